@@ -1,0 +1,105 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/SaveTransfer.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SqliteKeyValueStore.h"
+
+namespace zorvic::app {
+
+namespace {
+
+std::filesystem::path SavePath(const CommonOptions& options) {
+    return options.savePath.empty() ? platform::Paths::FromEnvironment().saveFile : options.savePath;
+}
+
+int ExportCommand(const CommonOptions& options) {
+    const auto path = SavePath(options);
+    if (!std::filesystem::exists(path)) {
+        std::cerr << "zorvic: no save at " << path.string() << "\n";
+        return 1;
+    }
+    try {
+        auto store = platform::SqliteKeyValueStore::Open(path);
+        std::cout << ExportSave(store->Entries());
+        return 0;
+    } catch (const platform::SaveError& e) {
+        std::cerr << "zorvic: " << e.what() << "\n";
+        return 1;
+    }
+}
+
+int ImportCommand(const CommonOptions& options, const std::filesystem::path& file, bool force) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        std::cerr << "zorvic: cannot read " << file.string() << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    ParsedSave parsed = ParseSaveExport(text.str());
+    if (!parsed.ok) {
+        std::cerr << "zorvic: " << file.string() << ": " << parsed.error << "; the save was not changed\n";
+        return 1;
+    }
+    try {
+        auto store = platform::SqliteKeyValueStore::Open(SavePath(options));
+        if (!store->Entries().empty() && !force) {
+            std::cerr << "zorvic: the save at " << store->Path().string()
+                      << " is not empty; add --force to replace it\n";
+            return 1;
+        }
+        store->ReplaceAll(parsed.entries);
+        std::cout << "imported " << parsed.entries.size() << " entries into " << store->Path().string() << "\n";
+        return 0;
+    } catch (const platform::SaveError& e) {
+        std::cerr << "zorvic: " << e.what() << "; the save was not changed\n";
+        return 1;
+    }
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
+    CLI::App cli{"Zorvic: a 3D action role-playing game with idle-game economics.", "zorvic"};
+    CommonOptions options;
+    cli.add_option("--save", options.savePath, "save file to use instead of the default one");
+    cli.add_option("--config", options.configPath, "settings file to use instead of the default one");
+
+    auto* play = cli.add_subcommand("play", "open the game window (the default)");
+
+    auto* save = cli.add_subcommand("save", "export or import the whole save as JSON");
+    save->require_subcommand(1);
+    auto* exportCommand = save->add_subcommand("export", "print the whole save as JSON");
+    auto* importCommand = save->add_subcommand("import", "replace the save with a JSON export");
+    std::filesystem::path importFile;
+    bool force = false;
+    importCommand->add_option("FILE", importFile, "a file written by `zorvic save export`")->required();
+    importCommand->add_flag("--force", force, "replace a save that is not empty");
+    for (auto* sub : {exportCommand, importCommand}) {
+        sub->add_option("--save", options.savePath, "save file to use instead of the default one");
+    }
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+
+    platform::Log::Init({}, platform::Log::ConsoleLevel::Warning);
+    if (*exportCommand) return ExportCommand(options);
+    if (*importCommand) return ImportCommand(options, importFile, force);
+    if (*play || cli.get_subcommands().empty()) {
+        if (frontends.play) return frontends.play(options);
+        std::cerr << "zorvic: the game window is not part of this build yet.\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zorvic::app

@@ -1,0 +1,24 @@
+// The whole save as JSON, for `zorvic save export` and `zorvic save import`.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/IKeyValueStore.h"
+
+namespace zorvic::app {
+
+// {"format": "zorvic-save", "version": 1, "entries": {"key": 5, "other": "text", ...}}
+std::string ExportSave(const std::vector<platform::StoreEntry>& entries);
+
+struct ParsedSave {
+    bool ok = false;
+    std::string error;  // why the text is not a save export, when !ok
+    std::vector<platform::StoreEntry> entries;
+};
+
+// Checks the whole text before anything is written: every entry must be a
+// 32-bit integer or a string.
+ParsedSave ParseSaveExport(const std::string& text);
+
+}  // namespace zorvic::app

@@ -1,0 +1,94 @@
+// How each kind of saved value is kept in the store: the entry kind, its text
+// form, the value used when the key is absent, and the change event it raises.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Event.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/Math.h"
+
+namespace zorvic::core {
+
+// Holders without a change event carry this instead.
+struct NoChangeEvent {};
+
+struct IntCodec {
+    using Type = int;
+    using ChangedEvent = platform::Event<int>;
+    static constexpr std::string_view kTypeName = "integer";
+    static Type Default() { return 0; }
+    static std::optional<Type> Read(platform::IKeyValueStore& store, std::string_view key, Type fallback) {
+        return store.GetInt(key, fallback);
+    }
+    static void Write(platform::IKeyValueStore& store, std::string_view key, Type value) { store.SetInt(key, value); }
+    static void Raise(ChangedEvent& event, Type value) { event.Invoke(value); }
+};
+
+// The text-backed kinds share reading: a missing key is the default, a text that
+// does not parse is reported by the holder.
+template <class Derived, class T>
+struct TextCodec {
+    static std::optional<T> Read(platform::IKeyValueStore& store, std::string_view key, T fallback) {
+        if (!store.HasKey(key)) return fallback;
+        return Derived::Parse(store.GetString(key, ""));
+    }
+    static void Write(platform::IKeyValueStore& store, std::string_view key, T value) {
+        store.SetString(key, Derived::ToText(value));
+    }
+};
+
+struct FloatCodec : TextCodec<FloatCodec, float> {
+    using Type = float;
+    using ChangedEvent = platform::Event<>;
+    static constexpr std::string_view kTypeName = "number";
+    static Type Default() { return 0.0f; }
+    static std::string ToText(float value);
+    static std::optional<float> Parse(std::string_view text);
+    static void Raise(ChangedEvent& event, Type) { event.Invoke(); }
+};
+
+struct BoolCodec : TextCodec<BoolCodec, bool> {
+    using Type = bool;
+    using ChangedEvent = platform::Event<bool>;
+    static constexpr std::string_view kTypeName = "True/False value";
+    static Type Default() { return false; }
+    static std::string ToText(bool value) { return value ? "True" : "False"; }
+    static std::optional<bool> Parse(std::string_view text);
+    static void Raise(ChangedEvent& event, Type value) { event.Invoke(value); }
+};
+
+struct LongCodec : TextCodec<LongCodec, long long> {
+    using Type = long long;
+    using ChangedEvent = NoChangeEvent;
+    static constexpr std::string_view kTypeName = "whole number";
+    static Type Default() { return 0; }
+    static std::string ToText(long long value);
+    static std::optional<long long> Parse(std::string_view text);
+    static void Raise(ChangedEvent&, Type) {}
+};
+
+struct DoubleCodec : TextCodec<DoubleCodec, double> {
+    using Type = double;
+    using ChangedEvent = NoChangeEvent;
+    static constexpr std::string_view kTypeName = "number";
+    static Type Default() { return 0.0; }
+    static std::string ToText(double value);
+    static std::optional<double> Parse(std::string_view text);
+    static void Raise(ChangedEvent&, Type) {}
+};
+
+struct Vector3Codec : TextCodec<Vector3Codec, platform::Vector3> {
+    using Type = platform::Vector3;
+    using ChangedEvent = NoChangeEvent;
+    static constexpr std::string_view kTypeName = "position";
+    static Type Default() { return Type(0.0f); }
+    // {"x":1.5,"y":0,"z":-2}
+    static std::string ToText(const Type& value);
+    static std::optional<Type> Parse(std::string_view text);
+    static void Raise(ChangedEvent&, const Type&) {}
+};
+
+}  // namespace zorvic::core

@@ -1,0 +1,16 @@
+// The store the saved values read and write: the registered IKeyValueStore, or
+// a memory store when none is registered (tools that run without a save).
+#pragma once
+
+#include <string_view>
+
+#include "platform/IKeyValueStore.h"
+
+namespace zorvic::core {
+
+platform::IKeyValueStore& SaveStore();
+
+// Logs that a stored entry could not be read and that its default is used.
+void WarnUnreadableEntry(std::string_view key, std::string_view text, std::string_view type);
+
+}  // namespace zorvic::core

@@ -1,0 +1,185 @@
+#include "core/Savable.h"
+
+#include <gmock/gmock.h>
+
+#include "TestSupport.h"
+#include "platform/Log.h"
+
+namespace zorvic::core {
+namespace {
+
+using ::testing::HasSubstr;
+
+class SavableTest : public testing::GameTest {};
+
+TEST_F(SavableTest, AbsentKeysReadTheirDefaultsWithoutCreatingEntries) {
+    SavableInt level("player_level", 1);
+    SavableFloat exp("player_exp");
+    SavableFloat health("player_current_health", 55.5f);
+    SavableBool rated("isRated");
+    SavableLong timer("timer");
+    SavableDouble tick("tick");
+    SavableVector3 position("lastPosition");
+
+    EXPECT_EQ(level.Value(), 1);
+    EXPECT_EQ(exp.Value(), 0.0f);
+    EXPECT_EQ(health.Value(), 55.5f);
+    EXPECT_FALSE(rated.Value());
+    EXPECT_EQ(timer.Value(), 0);
+    EXPECT_EQ(tick.Value(), 0.0);
+    EXPECT_EQ(position.Value(), platform::Vector3(0.0f));
+    EXPECT_TRUE(store.Entries().empty());
+}
+
+TEST_F(SavableTest, WritesGoToTheStoreInTheirKeptForm) {
+    SavableInt level("player_level", 1);
+    SavableFloat exp("player_exp");
+    SavableBool rated("isRated");
+    SavableLong timer("timer");
+    SavableDouble tick("tick");
+    SavableVector3 position("lastPosition");
+
+    level.SetValue(7);
+    exp.SetValue(0.1f);
+    rated.SetValue(true);
+    timer.SetValue(1'700'000'123'456LL);
+    tick.SetValue(0.1);
+    position.SetValue({1.5f, 0.0f, -2.25f});
+
+    EXPECT_EQ(store.GetInt("player_level", 0), 7);
+    EXPECT_EQ(store.GetString("player_exp", ""), "0.1");
+    EXPECT_EQ(store.GetString("isRated", ""), "True");
+    EXPECT_EQ(store.GetString("timer", ""), "1700000123456");
+    EXPECT_EQ(store.GetString("tick", ""), "0.1");
+    EXPECT_EQ(store.GetString("lastPosition", ""), R"({"x":1.5,"y":0,"z":-2.25})");
+
+    // New holders on the same keys read back what was written.
+    EXPECT_EQ(SavableInt("player_level").Value(), 7);
+    EXPECT_EQ(SavableFloat("player_exp").Value(), 0.1f);
+    EXPECT_TRUE(SavableBool("isRated").Value());
+    EXPECT_EQ(SavableLong("timer").Value(), 1'700'000'123'456LL);
+    EXPECT_EQ(SavableDouble("tick").Value(), 0.1);
+    EXPECT_EQ(SavableVector3("lastPosition").Value(), platform::Vector3(1.5f, 0.0f, -2.25f));
+}
+
+TEST_F(SavableTest, EveryAssignmentWritesAndRaisesEvenWhenUnchanged) {
+    SavableInt counter("choppedTrees");
+    SavableFloat amount("Wood");
+    SavableBool flag("isValidated");
+    std::vector<int> ints;
+    int floatEvents = 0;
+    std::vector<bool> bools;
+    counter.OnValueChanged.Add([&](int v) { ints.push_back(v); });
+    amount.OnValueChanged.Add([&] { ++floatEvents; });
+    flag.OnValueChanged.Add([&](bool v) { bools.push_back(v); });
+
+    const int writesBefore = store.writeCount;
+    for (int i = 0; i < 2; ++i) {
+        counter.SetValue(3);
+        amount.SetValue(10.0f);
+        flag.SetValue(false);
+    }
+    EXPECT_EQ(store.writeCount - writesBefore, 6);
+    EXPECT_EQ(ints, (std::vector<int>{3, 3}));
+    EXPECT_EQ(floatEvents, 2);
+    EXPECT_EQ(bools, (std::vector<bool>{false, false}));
+}
+
+TEST_F(SavableTest, TwoHoldersOnOneKeyKeepTheirOwnCache) {
+    SavableInt first("ladderLevel");
+    SavableInt second("ladderLevel");
+    EXPECT_EQ(first.Value(), 0);
+    second.SetValue(5);
+    EXPECT_EQ(first.Value(), 0) << "a holder that has read keeps its cache";
+    EXPECT_EQ(SavableInt("ladderLevel").Value(), 5);
+}
+
+TEST_F(SavableTest, AWriteWithoutEarlierReadLoadsOnceOnTheNextRead) {
+    SavableInt mine("ladderLevel");
+    SavableInt other("ladderLevel");
+    mine.SetValue(2);
+    other.SetValue(9);  // written in between
+    EXPECT_EQ(mine.Value(), 9);
+    other.SetValue(11);
+    EXPECT_EQ(mine.Value(), 9) << "loaded once, then cached";
+}
+
+TEST_F(SavableTest, FloatsKeepFloatPrecisionAndDoublesDoublePrecision) {
+    SavableFloat f("f");
+    f.SetValue(static_cast<float>(1.23456789012));
+    EXPECT_EQ(SavableFloat("f").Value(), 1.2345679f);
+    SavableDouble d("d");
+    d.SetValue(1.23456789012345678);
+    EXPECT_EQ(SavableDouble("d").Value(), 1.23456789012345678);
+
+    for (float value : {1e-7f, 3.4028235e38f, -0.0f, 123456.789f, 1.0f / 3.0f}) {
+        SavableFloat holder("round");
+        holder.SetValue(value);
+        EXPECT_EQ(SavableFloat("round").Value(), value) << store.GetString("round", "");
+    }
+}
+
+TEST_F(SavableTest, TextsAreLocaleIndependent) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    std::string saved = previous ? previous : "C";
+    // de_DE may be missing on the machine; the C.UTF-8 fallback still exercises the path.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) std::setlocale(LC_ALL, "C.UTF-8");
+    SavableFloat f("f");
+    f.SetValue(2.5f);
+    EXPECT_EQ(store.GetString("f", ""), "2.5");
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+struct UnreadableCase {
+    const char* key;
+    const char* text;
+};
+
+class UnreadableEntryTest : public SavableTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableEntryTest, UsesTheDefaultWarnsAndLeavesTheEntry) {
+    const auto& param = GetParam();
+    store.SetString(param.key, param.text);
+    platform::Log::ClearRecent();
+
+    SavableFloat asFloat(param.key, 4.0f);
+    SavableBool asBool(param.key);
+    SavableLong asLong(param.key);
+    SavableDouble asDouble(param.key);
+    SavableVector3 asVector(param.key);
+    EXPECT_EQ(asFloat.Value(), 4.0f);
+    EXPECT_FALSE(asBool.Value());
+    EXPECT_EQ(asLong.Value(), 0);
+    EXPECT_EQ(asDouble.Value(), 0.0);
+    EXPECT_EQ(asVector.Value(), platform::Vector3(0.0f));
+
+    EXPECT_EQ(store.GetString(param.key, ""), param.text) << "the entry is left as it was";
+    auto lines = platform::Log::Recent();
+    ASSERT_EQ(lines.size(), 5u);
+    for (const auto& line : lines) {
+        EXPECT_THAT(line, HasSubstr("warning"));
+        EXPECT_THAT(line, HasSubstr(std::string("\"") + param.key + "\""));
+    }
+
+    asFloat.SetValue(1.5f);
+    EXPECT_EQ(store.GetString(param.key, ""), "1.5") << "the game's own write replaces it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, UnreadableEntryTest,
+                         ::testing::Values(UnreadableCase{"garbage", "not a number"},
+                                           UnreadableCase{"empty", ""}, UnreadableCase{"comma", "1,5x"},
+                                           UnreadableCase{"json", "{\"x\":1"}));
+
+TEST_F(SavableTest, ParsesAcceptTheirOwnForms) {
+    store.SetString("b1", "true");
+    store.SetString("b2", "False");
+    store.SetString("l", " 42 ");
+    store.SetString("v", R"({"z": 3, "y": 2.5, "x": -1})");
+    EXPECT_TRUE(SavableBool("b1").Value());
+    EXPECT_FALSE(SavableBool("b2").Value());
+    EXPECT_EQ(SavableLong("l").Value(), 42);
+    EXPECT_EQ(SavableVector3("v").Value(), platform::Vector3(-1.0f, 2.5f, 3.0f));
+}
+
+}  // namespace
+}  // namespace zorvic::core
