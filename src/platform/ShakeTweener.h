@@ -1,0 +1,38 @@
+// ShakeTweener: jitters a vector value around its start through random points
+// (vibrato points a second, each turned up to `randomness` degrees from the
+// opposite of the last), optionally fading out, ending exactly at the start.
+// The points come from one seed, so a run with a seeded Random repeats.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "platform/Math.h"
+#include "platform/TweenCore.h"
+
+namespace zorvic::platform {
+
+class ShakeTweener : public TweenCore {
+public:
+    std::function<Vector3()> getter;
+    std::function<void(Vector3)> setter;
+    Vector3 strength{0};
+    int vibrato = 10;
+    float randomness = 90;  // degrees, 0..180
+    bool fadeOut = true;
+    std::uint64_t seed = 0;
+
+    Vector3 start{0};
+
+    // Offset at eased progress t.
+    Vector3 Offset(float t) const;
+
+protected:
+    bool Startup() override;
+    void Apply(float eased, int loop, bool backward) override;
+
+private:
+    Vector3 Point(int k, int points) const;
+};
+
+}  // namespace zorvic::platform
