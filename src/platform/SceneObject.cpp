@@ -85,6 +85,7 @@ void SceneObject::Destroy() {
 
 void SceneObject::MarkDestroyed() {
     destroyed_ = true;
+    lifetime.End();
     for (Transform* child : transform.Children()) child->GetSceneObject().MarkDestroyed();
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Lifetime.h"
 #include "platform/Transform.h"
 
 namespace zorvic::platform {
@@ -33,6 +34,9 @@ public:
     std::string name;
     std::string tag = "Untagged";
     Transform transform{*this};
+    // Ends when the object is destroyed, so tweens, zones and agents holding a
+    // watch of it stop before its memory goes.
+    Lifetime lifetime;
 
     Scene& GetScene() const { return *scene_; }
     bool CompareTag(std::string_view other) const { return tag == other; }
