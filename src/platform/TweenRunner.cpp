@@ -86,52 +86,57 @@ std::uint64_t TweenRunner::NextSeed() {
     return (random ? random : &ownRandom_)->Next();
 }
 
+namespace {
+
+// A vector tween of a guarded target through a getter and a setter.
+template <class Core>
+std::unique_ptr<Core> MakeVectorCore(LifetimeWatch target, std::function<Vector3()> getter,
+                                     std::function<void(Vector3)> setter, float duration) {
+    auto core = std::make_unique<Core>();
+    core->getter = std::move(getter);
+    core->setter = std::move(setter);
+    core->duration = duration;
+    core->hasTarget = true;
+    core->target = std::move(target);
+    return core;
+}
+
+}  // namespace
+
 Tween TweenRunner::Punch(LifetimeWatch target, std::function<Vector3()> getter,
                          std::function<void(Vector3)> setter, Vector3 punch, float duration, int vibrato,
                          float elasticity) {
-    auto core = std::make_unique<PunchTweener>();
-    core->getter = std::move(getter);
-    core->setter = std::move(setter);
+    auto core =
+        MakeVectorCore<PunchTweener>(std::move(target), std::move(getter), std::move(setter), duration);
     core->punch = punch;
-    core->duration = duration;
     core->vibrato = vibrato;
     core->elasticity = elasticity;
-    core->hasTarget = true;
-    core->target = std::move(target);
     return Register(std::move(core));
 }
 
 Tween TweenRunner::Shake(LifetimeWatch target, std::function<Vector3()> getter,
                          std::function<void(Vector3)> setter, Vector3 strength, float duration, int vibrato,
                          float randomness, bool fadeOut) {
-    auto core = std::make_unique<ShakeTweener>();
-    core->getter = std::move(getter);
-    core->setter = std::move(setter);
+    auto core =
+        MakeVectorCore<ShakeTweener>(std::move(target), std::move(getter), std::move(setter), duration);
     core->strength = strength;
-    core->duration = duration;
     core->vibrato = vibrato;
     core->randomness = randomness;
     core->fadeOut = fadeOut;
     core->seed = NextSeed();
     core->ease = Ease::Linear;
-    core->hasTarget = true;
-    core->target = std::move(target);
     return Register(std::move(core));
 }
 
 Tween TweenRunner::Jump(LifetimeWatch target, std::function<Vector3()> getter,
                         std::function<void(Vector3)> setter, Vector3 end, float power, int jumps,
                         float duration) {
-    auto core = std::make_unique<JumpTweener>();
-    core->getter = std::move(getter);
-    core->setter = std::move(setter);
+    auto core =
+        MakeVectorCore<JumpTweener>(std::move(target), std::move(getter), std::move(setter), duration);
     core->endSetting = end;
     core->power = power;
     core->jumps = jumps;
-    core->duration = duration;
     core->ease = Ease::Linear;
-    core->hasTarget = true;
-    core->target = std::move(target);
     return Register(std::move(core));
 }
 

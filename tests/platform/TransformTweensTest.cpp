@@ -7,10 +7,8 @@
 namespace zorvic::platform {
 namespace {
 
-void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
+void ExpectClose(const Vector3& actual, const Vector3& expected, float tolerance = 1e-4f) {
+    EXPECT_LE(glm::distance(actual, expected), tolerance) << actual.x << " " << actual.y << " " << actual.z;
 }
 
 class TransformTweensTest : public ::testing::Test {
@@ -29,19 +27,19 @@ TEST_F(TransformTweensTest, MoveAndScaleReachTheirEnds) {
     DoMove(runner, t, {12, 0, 4}, 1).SetEase(Ease::Linear);
     DoScale(runner, t, 2, 1).SetEase(Ease::OutBack);
     runner.Update(0.5f, 0.5f);
-    ExpectNear(t.Position(), {11, 0, 2});
+    ExpectClose(t.Position(), Vector3{11, 0, 2});
     runner.Update(0.5f, 0.5f);
-    ExpectNear(t.Position(), {12, 0, 4});
-    ExpectNear(t.LocalScale(), Vector3{2});
+    ExpectClose(t.Position(), Vector3{12, 0, 4});
+    ExpectClose(t.LocalScale(), Vector3{2});
 }
 
 TEST_F(TransformTweensTest, SpinBeyond360TurnsAllTheWayAndAxisAddIsRelative) {
     // An endless full turn every 4 s, as decorative rays do.
     DoLocalRotate(runner, t, {0, 0, 360}, 4, RotateMode::LocalAxisAdd).SetEase(Ease::Linear).SetLoops(-1);
     runner.Update(1, 1);
-    ExpectNear(t.LocalEulerAngles(), {0, 0, 90}, 1e-2f);
+    ExpectClose(t.LocalEulerAngles(), Vector3{0, 0, 90}, 1e-2f);
     runner.Update(2, 2);
-    ExpectNear(t.LocalEulerAngles(), {0, 0, 270}, 1e-2f);
+    ExpectClose(t.LocalEulerAngles(), Vector3{0, 0, 270}, 1e-2f);
 
     SceneObject& disc = scene.CreateObject("disc");
     Vector3 seenMid{0};
@@ -51,9 +49,9 @@ TEST_F(TransformTweensTest, SpinBeyond360TurnsAllTheWayAndAxisAddIsRelative) {
         if (spin.Elapsed() < 0.6f) seenMid = disc.transform.EulerAngles();
     });
     runner.Update(0.5f, 0.5f);  // -225 degrees: the long way round
-    ExpectNear(seenMid, {0, 0, 135}, 1e-2f);
+    ExpectClose(seenMid, Vector3{0, 0, 135}, 1e-2f);
     runner.Update(0.5f, 0.5f);
-    ExpectNear(disc.transform.EulerAngles(), {0, 0, 270}, 1e-2f);
+    ExpectClose(disc.transform.EulerAngles(), Vector3{0, 0, 270}, 1e-2f);
 }
 
 TEST_F(TransformTweensTest, FastRotationTakesTheShortWay) {
@@ -71,18 +69,18 @@ TEST_F(TransformTweensTest, PunchAndShakeReturnToTheStart) {
     runner.Update(0.1f, 0.1f);
     EXPECT_NE(t.LocalScale(), Vector3{1.5f});
     for (int i = 0; i < 30; ++i) runner.Update(1.0f / 60, 1.0f / 60);
-    ExpectNear(t.LocalScale(), Vector3{1.5f});
-    ExpectNear(t.LocalPosition(), Vector3{0});
-    ExpectNear(t.LocalEulerAngles(), Vector3{0}, 1e-2f);
+    ExpectClose(t.LocalScale(), Vector3{1.5f});
+    ExpectClose(t.LocalPosition(), Vector3{0});
+    ExpectClose(t.LocalEulerAngles(), Vector3{0}, 1e-2f);
     EXPECT_EQ(runner.ActiveCount(), 0u);
 }
 
 TEST_F(TransformTweensTest, JumpArcsToTheEnd) {
     DoJump(runner, t, {2, 0, 0}, 3, 1, 0.5f);
     runner.Update(0.25f, 0.25f);
-    ExpectNear(t.Position(), {1, 3, 0});
+    ExpectClose(t.Position(), Vector3{1, 3, 0});
     runner.Update(0.25f, 0.25f);
-    ExpectNear(t.Position(), {2, 0, 0});
+    ExpectClose(t.Position(), Vector3{2, 0, 0});
 }
 
 TEST_F(TransformTweensTest, DestroyingTheObjectKillsItsTweens) {
