@@ -92,6 +92,7 @@ void Scene::DestroyTrees(const std::vector<SceneObject*>& roots, bool runHooks) 
         if (object.doomed_) return false;
         object.doomed_ = true;
         object.destroyed_ = true;
+        object.lifetime.End();
         return true;
     };
     for (SceneObject* root : roots) {

@@ -1,13 +1,24 @@
 #include "platform/SceneObject.h"
 
 #include "platform/Scene.h"
+#include "platform/Service.h"
+#include "platform/World.h"
 
 namespace zorvic::platform {
 
 SceneObject::SceneObject(Scene& scene, std::string objectName)
     : name(std::move(objectName)), scene_(&scene) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    if (entityWorld_) entityWorld_->DestroyEntity(entity_);
+}
+
+Entity SceneObject::GetOrCreateEntity() {
+    if (entityWorld_ && entityWorld_->IsAlive(entity_)) return entity_;
+    entityWorld_ = Service<World>::Get(true);
+    entity_ = entityWorld_->NewEntity();
+    return entity_;
+}
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const Transform* t = &transform; t; t = t->Parent()) {

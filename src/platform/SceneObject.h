@@ -10,6 +10,11 @@
 // Destroy marks the object and its children at once (IsDestroyed turns true,
 // first frames no longer run) and the scene removes them at the end of the
 // frame, calling OnDisable and OnDestroy then.
+//
+// Entity: an object that takes part in the entity-component world gets one
+// entity in the default world, made by the first provider that asks; every
+// provider on the object attaches its component to that same entity, and the
+// entity is destroyed with the object.
 #pragma once
 
 #include <memory>
@@ -18,12 +23,14 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Entity.h"
 #include "platform/Lifetime.h"
 #include "platform/Transform.h"
 
 namespace zorvic::platform {
 
 class Scene;
+class World;
 
 class SceneObject {
 public:
@@ -96,6 +103,13 @@ public:
     }
     const std::vector<std::unique_ptr<Behaviour>>& Behaviours() const { return behaviours_; }
 
+    // The object's entity in the default world (Service<World>, made when
+    // absent), created on the first call.
+    Entity GetOrCreateEntity();
+    // Null until a provider asked for one.
+    Entity GetEntity() const { return entity_; }
+    World* GetEntityWorld() const { return entityWorld_; }
+
 private:
     friend class Scene;
     friend class Transform;
@@ -110,6 +124,8 @@ private:
 
     Scene* scene_;
     std::vector<std::unique_ptr<Behaviour>> behaviours_;
+    Entity entity_;
+    World* entityWorld_ = nullptr;
     bool activeSelf_ = true;
     bool created_ = false;
     bool destroyed_ = false;
