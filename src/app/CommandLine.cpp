@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/BalanceCommand.h"
 #include "app/SaveTransfer.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -55,7 +56,8 @@ int ImportCommand(const CommonOptions& options, const std::filesystem::path& fil
             return 1;
         }
         store->ReplaceAll(parsed.entries);
-        std::cout << "imported " << parsed.entries.size() << " entries into " << store->Path().string() << "\n";
+        std::cout << "imported " << parsed.entries.size() << " entries into " << store->Path().string()
+                  << "\n";
         return 0;
     } catch (const platform::SaveError& e) {
         std::cerr << "zorvic: " << e.what() << "; the save was not changed\n";
@@ -85,6 +87,9 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
         sub->add_option("--save", options.savePath, "save file to use instead of the default one");
     }
 
+    BalanceRequest balanceRequest;
+    auto* balance = AddBalanceCommand(cli, balanceRequest);
+
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -94,6 +99,7 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     platform::Log::Init({}, platform::Log::ConsoleLevel::Warning);
     if (*exportCommand) return ExportCommand(options);
     if (*importCommand) return ImportCommand(options, importFile, force);
+    if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
     if (*play || cli.get_subcommands().empty()) {
         if (frontends.play) return frontends.play(options);
         std::cerr << "zorvic: the game window is not part of this build yet.\n";

@@ -38,7 +38,8 @@ ParsedSave ParseSaveExport(const std::string& text) {
         result.error = "not a zorvic save export (\"format\" is not \"zorvic-save\")";
         return result;
     }
-    if (!root.contains("version") || !root["version"].is_number_integer() || root["version"].get<int>() != kVersion) {
+    if (!root.contains("version") || !root["version"].is_number_integer() ||
+        root["version"].get<int>() != kVersion) {
         result.error = "unsupported save export version (expected 1)";
         return result;
     }

@@ -1,0 +1,391 @@
+#include "app/BalanceCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "balance/AttackModifiers.h"
+#include "balance/Items.h"
+#include "balance/Medals.h"
+#include "balance/Mines.h"
+#include "balance/Player.h"
+#include "balance/Skills.h"
+#include "balance/TrainingBase.h"
+#include "core/NumberText.h"
+#include "economy/Cost.h"
+#include "economy/ResourceType.h"
+#include "items/Rarity.h"
+#include "progression/MedalType.h"
+#include "stats/StatType.h"
+
+namespace zorvic::app {
+
+namespace {
+
+using balance::AttackModifiers;
+using balance::Items;
+using balance::Medals;
+using balance::Mines;
+using balance::Skills;
+using balance::TrainingBase;
+using economy::Cost;
+using economy::ResourceType;
+using items::Rarity;
+using progression::MedalType;
+using stats::StatType;
+
+constexpr int kLevelLimit = 1'000'000;
+
+enum Needs : unsigned {
+    kNone = 0,
+    kStat = 1u << 0,
+    kResource = 1u << 1,
+    kRarity = 1u << 2,
+    kMedal = 1u << 3,
+    kPower = 1u << 4,
+};
+
+// What the first column counts.
+enum class Axis { Level, Tries, Bought, Damage, Rarity };
+
+struct Arguments {
+    StatType stat = StatType::Attack;
+    ResourceType resource = ResourceType::Gold;
+    Rarity rarity = Rarity::Common;
+    MedalType medal = MedalType::Bronze;
+    int tier = 0;
+    float power = 0;
+};
+
+using Result = std::variant<float, Cost>;
+
+struct Function {
+    std::string_view group;
+    std::string_view name;
+    unsigned needs;
+    Axis axis;
+    std::function<Result(const Arguments&, int x)> compute;
+};
+
+float Number(int value) {
+    return static_cast<float>(value);
+}
+
+const std::vector<Function>& Functions() {
+    static const std::vector<Function> functions = {
+        {"Player", "GetExp", kNone, Axis::Level,
+         [](const Arguments&, int l) { return Result(balance::Player::GetExp(l)); }},
+        {"TrainingBase", "GetValue", kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(TrainingBase::GetValue(a.stat, l)); }},
+        {"TrainingBase", "GetCost", kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(TrainingBase::GetCost(l, a.stat)); }},
+        {"TrainingBase", "GetCoefCostSpecialStats", kNone, Axis::Level,
+         [](const Arguments&, int l) { return Result(TrainingBase::GetCoefCostSpecialStats(l)); }},
+        {"Items", "GetValue", kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(Items::GetValue(a.stat, l, a.tier)); }},
+        {"Items", "GetUpgradeCost", kNone, Axis::Level,
+         [](const Arguments&, int l) { return Result(Items::GetUpgradeCost(l)); }},
+        {"Items", "GetRingUpgradeCost", kPower, Axis::Level,
+         [](const Arguments& a, int l) { return Result(Items::GetRingUpgradeCost(l, a.power)); }},
+        {"Items", "GetCraftCost", kResource, Axis::Tries,
+         [](const Arguments& a, int n) { return Result(Items::GetCraftCost(n, a.resource)); }},
+        {"Items", "GetMaxLevel", kNone, Axis::Rarity,
+         [](const Arguments& a, int) { return Result(Number(Items::GetMaxLevel(a.rarity))); }},
+        {"Items", "GetTraidersItemCost", kNone, Axis::Rarity,
+         [](const Arguments& a, int) { return Result(Items::GetTraidersItemCost(a.rarity)); }},
+        {"Mines", "GetValue", kResource | kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(Mines::GetValue(a.resource, a.stat, l, a.tier)); }},
+        {"Mines", "GetCost", kResource | kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(Mines::GetCost(a.resource, a.stat, l, a.tier)); }},
+        {"Medals", "GetValue", kMedal | kStat, Axis::Level,
+         [](const Arguments& a, int l) { return Result(Medals::GetValue(a.medal, a.stat, l)); }},
+        {"Medals", "GetCost", kMedal, Axis::Bought,
+         [](const Arguments& a, int n) { return Result(Medals::GetCost(a.medal, n)); }},
+        {"AttackModifiers", "GetFireDamage", kRarity, Axis::Damage,
+         [](const Arguments& a, int d) {
+             return Result(AttackModifiers::GetFireDamage(a.rarity, Number(d)));
+         }},
+        {"AttackModifiers", "GetPoisonDamage", kRarity, Axis::Damage,
+         [](const Arguments& a, int d) {
+             return Result(AttackModifiers::GetPoisonDamage(a.rarity, Number(d)));
+         }},
+        {"AttackModifiers", "GetPoisonCountStack", kNone, Axis::Rarity,
+         [](const Arguments& a, int) {
+             return Result(Number(AttackModifiers::GetPoisonCountStack(a.rarity)));
+         }},
+        {"AttackModifiers", "GetShockDamage", kRarity, Axis::Damage,
+         [](const Arguments& a, int d) {
+             return Result(AttackModifiers::GetShockDamage(a.rarity, Number(d)));
+         }},
+        {"AttackModifiers", "GetShockChainLength", kNone, Axis::Rarity,
+         [](const Arguments& a, int) {
+             return Result(Number(AttackModifiers::GetShockChainLength(a.rarity)));
+         }},
+        {"Skills", "GetRequiredOnLevelUp", kNone, Axis::Level,
+         [](const Arguments&, int l) { return Result(Number(Skills::GetRequiredOnLevelUp(l))); }},
+    };
+    return functions;
+}
+
+std::vector<std::string_view> Groups() {
+    std::vector<std::string_view> groups;
+    for (const auto& f : Functions()) {
+        if (std::find(groups.begin(), groups.end(), f.group) == groups.end()) groups.push_back(f.group);
+    }
+    return groups;
+}
+
+std::string Join(std::span<const std::string_view> names) {
+    std::string text;
+    for (const auto name : names) {
+        if (!text.empty()) text += ", ";
+        text += name;
+    }
+    return text;
+}
+
+void PrintUsage(std::ostream& err) {
+    err << "usage: zorvic balance GROUP FUNCTION [--stat S] [--resource R] [--rarity R] [--medal M]"
+           " [--levels A..B] [--tier T] [--power P]\n"
+           "functions by group:\n";
+    for (const auto group : Groups()) {
+        err << "  " << group << ":";
+        for (const auto& f : Functions()) {
+            if (f.group == group) err << " " << f.name;
+        }
+        err << "\n";
+    }
+}
+
+int UsageError(std::ostream& err, const std::string& message) {
+    err << "zorvic balance: " << message << "\n";
+    PrintUsage(err);
+    return 2;
+}
+
+template <class Enum, std::size_t N, class Parse>
+bool ParseName(const std::optional<std::string>& text, const char* option,
+               const std::array<std::string_view, N>& names, Parse parse, Enum& value, std::string& error) {
+    if (!text) return true;
+    if (const auto parsed = parse(*text)) {
+        value = *parsed;
+        return true;
+    }
+    error = "\"" + *text + "\" is not a valid " + option + "; valid names: " + Join(names);
+    return false;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+struct Range {
+    int from = 0;
+    int to = 10;
+};
+
+std::optional<Range> ParseLevels(std::string_view text) {
+    const auto dots = text.find("..");
+    const auto from = ParseInt(text.substr(0, dots));
+    const auto to = dots == std::string_view::npos ? from : ParseInt(text.substr(dots + 2));
+    if (!from || !to || *from > *to || *from < -kLevelLimit || *to > kLevelLimit) return std::nullopt;
+    return Range{*from, *to};
+}
+
+std::string NumberText(float value) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(buffer, end) : core::ToText(value);
+}
+
+std::string_view AxisName(Axis axis) {
+    switch (axis) {
+        case Axis::Level:
+            return "level";
+        case Axis::Tries:
+            return "tries";
+        case Axis::Bought:
+            return "bought";
+        case Axis::Damage:
+            return "damage";
+        case Axis::Rarity:
+            return "rarity";
+    }
+    return "level";
+}
+
+std::string_view NeedText(unsigned need) {
+    switch (need) {
+        case kStat:
+            return "--stat";
+        case kResource:
+            return "--resource";
+        case kRarity:
+            return "--rarity";
+        case kMedal:
+            return "--medal";
+        default:
+            return "--power";
+    }
+}
+
+}  // namespace
+
+CLI::App* AddBalanceCommand(CLI::App& cli, BalanceRequest& request) {
+    auto* sub = cli.add_subcommand("balance", "print a balance formula as CSV, one row per level");
+    sub->add_option(
+           "GROUP", request.group,
+           "formula group: " +
+               [] {
+                   const auto groups = Groups();
+                   return Join(groups);
+               }())
+        ->required();
+    sub->add_option("FUNCTION", request.function, "function of the group")->required();
+    sub->add_option("--stat", request.stat, "stat kind, e.g. Crit");
+    sub->add_option("--resource", request.resource, "resource kind, e.g. Wood");
+    sub->add_option("--rarity", request.rarity, "item rarity, e.g. Epic");
+    sub->add_option("--medal", request.medal, "medal tier: Bronze, Silver or Gold");
+    sub->add_option("--levels", request.levels, "levels A..B (default 0..10)");
+    sub->add_option("--tier", request.tier, "item tier (default 0)");
+    sub->add_option("--power", request.power, "ring power, for Items GetRingUpgradeCost");
+    return sub;
+}
+
+int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ostream& err) {
+    const auto groups = Groups();
+    if (std::find(groups.begin(), groups.end(), request.group) == groups.end()) {
+        return UsageError(err, "unknown group \"" + request.group + "\"; valid groups: " + Join(groups));
+    }
+    const Function* function = nullptr;
+    std::vector<std::string_view> names;
+    for (const auto& f : Functions()) {
+        if (f.group != request.group) continue;
+        names.push_back(f.name);
+        if (f.name == request.function) function = &f;
+    }
+    if (!function) {
+        return UsageError(err, "unknown function \"" + request.function + "\" of " + request.group +
+                                   "; valid functions: " + Join(names));
+    }
+
+    Arguments args;
+    std::string error;
+    if (!ParseName(request.stat, "stat", stats::kStatTypeIdentifiers, stats::ParseStatType, args.stat,
+                   error) ||
+        !ParseName(request.resource, "resource", economy::kResourceTypeNames, economy::ParseResourceType,
+                   args.resource, error) ||
+        !ParseName(request.rarity, "rarity", items::kRarityNames, items::ParseRarity, args.rarity, error) ||
+        !ParseName(request.medal, "medal", progression::kMedalTypeNames, progression::ParseMedalType,
+                   args.medal, error)) {
+        return UsageError(err, error);
+    }
+    const std::array<std::pair<unsigned, bool>, 5> given = {{{kStat, request.stat.has_value()},
+                                                             {kResource, request.resource.has_value()},
+                                                             {kRarity, request.rarity.has_value()},
+                                                             {kMedal, request.medal.has_value()},
+                                                             {kPower, request.power.has_value()}}};
+    for (const auto& [need, present] : given) {
+        if ((function->needs & need) && !present) {
+            return UsageError(
+                err, request.group + " " + request.function + " needs " + std::string(NeedText(need)));
+        }
+    }
+    if (request.tier) {
+        const auto tier = ParseInt(*request.tier);
+        if (!tier) return UsageError(err, "\"" + *request.tier + "\" is not a whole-number tier");
+        args.tier = *tier;
+    }
+    if (request.power) {
+        const auto power = core::ParseFloat(*request.power);
+        if (!power) return UsageError(err, "\"" + *request.power + "\" is not a number");
+        args.power = *power;
+    }
+    Range range;
+    if (request.levels) {
+        const auto parsed = ParseLevels(*request.levels);
+        if (!parsed) {
+            return UsageError(err, "\"" + *request.levels +
+                                       "\" is not a range A..B of whole numbers with A <= B within " +
+                                       std::to_string(kLevelLimit) + " of 0");
+        }
+        range = *parsed;
+    }
+
+    // Every row is computed before anything is printed, so an error leaves no half table.
+    struct Row {
+        std::string key;
+        Result result;
+    };
+    std::vector<Row> rows;
+    try {
+        if (function->axis == Axis::Rarity) {
+            for (std::size_t i = 0; i < items::kRarityNames.size(); ++i) {
+                const auto rarity = static_cast<Rarity>(i);
+                if (request.rarity && rarity != args.rarity) continue;
+                Arguments at = args;
+                at.rarity = rarity;
+                rows.push_back({std::string(items::kRarityNames[i]), function->compute(at, 0)});
+            }
+        } else {
+            for (long long x = range.from; x <= range.to; ++x) {
+                rows.push_back({std::to_string(x), function->compute(args, static_cast<int>(x))});
+            }
+        }
+    } catch (const std::out_of_range& e) {
+        const std::string argument = e.what();
+        std::string given;
+        if (argument == "statType" && request.stat) given = " " + *request.stat;
+        if (argument == "rarity" && request.rarity) given = " " + *request.rarity;
+        if (argument == "medalType" && request.medal) given = " " + *request.medal;
+        err << "zorvic balance: " << request.group << " " << request.function << " has no rule for "
+            << argument << given << "\n";
+        return 1;
+    }
+
+    // Cost columns: every resource any row names, in the order first met.
+    std::vector<ResourceType> columns;
+    for (const auto& row : rows) {
+        if (const auto* cost = std::get_if<Cost>(&row.result)) {
+            for (const auto& [type, amount] : cost->GetResources()) {
+                if (std::find(columns.begin(), columns.end(), type) == columns.end()) columns.push_back(type);
+            }
+        }
+    }
+    const bool isCost = !rows.empty() && std::holds_alternative<Cost>(rows.front().result);
+    out << AxisName(function->axis);
+    if (isCost) {
+        for (const auto type : columns) out << "," << economy::ResourceTypeName(type);
+    } else {
+        out << ",value";
+    }
+    out << "\n";
+    for (const auto& row : rows) {
+        out << row.key;
+        if (const auto* cost = std::get_if<Cost>(&row.result)) {
+            // A resource the price does not name stays an empty cell: nothing to pay is not a price of 0.
+            for (const auto type : columns) {
+                const auto& entries = cost->GetResources();
+                const bool named = std::any_of(entries.begin(), entries.end(),
+                                               [type](const Cost::Entry& e) { return e.first == type; });
+                out << "," << (named ? NumberText((*cost)[type]) : "");
+            }
+        } else {
+            out << "," << NumberText(std::get<float>(row.result));
+        }
+        out << "\n";
+    }
+    return 0;
+}
+
+}  // namespace zorvic::app

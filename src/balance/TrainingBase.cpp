@@ -1,0 +1,94 @@
+#include "balance/TrainingBase.h"
+
+#include <stdexcept>
+
+#include "balance/BalanceMath.h"
+
+namespace zorvic::balance {
+
+using stats::StatType;
+
+float TrainingBase::GetValue(StatType statType, int level) {
+    const auto l = static_cast<float>(level);
+    // Levels below 0 are never bought; they read as level 0.
+    const bool none = level <= 0;
+    switch (statType) {
+        case StatType::Attack:
+            return none ? 0.0f : l;
+        case StatType::Health:
+            return none ? 0.0f : 10.0f * l;
+        case StatType::Speed:
+            return none ? 0.0f : level <= 10 ? 5.0f * l : 50.0f + static_cast<float>(level - 10);
+        case StatType::Regen:
+            return none ? 0.25f : 1.5f + 0.25f * static_cast<float>(level - 1);
+        case StatType::Crit:
+            return none ? 0.0f : 5.0f + 0.5f * static_cast<float>(level - 1);
+        case StatType::AttackSpeed:
+            return none ? 0.0f : level <= 10 ? 4.0f * l : 40.0f + 2.0f * static_cast<float>(level - 10);
+        case StatType::CritMult:
+            return none ? 0.0f : 2.0f * l;
+        case StatType::Splash:
+            return none ? 0.0f : 10.0f + static_cast<float>(level - 1);
+        case StatType::Defense:
+            if (none) return 0.0f;
+            if (level == 1) return 2.0f;
+            return 4.0f + 0.4f * static_cast<float>(level - 2);
+        case StatType::LifeSteal:
+            if (none) return 0.0f;
+            if (level == 1) return 5.0f;
+            return 10.0f + static_cast<float>(level - 2);
+        case StatType::MineIncome:
+        case StatType::MineCapacity:
+            return 0.0f;
+        default:
+            throw std::out_of_range("statType");
+    }
+}
+
+float TrainingBase::GetCoefCostSpecialStats(int level) {
+    const auto l = static_cast<float>(level);
+    // A tenth as a division: 0.1f * 9 rounds above 0.9 and would price level 9 at 5700.0005.
+    if (level <= 9) return 1.0f + l / 10.0f;
+    if (level <= 19) return l + 100.0f;
+    if (level <= 29) return l + 1000.0f;
+    if (level <= 39) return l + 10000.0f;
+    if (level <= 49) return l + 100000.0f;
+    return 200000.0f;
+}
+
+economy::Cost TrainingBase::GetCost(int level, StatType statType) {
+    const int l = level;
+    float a = 0;
+    switch (statType) {
+        case StatType::Attack:
+        case StatType::Health:
+            a = static_cast<float>(5 * l + 15 + (l >= 11 ? 30 * l - 300 : 0));
+            break;
+        case StatType::Speed:
+            a = static_cast<float>(30 * l + 60 + (l >= 11 ? 300 * l - 3000 : 0));
+            break;
+        case StatType::AttackSpeed:
+            a = static_cast<float>(40 * l + 80 + (l >= 11 ? 500 * l - 5000 : 0));
+            break;
+        case StatType::Regen:
+            a = 300.0f * GetCoefCostSpecialStats(l);
+            break;
+        case StatType::Crit:
+        case StatType::CritMult:
+            a = 3000.0f * GetCoefCostSpecialStats(l);
+            break;
+        case StatType::Splash:
+            a = 500.0f * GetCoefCostSpecialStats(l);
+            break;
+        case StatType::Defense:
+        case StatType::LifeSteal:
+            a = 25000.0f * GetCoefCostSpecialStats(l);
+            break;
+        default:
+            throw std::out_of_range("statType");
+    }
+    if (l >= 51) a *= Pow(1.4f, static_cast<float>(l - 50));
+    return economy::Cost{{economy::ResourceType::Wood, a}};
+}
+
+}  // namespace zorvic::balance

@@ -1,0 +1,83 @@
+// The 23 kinds of the wallet. A kind's name is its save key and the sprite name
+// of its icon in texts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorvic::economy {
+
+enum class ResourceType : std::int32_t {
+    Gold = 0,
+    Wood = 1,
+    Stone = 2,
+    MoonEssence = 3,
+    SunEssence = 4,
+    WolfsTooth = 5,
+    PieceOfSkeleton = 6,
+    AstralStone = 7,
+    DarkSoul = 8,
+    UltimateSubstance = 9,
+    Rune = 10,
+    LuckyCoin = 11,
+    Crystal = 12,
+    BronzeIgnot = 13,
+    SilverIgnot = 14,
+    GoldIgnot = 15,
+    SmithWheelTicket = 16,
+    Key1 = 17,
+    Key2 = 18,
+    Key3 = 19,
+    Key4 = 20,
+    Key5 = 21,
+    Key6 = 22,
+};
+
+inline constexpr std::size_t kResourceTypeCount = 23;
+
+inline constexpr std::array<std::string_view, kResourceTypeCount> kResourceTypeNames = {"Gold",
+                                                                                        "Wood",
+                                                                                        "Stone",
+                                                                                        "MoonEssence",
+                                                                                        "SunEssence",
+                                                                                        "WolfsTooth",
+                                                                                        "PieceOfSkeleton",
+                                                                                        "AstralStone",
+                                                                                        "DarkSoul",
+                                                                                        "UltimateSubstance",
+                                                                                        "Rune",
+                                                                                        "LuckyCoin",
+                                                                                        "Crystal",
+                                                                                        "BronzeIgnot",
+                                                                                        "SilverIgnot",
+                                                                                        "GoldIgnot",
+                                                                                        "SmithWheelTicket",
+                                                                                        "Key1",
+                                                                                        "Key2",
+                                                                                        "Key3",
+                                                                                        "Key4",
+                                                                                        "Key5",
+                                                                                        "Key6"};
+
+// Every kind in ascending order.
+constexpr std::array<ResourceType, kResourceTypeCount> AllResourceTypes() {
+    std::array<ResourceType, kResourceTypeCount> all{};
+    for (std::size_t i = 0; i < kResourceTypeCount; ++i) all[i] = static_cast<ResourceType>(i);
+    return all;
+}
+
+constexpr bool IsValid(ResourceType type) {
+    const auto v = static_cast<std::int32_t>(type);
+    return v >= 0 && v < static_cast<std::int32_t>(kResourceTypeCount);
+}
+
+// The name of a kind; a value outside the enumeration has an empty name.
+constexpr std::string_view ResourceTypeName(ResourceType type) {
+    return IsValid(type) ? kResourceTypeNames[static_cast<std::size_t>(type)] : std::string_view{};
+}
+
+std::optional<ResourceType> ParseResourceType(std::string_view name);
+
+}  // namespace zorvic::economy

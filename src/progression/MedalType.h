@@ -1,0 +1,26 @@
+// The three medal tiers; their names are part of the medals' save keys.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace zorvic::progression {
+
+enum class MedalType : std::int32_t {
+    Bronze = 0,
+    Silver = 1,
+    Gold = 2,
+};
+
+inline constexpr std::array<std::string_view, 3> kMedalTypeNames = {"Bronze", "Silver", "Gold"};
+
+constexpr std::optional<MedalType> ParseMedalType(std::string_view name) {
+    for (std::size_t i = 0; i < kMedalTypeNames.size(); ++i) {
+        if (kMedalTypeNames[i] == name) return static_cast<MedalType>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorvic::progression
