@@ -14,15 +14,15 @@ class App;
 namespace zorvic::app {
 
 struct BalanceRequest {
-    std::string group;
-    std::string function;
-    std::optional<std::string> stat;
-    std::optional<std::string> resource;
-    std::optional<std::string> rarity;
-    std::optional<std::string> medal;
-    std::optional<std::string> levels;  // "A..B" or "A"
-    std::optional<std::string> tier;
-    std::optional<std::string> power;
+    std::string group{};
+    std::string function{};
+    std::optional<std::string> stat{};
+    std::optional<std::string> resource{};
+    std::optional<std::string> rarity{};
+    std::optional<std::string> medal{};
+    std::optional<std::string> levels{};  // "A..B" or "A"
+    std::optional<std::string> tier{};
+    std::optional<std::string> power{};
 };
 
 // Adds the subcommand to the command line; it fills request when it runs.
