@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 namespace zorvic::economy {
 
 enum class ResourceType : std::int32_t {
@@ -63,9 +65,7 @@ inline constexpr std::array<std::string_view, kResourceTypeCount> kResourceTypeN
 
 // Every kind in ascending order.
 constexpr std::array<ResourceType, kResourceTypeCount> AllResourceTypes() {
-    std::array<ResourceType, kResourceTypeCount> all{};
-    for (std::size_t i = 0; i < kResourceTypeCount; ++i) all[i] = static_cast<ResourceType>(i);
-    return all;
+    return core::AllEnumValues<ResourceType, kResourceTypeCount>();
 }
 
 constexpr bool IsValid(ResourceType type) {
@@ -78,6 +78,8 @@ constexpr std::string_view ResourceTypeName(ResourceType type) {
     return IsValid(type) ? kResourceTypeNames[static_cast<std::size_t>(type)] : std::string_view{};
 }
 
-std::optional<ResourceType> ParseResourceType(std::string_view name);
+constexpr std::optional<ResourceType> ParseResourceType(std::string_view name) {
+    return core::EnumFromName<ResourceType>(kResourceTypeNames, name);
+}
 
 }  // namespace zorvic::economy

@@ -2,20 +2,21 @@
 
 #include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
+#include "platform/Log.h"
 #include "platform/Service.h"
 
 namespace zorvic::economy {
 
-ResourceView::~ResourceView() {
-    if (amount_) amount_->OnValueChanged.Remove(subscription_);
-}
-
 void ResourceView::OnFirstFrame() {
-    if (amount_) return;
     auto* wallet = platform::Service<ResourcesData>::Get();
-    if (!wallet) return;
-    const auto icon = wallet->icons.find(type);
-    iconSprite = icon != wallet->icons.end() ? icon->second : std::string(ResourceTypeName(type));
+    if (!wallet) {
+        platform::Log::Warning("ResourceView: no wallet is registered; the label stays empty");
+        return;
+    }
+    if (icon) {
+        const auto it = wallet->icons.find(type);
+        icon->sprite = it != wallet->icons.end() ? it->second : std::string(ResourceTypeName(type));
+    }
     wallet->GetResource(type);  // makes sure the entry exists
     amount_ = wallet->resources.at(type).amount;
     subscription_ = amount_->OnValueChanged.Add([this] { Refresh(); });
@@ -23,7 +24,12 @@ void ResourceView::OnFirstFrame() {
 }
 
 void ResourceView::Refresh() {
-    text = core::FloatExtension::Format(amount_->Value());
+    if (text) text->SetText(core::FloatExtension::Format(amount_->Value()));
+}
+
+void ResourceView::Unbind() {
+    if (amount_) amount_->OnValueChanged.Remove(subscription_);
+    amount_.reset();
 }
 
 }  // namespace zorvic::economy

@@ -1,38 +1,39 @@
 // The wallet label of the interface: the icon of one resource kind and its
-// amount, refreshed whenever the amount changes.
-//
-// The label keeps the sprite name and the text it shows; the widget tree reads
-// them. It takes the wallet from the service registry on its first frame.
+// amount, refreshed whenever the amount changes. A behaviour on the label's
+// scene object driving two widgets of the HUD.
 #pragma once
 
 #include <memory>
-#include <string>
 
 #include "core/Savable.h"
 #include "economy/ResourceType.h"
+#include "platform/Behaviour.h"
 #include "platform/Event.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace zorvic::economy {
 
-class ResourceView {
+class ResourceView : public platform::Behaviour {
 public:
-    explicit ResourceView(ResourceType type) : type(type) {}
-    ~ResourceView();
-    ResourceView(const ResourceView&) = delete;
-    ResourceView& operator=(const ResourceView&) = delete;
-
-    // Binds to the registered wallet's entry of the kind and shows its amount. A
-    // view that finds no wallet stays as it is and tries again on the next call.
-    void OnFirstFrame();
+    ResourceView(ResourceType type, platform::Image* icon, platform::Text* text)
+        : type(type), icon(icon), text(text) {}
+    ~ResourceView() override { Unbind(); }
 
     bool IsBound() const { return amount_ != nullptr; }
 
     ResourceType type;
-    std::string iconSprite;  // the icon image's sprite
-    std::string text;        // the amount label
+    platform::Image* icon;
+    platform::Text* text;
+
+protected:
+    // Binds to the registered wallet's entry of the kind and shows its amount.
+    void OnFirstFrame() override;
+    void OnDestroy() override { Unbind(); }
 
 private:
     void Refresh();
+    void Unbind();
 
     std::shared_ptr<core::SavableFloat> amount_;
     platform::EventHandle subscription_ = 0;

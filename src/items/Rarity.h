@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 namespace zorvic::items {
 
 enum class Rarity : std::int32_t {
@@ -22,10 +24,7 @@ inline constexpr std::array<std::string_view, 7> kRarityNames = {"Common",    "U
                                                                  "Legendary", "Mythical", "Immortal"};
 
 constexpr std::optional<Rarity> ParseRarity(std::string_view name) {
-    for (std::size_t i = 0; i < kRarityNames.size(); ++i) {
-        if (kRarityNames[i] == name) return static_cast<Rarity>(i);
-    }
-    return std::nullopt;
+    return core::EnumFromName<Rarity>(kRarityNames, name);
 }
 
 }  // namespace zorvic::items

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 namespace zorvic::progression {
 
 enum class MedalType : std::int32_t {
@@ -17,10 +19,7 @@ enum class MedalType : std::int32_t {
 inline constexpr std::array<std::string_view, 3> kMedalTypeNames = {"Bronze", "Silver", "Gold"};
 
 constexpr std::optional<MedalType> ParseMedalType(std::string_view name) {
-    for (std::size_t i = 0; i < kMedalTypeNames.size(); ++i) {
-        if (kMedalTypeNames[i] == name) return static_cast<MedalType>(i);
-    }
-    return std::nullopt;
+    return core::EnumFromName<MedalType>(kMedalTypeNames, name);
 }
 
 }  // namespace zorvic::progression

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/EnumNames.h"
+
 namespace zorvic::stats {
 
 enum class StatType : std::int32_t {
@@ -75,12 +77,12 @@ constexpr std::string_view StatTypeIdentifier(StatType type) {
 }
 
 constexpr std::array<StatType, kStatTypeCount> AllStatTypes() {
-    std::array<StatType, kStatTypeCount> all{};
-    for (std::size_t i = 0; i < kStatTypeCount; ++i) all[i] = static_cast<StatType>(i);
-    return all;
+    return core::AllEnumValues<StatType, kStatTypeCount>();
 }
 
 // By identifier ("WoodDamage"), not by the blank text names.
-std::optional<StatType> ParseStatType(std::string_view identifier);
+constexpr std::optional<StatType> ParseStatType(std::string_view identifier) {
+    return core::EnumFromName<StatType>(kStatTypeIdentifiers, identifier);
+}
 
 }  // namespace zorvic::stats

@@ -6,7 +6,11 @@
 #include "economy/ResourceTypes.h"
 #include "economy/ResourceView.h"
 #include "economy/ResourcesInitializer.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/Service.h"
+#include "platform/Text.h"
 
 namespace zorvic::economy {
 namespace {
@@ -35,7 +39,7 @@ TEST(ResourceType, HasTheTwentyThreeNamesInOrder) {
 
 class WalletTest : public testing::GameTest {
 protected:
-    WalletTest() { ResourcesInitializer(wallet).OnCreate(); }
+    WalletTest() { ResourcesInitializer::Fill(wallet); }
     ~WalletTest() override { ResourceTypes::strings.clear(); }
     ResourcesData wallet;
 };
@@ -53,7 +57,7 @@ TEST_F(WalletTest, InitializerBindsEveryKindToItsKeyAndNamesIt) {
 
     // A second start-up neither fails nor keeps the old holders.
     const auto* before = wallet.resources.at(Gold).amount.get();
-    ResourcesInitializer(wallet).OnCreate();
+    ResourcesInitializer::Fill(wallet);
     EXPECT_NE(wallet.resources.at(Gold).amount.get(), before);
 }
 
@@ -95,40 +99,78 @@ TEST_F(WalletTest, SharedHoldersSeeEveryChange) {
     EXPECT_EQ(wallet[Rune], 5.0f);
 }
 
-TEST_F(WalletTest, ViewShowsTheAmountAndFollowsItsChanges) {
-    wallet.icons[Wood] = "WoodIcon";
-    ResourceView view(Wood);
-    view.OnFirstFrame();
-    EXPECT_FALSE(view.IsBound()) << "no wallet is registered yet";
+class ResourceViewTest : public testing::GameTest {
+protected:
+    ~ResourceViewTest() override { ResourceTypes::strings.clear(); }
 
-    platform::Service<ResourcesData>::Set(&wallet);
-    wallet.GetResource(Wood).SetValue(1500);
-    view.OnFirstFrame();
-    EXPECT_TRUE(view.IsBound());
-    EXPECT_EQ(view.iconSprite, "WoodIcon");
-    EXPECT_EQ(view.text, "1.5K");
-    wallet + Cost{{Wood, 0.5f}, {Gold, 7}};
-    EXPECT_EQ(view.text, "1.50K");
-    wallet - Cost{{Wood, 1499}};
-    EXPECT_EQ(view.text, "1.5");
+    ResourceView& AddView(ResourceType type, platform::Image* image, platform::Text* label) {
+        return scene.CreateObject("View").AddBehaviour<ResourceView>(type, image, label);
+    }
 
-    ResourceView stone(Stone);
-    stone.OnFirstFrame();
-    EXPECT_EQ(stone.iconSprite, "Stone") << "a kind without an authored icon uses its sprite name";
-    EXPECT_EQ(stone.text, "0");
+    platform::Scene scene{"hud"};
+    ResourcesData wallet;
+    platform::Image icon;
+    platform::Text text;
+};
+
+TEST_F(ResourceViewTest, InitializerFillsAndRegistersTheWalletWhenCreated) {
+    auto& holder = scene.CreateObject("Wallet");
+    holder.AddBehaviour<ResourcesInitializer>(wallet);
+    EXPECT_EQ(platform::Service<ResourcesData>::Get(), &wallet);
+    EXPECT_EQ(wallet.resources.size(), 23u);
+    holder.Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(platform::Service<ResourcesData>::Get(), nullptr);
 }
 
-TEST_F(WalletTest, ViewGoingAwayUnsubscribes) {
-    platform::Service<ResourcesData>::Set(&wallet);
+TEST_F(ResourceViewTest, ShowsTheAmountOnItsFirstFrameAndFollowsItsChanges) {
+    scene.CreateObject("Wallet").AddBehaviour<ResourcesInitializer>(wallet);
+    wallet.icons[Wood] = "WoodIcon";
+    wallet.GetResource(Wood).SetValue(1500);
+    auto& view = AddView(Wood, &icon, &text);
+    EXPECT_EQ(text.GetText(), "") << "nothing before the first frame";
+
+    scene.RunFirstFrames();
+    EXPECT_TRUE(view.IsBound());
+    EXPECT_EQ(icon.sprite, "WoodIcon");
+    EXPECT_EQ(text.GetText(), "1.5K");
+    wallet + Cost{{Wood, 0.5f}, {Gold, 7}};
+    EXPECT_EQ(text.GetText(), "1.50K");
+    wallet - Cost{{Wood, 1499}};
+    EXPECT_EQ(text.GetText(), "1.5");
+
+    platform::Image stoneIcon;
+    platform::Text stoneText;
+    AddView(Stone, &stoneIcon, &stoneText);
+    scene.RunFirstFrames();
+    EXPECT_EQ(stoneIcon.sprite, "Stone") << "a kind without an authored icon uses its sprite name";
+    EXPECT_EQ(stoneText.GetText(), "0");
+}
+
+TEST_F(ResourceViewTest, WithoutAWalletTheLabelStaysEmptyAndSaysWhy) {
+    platform::Log::ClearRecent();
+    auto& view = AddView(Gold, &icon, &text);
+    scene.RunFirstFrames();
+    EXPECT_FALSE(view.IsBound());
+    EXPECT_EQ(text.GetText(), "");
+    ASSERT_FALSE(platform::Log::Recent().empty());
+    EXPECT_EQ(platform::Log::Recent().back(),
+              "warning: ResourceView: no wallet is registered; the label stays empty\n");
+}
+
+TEST_F(ResourceViewTest, ADestroyedViewNoLongerListens) {
+    scene.CreateObject("Wallet").AddBehaviour<ResourcesInitializer>(wallet);
     auto& gold = wallet.GetResource(Gold);
     const auto before = gold.OnValueChanged.Count();
-    {
-        ResourceView view(Gold);
-        view.OnFirstFrame();
-        EXPECT_EQ(gold.OnValueChanged.Count(), before + 1);
-    }
+    auto& object = scene.CreateObject("View");
+    object.AddBehaviour<ResourceView>(Gold, &icon, &text);
+    scene.RunFirstFrames();
+    EXPECT_EQ(gold.OnValueChanged.Count(), before + 1);
+    object.Destroy();
+    scene.FlushDestroyed();
     EXPECT_EQ(gold.OnValueChanged.Count(), before);
     gold.SetValue(3);  // must not reach the destroyed view
+    EXPECT_EQ(text.GetText(), "0");
 }
 
 }  // namespace
