@@ -27,7 +27,12 @@ int ExportCommand(const CommonOptions& options) {
     }
     try {
         auto store = platform::SqliteKeyValueStore::Open(path);
-        std::cout << ExportSave(store->Entries());
+        std::vector<std::string> notUtf8;
+        std::cout << ExportSave(store->Entries(), &notUtf8);
+        for (const auto& key : notUtf8) {
+            std::cerr << "zorvic: warning: entry \"" << key
+                      << "\" is not UTF-8 text; the export shows it with replacement characters\n";
+        }
         return 0;
     } catch (const platform::SaveError& e) {
         std::cerr << "zorvic: " << e.what() << "\n";

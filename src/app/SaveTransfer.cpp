@@ -8,15 +8,27 @@ namespace zorvic::app {
 namespace {
 constexpr const char* kFormat = "zorvic-save";
 constexpr int kVersion = 1;
+
+bool IsUtf8(const std::string& text) {
+    try {
+        (void)nlohmann::json(text).dump();
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
-std::string ExportSave(const std::vector<platform::StoreEntry>& entries) {
+std::string ExportSave(const std::vector<platform::StoreEntry>& entries, std::vector<std::string>* notUtf8) {
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
     for (const auto& entry : entries) {
-        if (const int* number = std::get_if<int>(&entry.value)) {
-            values[entry.key] = *number;
+        const std::string* text = std::get_if<std::string>(&entry.value);
+        if (notUtf8 && (!IsUtf8(entry.key) || (text && !IsUtf8(*text)))) notUtf8->push_back(entry.key);
+        if (text) {
+            values[entry.key] = *text;
         } else {
-            values[entry.key] = std::get<std::string>(entry.value);
+            values[entry.key] = std::get<int>(entry.value);
         }
     }
     nlohmann::ordered_json root;
@@ -34,29 +46,40 @@ ParsedSave ParseSaveExport(const std::string& text) {
         result.error = "not valid JSON";
         return result;
     }
-    if (!root.is_object() || root.value("format", "") != kFormat) {
+    // Every look-up checks the kind first: the file is untrusted and a wrong kind must not throw.
+    auto member = [&](const char* name) -> const nlohmann::json* {
+        if (!root.is_object()) return nullptr;
+        auto it = root.find(name);
+        return it == root.end() ? nullptr : &*it;
+    };
+    const nlohmann::json* format = member("format");
+    if (!format || *format != kFormat) {
         result.error = "not a zorvic save export (\"format\" is not \"zorvic-save\")";
         return result;
     }
-    if (!root.contains("version") || !root["version"].is_number_integer() ||
-        root["version"].get<int>() != kVersion) {
+    const nlohmann::json* version = member("version");
+    if (!version || !version->is_number_integer() || *version != kVersion) {
         result.error = "unsupported save export version (expected 1)";
         return result;
     }
-    auto entries = root.find("entries");
-    if (entries == root.end() || !entries->is_object()) {
+    const nlohmann::json* entries = member("entries");
+    if (!entries || !entries->is_object()) {
         result.error = "\"entries\" is missing or not an object";
         return result;
     }
     for (auto it = entries->begin(); it != entries->end(); ++it) {
         const auto& value = it.value();
         if (value.is_number_integer()) {
-            const auto number = value.get<long long>();
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+            // Unsigned JSON numbers above the signed range would wrap when read as signed.
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<unsigned long long>() <= std::numeric_limits<int>::max()
+                                  : value.get<long long>() >= std::numeric_limits<int>::min() &&
+                                        value.get<long long>() <= std::numeric_limits<int>::max();
+            if (!fits) {
                 result.error = "entry \"" + it.key() + "\" is outside the 32-bit integer range";
                 return result;
             }
-            result.entries.push_back({it.key(), static_cast<int>(number)});
+            result.entries.push_back({it.key(), static_cast<int>(value.get<long long>())});
         } else if (value.is_string()) {
             result.entries.push_back({it.key(), value.get<std::string>()});
         } else {

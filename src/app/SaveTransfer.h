@@ -9,7 +9,10 @@
 namespace zorvic::app {
 
 // {"format": "zorvic-save", "version": 1, "entries": {"key": 5, "other": "text", ...}}
-std::string ExportSave(const std::vector<platform::StoreEntry>& entries);
+// Text that is not UTF-8 cannot be JSON: it is written with U+FFFD in place of the
+// bad bytes, and the keys concerned are listed in notUtf8 so the caller can say so.
+std::string ExportSave(const std::vector<platform::StoreEntry>& entries,
+                       std::vector<std::string>* notUtf8 = nullptr);
 
 struct ParsedSave {
     bool ok = false;

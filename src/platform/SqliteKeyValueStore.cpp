@@ -62,14 +62,19 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
     }
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         std::string message = Describe(path, db);
         sqlite3_close(db);
         ::close(fd);
         throw SaveError(message);
     }
+    // Closing a WAL database checkpoints it, which writes the file. A file that
+    // turns out not to be a healthy save is closed without that.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(path, fd, db));
     store->Load();
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return store;
 }
 
@@ -109,7 +114,8 @@ void SqliteKeyValueStore::Load() {
         applicationId = QueryInt(db_, "PRAGMA application_id");
     } catch (const SaveError&) {
         int code = sqlite3_errcode(db_);
-        if (code == SQLITE_NOTADB) throw SaveError(path_.string() + " is not a zorvic save (not a SQLite database)");
+        if (code == SQLITE_NOTADB)
+            throw SaveError(path_.string() + " is not a zorvic save (not a SQLite database)");
         throw SaveError(path_.string() + " is damaged: " + sqlite3_errmsg(db_));
     }
     bool empty = tables == 0 && applicationId == 0;
@@ -136,14 +142,20 @@ void SqliteKeyValueStore::Load() {
     }
 
     Statement select(db_, "SELECT key, value FROM entries");
+    // Texts are read with their byte counts: a text may hold NUL characters.
+    auto text = [&](int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), column));
+        return std::string(bytes ? bytes : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(select.get(), column)));
+    };
     int rc;
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key(reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0)));
+        std::string key = text(0);
         if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
-            entries_.insert_or_assign(std::move(key), static_cast<int>(sqlite3_column_int64(select.get(), 1)));
+            entries_.insert_or_assign(std::move(key),
+                                      static_cast<int>(sqlite3_column_int64(select.get(), 1)));
         } else {
-            const unsigned char* text = sqlite3_column_text(select.get(), 1);
-            entries_.insert_or_assign(std::move(key), std::string(text ? reinterpret_cast<const char*>(text) : ""));
+            entries_.insert_or_assign(std::move(key), text(1));
         }
     }
     if (rc != SQLITE_DONE) throw SaveError(path_.string() + " is damaged: " + sqlite3_errmsg(db_));
@@ -189,9 +201,12 @@ void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value
     MarkDirty(key);
 }
 
-bool SqliteKeyValueStore::HasKey(std::string_view key) { return entries_.find(key) != entries_.end(); }
+bool SqliteKeyValueStore::HasKey(std::string_view key) {
+    return entries_.find(key) != entries_.end();
+}
 
-void SqliteKeyValueStore::WriteEntry(sqlite3_stmt* statement, const std::string& key, const StoreValue& value) {
+void SqliteKeyValueStore::WriteEntry(sqlite3_stmt* statement, const std::string& key,
+                                     const StoreValue& value) {
     sqlite3_reset(statement);
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const int* number = std::get_if<int>(&value)) {
@@ -231,7 +246,8 @@ std::vector<StoreEntry> SqliteKeyValueStore::Entries() {
     std::vector<StoreEntry> result;
     result.reserve(entries_.size());
     for (const auto& [key, value] : entries_) result.push_back({key, value});
-    std::sort(result.begin(), result.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
+    std::sort(result.begin(), result.end(),
+              [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
     return result;
 }
 
