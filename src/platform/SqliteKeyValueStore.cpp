@@ -18,6 +18,8 @@ namespace {
 // 'ZORV': marks a SQLite file as a Zorvic save.
 constexpr int kApplicationId = 0x5A4F5256;
 
+constexpr const char* kWrite = "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)";
+
 std::string Describe(const std::filesystem::path& path, sqlite3* db) {
     return path.string() + ": " + (db ? sqlite3_errmsg(db) : "cannot open");
 }
@@ -62,8 +64,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
     }
 
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    // Used from the main thread only, so SQLite need not lock its own structures.
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
         std::string message = Describe(path, db);
         sqlite3_close(db);
         ::close(fd);
@@ -153,9 +156,9 @@ void SqliteKeyValueStore::Load() {
         std::string key = text(0);
         if (sqlite3_column_type(select.get(), 1) == SQLITE_INTEGER) {
             entries_.insert_or_assign(std::move(key),
-                                      static_cast<int>(sqlite3_column_int64(select.get(), 1)));
+                                      Slot{static_cast<int>(sqlite3_column_int64(select.get(), 1))});
         } else {
-            entries_.insert_or_assign(std::move(key), text(1));
+            entries_.insert_or_assign(std::move(key), Slot{text(1)});
         }
     }
     if (rc != SQLITE_DONE) throw SaveError(path_.string() + " is damaged: " + sqlite3_errmsg(db_));
@@ -164,41 +167,48 @@ void SqliteKeyValueStore::Load() {
 int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
+    const int* value = std::get_if<int>(&it->second.value);
     return value ? *value : defaultValue;
 }
 
 std::string SqliteKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return std::string(defaultValue);
-    const std::string* value = std::get_if<std::string>(&it->second);
+    const std::string* value = std::get_if<std::string>(&it->second.value);
     return value ? *value : std::string(defaultValue);
 }
 
-void SqliteKeyValueStore::MarkDirty(std::string_view key) {
-    if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
+void SqliteKeyValueStore::MarkDirty(EntryMap::value_type& entry) {
+    if (entry.second.dirty) return;
+    entry.second.dirty = true;
+    dirty_.push_back(&entry);
+}
+
+void SqliteKeyValueStore::ClearDirty() {
+    for (auto* entry : dirty_) entry->second.dirty = false;
+    dirty_.clear();
 }
 
 void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        entries_.emplace(std::string(key), value);
+        it = entries_.emplace(std::string(key), Slot{value}).first;
     } else {
-        it->second = value;
+        it->second.value = value;
     }
-    MarkDirty(key);
+    MarkDirty(*it);
 }
 
 void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        entries_.emplace(std::string(key), std::string(value));
-    } else if (auto* text = std::get_if<std::string>(&it->second)) {
+        it = entries_.emplace(std::string(key), Slot{std::string(value)}).first;
+    } else if (auto* text = std::get_if<std::string>(&it->second.value)) {
         text->assign(value);
     } else {
-        it->second = std::string(value);
+        it->second.value = std::string(value);
     }
-    MarkDirty(key);
+    MarkDirty(*it);
 }
 
 bool SqliteKeyValueStore::HasKey(std::string_view key) {
@@ -220,39 +230,39 @@ void SqliteKeyValueStore::WriteEntry(sqlite3_stmt* statement, const std::string&
 
 void SqliteKeyValueStore::Flush() {
     if (dirty_.empty()) return;
-    Statement insert(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
+    Statement insert(db_, kWrite);
     Exec("BEGIN IMMEDIATE");
     try {
-        for (const auto& key : dirty_) WriteEntry(insert.get(), key, entries_.find(key)->second);
+        for (const auto* entry : dirty_) WriteEntry(insert.get(), entry->first, entry->second.value);
         Exec("COMMIT");
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;  // the writes stay pending for the next flush
     }
-    dirty_.clear();
+    ClearDirty();
 }
 
 void SqliteKeyValueStore::FlushEachSeparately() {
-    Statement insert(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
-    for (const auto& key : dirty_) {
+    Statement insert(db_, kWrite);
+    for (const auto* entry : dirty_) {
         Exec("BEGIN IMMEDIATE");
-        WriteEntry(insert.get(), key, entries_.find(key)->second);
+        WriteEntry(insert.get(), entry->first, entry->second.value);
         Exec("COMMIT");
     }
-    dirty_.clear();
+    ClearDirty();
 }
 
 std::vector<StoreEntry> SqliteKeyValueStore::Entries() {
     std::vector<StoreEntry> result;
     result.reserve(entries_.size());
-    for (const auto& [key, value] : entries_) result.push_back({key, value});
+    for (const auto& [key, slot] : entries_) result.push_back({key, slot.value});
     std::sort(result.begin(), result.end(),
               [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
     return result;
 }
 
 void SqliteKeyValueStore::ReplaceAll(const std::vector<StoreEntry>& entries) {
-    Statement insert(db_, "INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
+    Statement insert(db_, kWrite);
     Exec("BEGIN IMMEDIATE");
     try {
         Exec("DELETE FROM entries");
@@ -262,9 +272,9 @@ void SqliteKeyValueStore::ReplaceAll(const std::vector<StoreEntry>& entries) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
-    entries_.clear();
     dirty_.clear();
-    for (const auto& entry : entries) entries_.insert_or_assign(entry.key, entry.value);
+    entries_.clear();
+    for (const auto& entry : entries) entries_.insert_or_assign(entry.key, Slot{entry.value});
 }
 
 }  // namespace zorvic::platform

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "platform/IKeyValueStore.h"
 
@@ -58,19 +58,26 @@ private:
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
-    using EntryMap = std::unordered_map<std::string, StoreValue, StringHash, std::equal_to<>>;
+    // The dirty flag lives with the value, so a write costs one look-up.
+    struct Slot {
+        StoreValue value;
+        bool dirty = false;
+    };
+    using EntryMap = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
 
     SqliteKeyValueStore(std::filesystem::path path, int lockFd, sqlite3* db);
     void Load();
     void Exec(const char* sql);
     void WriteEntry(sqlite3_stmt* statement, const std::string& key, const StoreValue& value);
-    void MarkDirty(std::string_view key);
+    void MarkDirty(EntryMap::value_type& entry);
+    void ClearDirty();
 
     std::filesystem::path path_;
     int lockFd_ = -1;
     sqlite3* db_ = nullptr;
     EntryMap entries_;
-    std::unordered_set<std::string, StringHash, std::equal_to<>> dirty_;
+    // Entries written since the last flush; elements of a node map stay put.
+    std::vector<EntryMap::value_type*> dirty_;
 };
 
 }  // namespace zorvic::platform

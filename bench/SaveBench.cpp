@@ -1,0 +1,116 @@
+// The save's hot paths: a SavableFloat write and a cached read against the SQLite
+// store, and one Flush() of many changed keys next to committing each on its own.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/Savable.h"
+#include "platform/Service.h"
+#include "platform/SqliteKeyValueStore.h"
+
+namespace {
+
+using zorvic::platform::SqliteKeyValueStore;
+
+// A fresh save in its own folder under the system's temporary folder (a real
+// disk here, so commits pay for their fsync as a player's would).
+class BenchSave {
+public:
+    BenchSave() {
+        static int count = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("zorvic-bench-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
+        std::filesystem::create_directories(dir_);
+        store = SqliteKeyValueStore::Open(dir_ / "save.db");
+        zorvic::platform::Service<zorvic::platform::IKeyValueStore>::Set(store.get());
+    }
+    ~BenchSave() {
+        zorvic::platform::ServiceRegistry::ResetAll();
+        store.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::unique_ptr<SqliteKeyValueStore> store;
+
+private:
+    std::filesystem::path dir_;
+};
+
+void SavableFloatWrite(benchmark::State& state) {
+    BenchSave save;
+    zorvic::core::SavableFloat gold("Gold");
+    gold.OnValueChanged.Add([] {});  // a wallet amount always has a listener
+    float amount = 1234.5f;
+    for (auto _ : state) {
+        gold.SetValue(amount);
+        amount += 0.75f;
+    }
+}
+BENCHMARK(SavableFloatWrite);
+
+void SavableFloatCachedRead(benchmark::State& state) {
+    BenchSave save;
+    zorvic::core::SavableFloat gold("Gold");
+    gold.SetValue(1234.5f);
+    benchmark::DoNotOptimize(gold.Value());  // loads once
+    for (auto _ : state) benchmark::DoNotOptimize(gold.Value());
+}
+BENCHMARK(SavableFloatCachedRead);
+
+// Changes `keys` entries, half integers and half texts, the way a session of play does.
+void ChangeKeys(SqliteKeyValueStore& store, const std::vector<std::string>& keys, int round) {
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i % 2 == 0) {
+            store.SetInt(keys[i], round + static_cast<int>(i));
+        } else {
+            store.SetString(keys[i], std::to_string(round * 1.5 + static_cast<double>(i)));
+        }
+    }
+}
+
+std::vector<std::string> MakeKeys(std::size_t count) {
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < count; ++i) keys.push_back("(12.5, 0, " + std::to_string(i) + ")_amount");
+    return keys;
+}
+
+template <bool batched>
+void Commit(benchmark::State& state) {
+    BenchSave save;
+    const auto keys = MakeKeys(static_cast<std::size_t>(state.range(0)));
+    ChangeKeys(*save.store, keys, 0);
+    save.store->Flush();  // the keys exist; each round updates them
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChangeKeys(*save.store, keys, round++);
+        state.ResumeTiming();
+        if constexpr (batched) {
+            save.store->Flush();
+        } else {
+            save.store->FlushEachSeparately();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    // Seconds per write (shown with an SI prefix: "u" is microseconds).
+    state.counters["per_write"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void FlushBatched(benchmark::State& state) {
+    Commit<true>(state);
+}
+void FlushEachWriteSeparately(benchmark::State& state) {
+    Commit<false>(state);
+}
+BENCHMARK(FlushBatched)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each commit waits for the disk, so fewer writes keep the run short; the
+// figure to compare is the time per write.
+BENCHMARK(FlushEachWriteSeparately)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
