@@ -1,5 +1,7 @@
 #include "core/LongExtension.h"
 
+#include <stdexcept>
+
 #include "core/FloatExtension.h"
 
 namespace zorvic::core {
@@ -13,6 +15,11 @@ std::string TwoDigits(std::int64_t n) {
     return n < 0 ? "-" + digits : digits;
 }
 
+// Periods are whole seconds; one of zero or less has no rule (and would divide by zero).
+void CheckPeriod(std::int64_t period) {
+    if (period <= 0) throw std::out_of_range("period must be positive, got " + std::to_string(period));
+}
+
 }  // namespace
 
 bool LongExtension::NeedRefresh(std::int64_t stamp, std::int64_t period) {
@@ -20,6 +27,7 @@ bool LongExtension::NeedRefresh(std::int64_t stamp, std::int64_t period) {
 }
 
 bool LongExtension::NeedRefresh(std::int64_t stamp, std::int64_t period, std::int64_t now) {
+    CheckPeriod(period);
     return (now / period) - (stamp / period) > 0;
 }
 
@@ -29,6 +37,7 @@ std::string LongExtension::CooldownString(std::int64_t stamp, std::int64_t perio
 
 std::string LongExtension::CooldownString(std::int64_t stamp, std::int64_t period, int precision,
                                           std::int64_t now) {
+    CheckPeriod(period);
     const std::int64_t remaining = period * ((stamp / period) + 1) - now;
     if (precision == 2) return TwoDigits(remaining / 60) + ":" + TwoDigits(remaining % 60);
     const std::int64_t hours = remaining / 3600;
