@@ -11,6 +11,9 @@ struct BadExport {
     const char* text;
     const char* error;
 };
+void PrintTo(const BadExport& c, std::ostream* out) {
+    *out << c.text;
+}
 
 class BadExportTest : public ::testing::TestWithParam<BadExport> {};
 

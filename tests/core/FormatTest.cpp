@@ -14,6 +14,9 @@ struct TextCase {
     float value;
     const char* text;
 };
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.value << " -> " << c.text;
+}
 
 class FormatCases : public ::testing::TestWithParam<TextCase> {};
 TEST_P(FormatCases, Format) {
@@ -53,6 +56,9 @@ struct RoundCase {
     float cute;
     float circle;
 };
+void PrintTo(const RoundCase& c, std::ostream* out) {
+    *out << c.value;
+}
 
 class RoundingCases : public ::testing::TestWithParam<RoundCase> {};
 TEST_P(RoundingCases, MakeItCuteAndCircleNumber) {

@@ -134,6 +134,9 @@ struct UnreadableCase {
     const char* key;
     const char* text;
 };
+void PrintTo(const UnreadableCase& c, std::ostream* out) {
+    *out << c.key;
+}
 
 class UnreadableEntryTest : public SavableTest, public ::testing::WithParamInterface<UnreadableCase> {};
 

@@ -131,6 +131,9 @@ struct StatusCase {
     bool success;
     const char* body;
 };
+void PrintTo(const StatusCase& c, std::ostream* out) {
+    *out << c.path;
+}
 
 class WebClientStatusTest : public WebClientTest, public ::testing::WithParamInterface<StatusCase> {};
 
@@ -201,6 +204,9 @@ struct SizeCase {
     std::size_t bytes;
     bool success;
 };
+void PrintTo(const SizeCase& c, std::ostream* out) {
+    *out << c.kind << " " << c.bytes;
+}
 
 class WebClientBodySizeTest : public WebClientTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -334,6 +340,9 @@ struct TlsCase {
     bool success;
     const char* error;
 };
+void PrintTo(const TlsCase& c, std::ostream* out) {
+    *out << c.altName << (c.trusted ? " trusted" : " untrusted");
+}
 
 class WebClientTlsTest : public ::testing::TestWithParam<TlsCase> {};
 
