@@ -45,7 +45,7 @@ private:
         if (auto read = Codec::Read(store, name, defaultValue)) {
             value = *read;
         } else {
-            WarnUnreadableEntry(name, store.GetString(name, ""), Codec::kTypeName);
+            WarnUnreadableEntry(store, name, Codec::kTypeName);
             value = defaultValue;
         }
         isInited = true;

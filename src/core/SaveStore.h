@@ -11,6 +11,6 @@ namespace zorvic::core {
 platform::IKeyValueStore& SaveStore();
 
 // Logs that a stored entry could not be read and that its default is used.
-void WarnUnreadableEntry(std::string_view key, std::string_view text, std::string_view type);
+void WarnUnreadableEntry(platform::IKeyValueStore& store, std::string_view key, std::string_view type);
 
 }  // namespace zorvic::core

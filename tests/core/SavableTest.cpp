@@ -173,6 +173,14 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableEntryTest,
                                            UnreadableCase{"empty", ""}, UnreadableCase{"comma", "1,5x"},
                                            UnreadableCase{"json", "{\"x\":1"}));
 
+TEST_F(SavableTest, AnIntegerEntryUnderATextHolderIsNamedInTheWarning) {
+    store.SetInt("Gold", 5);  // e.g. a hand-edited import
+    platform::Log::ClearRecent();
+    EXPECT_EQ(SavableFloat("Gold", 1.0f).Value(), 1.0f);
+    EXPECT_THAT(platform::Log::Recent(), ::testing::ElementsAre(HasSubstr("\"Gold\" holds the integer 5")));
+    EXPECT_EQ(store.GetInt("Gold", 0), 5) << "left as it is";
+}
+
 TEST_F(SavableTest, ParsesAcceptTheirOwnForms) {
     store.SetString("b1", "true");
     store.SetString("b2", "False");
