@@ -1,0 +1,76 @@
+// ClientLoop: the window's frame loop. Each frame: SDL events (forwarded to
+// Dear ImGui, the joystick, the game's application notifications; F11
+// fullscreen, F1 debug console), the joystick to the game, one game frame,
+// then the world, the world-space views, the HUD, the game's windows, the debug
+// console and the loading screen.
+//
+// A timed run (--frames/--seconds, and every screenshot run) steps the game by
+// a fixed 1/60 s per frame, so it plays the same game time however fast the
+// machine draws, writes the screenshot of its last frame and prints its frame
+// timings.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "client/ClientFrame.h"
+#include "client/DebugConsole.h"
+#include "client/FrameStats.h"
+#include "client/IClientGame.h"
+#include "client/IconAtlas.h"
+#include "client/JoystickInput.h"
+#include "client/Window.h"
+#include "client/WorldRenderer.h"
+
+struct _SDL_GameController;
+
+namespace zorvic::client {
+
+struct RunOptions {
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    // Scripted joystick: the axes at a game time; when set it replaces player input.
+    std::function<glm::vec2(double)> script;
+    bool printStats = false;
+
+    bool Timed() const { return screenshot || frames || seconds; }
+    // Frames a timed run plays (a screenshot alone plays two seconds).
+    long FrameLimit() const;
+};
+
+class ClientLoop {
+public:
+    ClientLoop(Window& window, IClientGame& game);
+    ~ClientLoop();
+    ClientLoop(const ClientLoop&) = delete;
+    ClientLoop& operator=(const ClientLoop&) = delete;
+
+    // False with a message when the renderer cannot start.
+    bool Init(std::string& error);
+    // Runs until quit or the end of a timed run; the exit code.
+    int Run(const RunOptions& options);
+
+    const FrameStats& Stats() const { return stats_; }
+
+private:
+    void HandleEvents(bool& quit);
+    void HandleKey(int key, bool down, bool repeat);
+    void Draw();
+    void OpenGamepad(int index);
+
+    Window& window_;
+    IClientGame& game_;
+    WorldRenderer renderer_;
+    IconAtlas icons_;
+    JoystickInput joystick_;
+    DebugConsole console_;
+    ClientFrame frame_;
+    FrameStats stats_;
+    _SDL_GameController* gamepad_ = nullptr;
+    bool minimised_ = false;
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,29 @@
+// IClientGame: what the window shows and steers. The game (through its view of
+// the scene objects and widgets) implements it; so do the tests' scenes.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "app/ApplicationEvents.h"
+#include "client/ClientFrame.h"
+#include "client/DrawContext.h"
+
+namespace zorvic::client {
+
+class IClientGame {
+public:
+    virtual ~IClientGame() = default;
+
+    // The on-screen joystick's axes for the coming frame, -1..1 each.
+    virtual void SetJoystick(glm::vec2 axes) = 0;
+    // Runs one frame of the game: `deltaTime` real seconds since the last one.
+    virtual void Update(float deltaTime) = 0;
+    // Fills what to draw now; `screen` is the view's size in points.
+    virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
+    // Draws the game's open windows with Dear ImGui (inside the interface frame).
+    virtual void DrawWindows(const DrawContext& context) { (void)context; }
+    // Where focus, pause and quit go; nothing when the game does not listen.
+    virtual app::IApplicationEvents* ApplicationEvents() { return nullptr; }
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,53 @@
+#include "client/IconAtlas.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "client/IconPainter.h"
+
+namespace zorvic::client {
+
+IconAtlas::~IconAtlas() {
+    if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void IconAtlas::Build() {
+    const auto names = IconPainter::AllNames();
+    constexpr int kColumns = 8;
+    constexpr int kCell = kIconSize + 2;  // a transparent border keeps neighbours from bleeding in
+    const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
+    const int width = kColumns * kCell, height = rows * kCell;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
+    regions_.clear();
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const auto canvas = IconPainter::Paint(names[n], kIconSize);
+        if (!canvas) continue;
+        const int cx = static_cast<int>(n % kColumns) * kCell + 1,
+                  cy = static_cast<int>(n / kColumns) * kCell + 1;
+        for (int y = 0; y < kIconSize; ++y) {
+            std::memcpy(&pixels[(static_cast<std::size_t>(cy + y) * width + cx) * 4],
+                        &canvas->Pixels()[static_cast<std::size_t>(y) * kIconSize * 4], kIconSize * 4);
+        }
+        regions_[std::string(names[n])] = {
+            {static_cast<float>(cx) / width, static_cast<float>(cy) / height},
+            {static_cast<float>(cx + kIconSize) / width, static_cast<float>(cy + kIconSize) / height}};
+    }
+    if (!texture_) glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+IconRegion IconAtlas::Find(std::string_view name) const {
+    if (auto found = regions_.find(std::string(name)); found != regions_.end()) return found->second;
+    if (auto unknown = regions_.find("Unknown"); unknown != regions_.end()) return unknown->second;
+    return {};
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,40 @@
+// IconAtlas: every icon IconPainter knows, painted once into one texture; the
+// interface draws them by name (sprite tags name resources the same way).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+namespace zorvic::client {
+
+struct IconRegion {
+    glm::vec2 uv0{0.0f};
+    glm::vec2 uv1{1.0f};
+};
+
+class IconAtlas {
+public:
+    static constexpr int kIconSize = 64;
+
+    IconAtlas() = default;
+    ~IconAtlas();
+    IconAtlas(const IconAtlas&) = delete;
+    IconAtlas& operator=(const IconAtlas&) = delete;
+
+    // Paints and uploads (needs a current GL context).
+    void Build();
+    GLuint Texture() const { return texture_; }
+    // The named icon, or the "Unknown" icon for names it does not hold.
+    IconRegion Find(std::string_view name) const;
+    bool Has(std::string_view name) const { return regions_.contains(std::string(name)); }
+
+private:
+    GLuint texture_ = 0;
+    std::unordered_map<std::string, IconRegion> regions_;
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,321 @@
+#include "client/IconPainter.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace zorvic::client {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+using Shape = IconCanvas::Shape;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr vec4 kInk{0.12f, 0.10f, 0.10f, 0.85f};
+constexpr vec4 kShine{1.0f, 1.0f, 1.0f, 0.55f};
+
+vec4 Rgb(int r, int g, int b) {
+    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
+}
+vec4 Lighter(vec4 c, float t) {
+    return vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), t), c.a);
+}
+vec4 Darker(vec4 c, float t) {
+    return vec4(glm::vec3(c) * (1.0f - t), c.a);
+}
+
+// Fill with a dark outline and a soft vertical gradient: the house style.
+void Solid(IconCanvas& c, const Shape& shape, vec4 color, float outline = 0.045f) {
+    c.Outline(shape, outline * static_cast<float>(c.Size()), kInk);
+    c.Fill(shape, color, 0.3f);
+}
+
+std::vector<vec2> Star(vec2 center, float outer, float inner, int points, float turn = 0.0f) {
+    std::vector<vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const float angle = turn - kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(points);
+        const float r = i % 2 == 0 ? outer : inner;
+        v.push_back(center + vec2(std::cos(angle), std::sin(angle)) * r);
+    }
+    return v;
+}
+
+void Coin(IconCanvas& c, vec4 color, vec4 mark) {
+    Solid(c, c.Circle({0.5f, 0.5f}, 0.4f), color);
+    c.Fill(c.Circle({0.5f, 0.5f}, 0.3f), Darker(color, 0.12f));
+    c.Fill(c.Circle({0.5f, 0.5f}, 0.27f), color, 0.2f);
+    (void)mark;
+    c.Fill(c.Capsule({0.33f, 0.3f}, {0.42f, 0.24f}, 0.035f), kShine);
+}
+
+void Ingot(IconCanvas& c, vec4 color) {
+    Solid(c, c.Polygon({{0.12f, 0.74f}, {0.88f, 0.74f}, {0.74f, 0.36f}, {0.26f, 0.36f}}), color);
+    c.Fill(c.Polygon({{0.3f, 0.42f}, {0.7f, 0.42f}, {0.76f, 0.6f}, {0.24f, 0.6f}}), Lighter(color, 0.25f));
+    c.Fill(c.Capsule({0.32f, 0.46f}, {0.5f, 0.46f}, 0.025f), kShine);
+}
+
+void Key(IconCanvas& c, vec4 color, int pips) {
+    const float s = static_cast<float>(c.Size());
+    Shape bow = IconCanvas::Subtract(c.Circle({0.3f, 0.34f}, 0.2f), c.Circle({0.3f, 0.34f}, 0.085f));
+    Shape shaft = c.Capsule({0.42f, 0.46f}, {0.82f, 0.86f}, 0.065f);
+    Shape bit1 = c.Box({0.66f, 0.8f}, {0.06f, 0.045f});
+    Shape bit2 = c.Box({0.75f, 0.9f}, {0.05f, 0.04f});
+    Shape key = IconCanvas::Union(IconCanvas::Union(bow, shaft), IconCanvas::Union(bit1, bit2));
+    c.Outline(key, 0.045f * s, kInk);
+    c.Fill(key, color, 0.25f);
+    // The key's number as pips on the bow, so the six keys differ in more than hue.
+    for (int i = 0; i < pips; ++i) {
+        const float angle = -kPi / 2 + 2 * kPi * static_cast<float>(i) / static_cast<float>(pips);
+        c.Fill(c.Circle(vec2(0.3f, 0.34f) + vec2(std::cos(angle), std::sin(angle)) * 0.145f, 0.028f),
+               Lighter(color, 0.7f));
+    }
+}
+
+void PaintResource(IconCanvas& c, int index) {
+    switch (index) {
+        case 0: {  // Gold: a coin with a crown mark
+            const vec4 gold = Rgb(244, 196, 48);
+            Coin(c, gold, gold);
+            c.Fill(c.Polygon({{0.36f, 0.6f},
+                              {0.64f, 0.6f},
+                              {0.66f, 0.4f},
+                              {0.58f, 0.5f},
+                              {0.5f, 0.38f},
+                              {0.42f, 0.5f},
+                              {0.34f, 0.4f}}),
+                   Rgb(196, 140, 20));
+            break;
+        }
+        case 1: {  // Wood: a log seen from its end
+            const vec4 bark = Rgb(130, 84, 46);
+            Solid(c, c.Box({0.42f, 0.52f}, {0.32f, 0.2f}, 0.12f), bark);
+            Solid(c, c.Circle({0.72f, 0.52f}, 0.2f), Rgb(222, 178, 112));
+            c.Fill(IconCanvas::Subtract(c.Circle({0.72f, 0.52f}, 0.13f), c.Circle({0.72f, 0.52f}, 0.105f)),
+                   Rgb(170, 120, 70));
+            c.Fill(c.Circle({0.72f, 0.52f}, 0.04f), Rgb(170, 120, 70));
+            c.Fill(c.Capsule({0.18f, 0.45f}, {0.42f, 0.45f}, 0.02f), Darker(bark, 0.3f));
+            break;
+        }
+        case 2: {  // Stone: a faceted grey rock
+            const vec4 grey = Rgb(150, 152, 160);
+            Solid(c,
+                  c.Polygon({{0.14f, 0.72f},
+                             {0.22f, 0.42f},
+                             {0.42f, 0.24f},
+                             {0.68f, 0.28f},
+                             {0.86f, 0.5f},
+                             {0.82f, 0.74f}}),
+                  grey);
+            c.Fill(c.Polygon({{0.42f, 0.24f}, {0.68f, 0.28f}, {0.56f, 0.46f}, {0.34f, 0.44f}}),
+                   Lighter(grey, 0.3f));
+            c.Fill(c.Polygon({{0.56f, 0.46f}, {0.86f, 0.5f}, {0.82f, 0.74f}, {0.6f, 0.72f}}),
+                   Darker(grey, 0.18f));
+            break;
+        }
+        case 3: {  // MoonEssence: a pale blue crescent
+            Shape moon = IconCanvas::Subtract(c.Circle({0.5f, 0.5f}, 0.36f), c.Circle({0.64f, 0.4f}, 0.3f));
+            Solid(c, moon, Rgb(170, 200, 255));
+            c.Fill(c.Circle({0.7f, 0.68f}, 0.05f), Rgb(220, 235, 255));
+            c.Fill(c.Circle({0.8f, 0.24f}, 0.035f), Rgb(220, 235, 255));
+            break;
+        }
+        case 4: {  // SunEssence: an orange sun with rays
+            Solid(c, c.Polygon(Star({0.5f, 0.5f}, 0.44f, 0.3f, 10)), Rgb(255, 150, 30));
+            Solid(c, c.Circle({0.5f, 0.5f}, 0.24f), Rgb(255, 214, 60));
+            break;
+        }
+        case 5: {  // WolfsTooth: a curved fang
+            Solid(c,
+                  c.Polygon({{0.3f, 0.2f},
+                             {0.72f, 0.2f},
+                             {0.66f, 0.46f},
+                             {0.56f, 0.68f},
+                             {0.4f, 0.86f},
+                             {0.44f, 0.62f},
+                             {0.38f, 0.42f}}),
+                  Rgb(246, 240, 220));
+            c.Fill(c.Box({0.51f, 0.24f}, {0.22f, 0.05f}, 0.03f), Rgb(200, 120, 110));
+            break;
+        }
+        case 6: {  // PieceOfSkeleton: a bone
+            Shape bone = IconCanvas::Union(
+                c.Capsule({0.3f, 0.7f}, {0.7f, 0.3f}, 0.08f),
+                IconCanvas::Union(
+                    IconCanvas::Union(c.Circle({0.2f, 0.7f}, 0.1f), c.Circle({0.3f, 0.8f}, 0.1f)),
+                    IconCanvas::Union(c.Circle({0.7f, 0.2f}, 0.1f), c.Circle({0.8f, 0.3f}, 0.1f))));
+            Solid(c, bone, Rgb(236, 230, 210));
+            break;
+        }
+        case 7: {  // AstralStone: a violet star gem
+            Solid(c, c.Polygon(Star({0.5f, 0.52f}, 0.42f, 0.2f, 5)), Rgb(170, 100, 230));
+            c.Fill(c.Polygon(Star({0.5f, 0.52f}, 0.2f, 0.1f, 5)), Rgb(230, 190, 255));
+            break;
+        }
+        case 8: {  // DarkSoul: a dark wisp with eyes
+            Shape wisp = IconCanvas::Union(c.Circle({0.5f, 0.58f}, 0.26f),
+                                           c.Polygon({{0.26f, 0.55f}, {0.5f, 0.1f}, {0.74f, 0.55f}}));
+            Solid(c, wisp, Rgb(90, 40, 120));
+            c.Fill(c.Circle({0.42f, 0.58f}, 0.05f), Rgb(120, 255, 200));
+            c.Fill(c.Circle({0.58f, 0.58f}, 0.05f), Rgb(120, 255, 200));
+            break;
+        }
+        case 9: {  // UltimateSubstance: a green flask
+            Shape flask =
+                IconCanvas::Union(c.Circle({0.5f, 0.62f}, 0.26f), c.Box({0.5f, 0.3f}, {0.08f, 0.14f}));
+            Solid(c, flask, Rgb(200, 230, 235));
+            c.Fill(IconCanvas::Intersect(c.Circle({0.5f, 0.62f}, 0.21f), c.Box({0.5f, 0.72f}, {0.3f, 0.16f})),
+                   Rgb(80, 220, 90));
+            c.Fill(c.Box({0.5f, 0.15f}, {0.1f, 0.04f}), Rgb(140, 90, 50));
+            break;
+        }
+        case 10: {  // Rune: a slate tablet with a glowing sign
+            Solid(c, c.Box({0.5f, 0.5f}, {0.28f, 0.36f}, 0.08f), Rgb(96, 110, 128));
+            const vec4 glow = Rgb(110, 230, 255);
+            c.Fill(c.Capsule({0.5f, 0.26f}, {0.5f, 0.74f}, 0.035f), glow);
+            c.Fill(c.Capsule({0.5f, 0.4f}, {0.66f, 0.3f}, 0.035f), glow);
+            c.Fill(c.Capsule({0.5f, 0.55f}, {0.34f, 0.45f}, 0.035f), glow);
+            break;
+        }
+        case 11: {  // LuckyCoin: a green coin with a clover
+            Coin(c, Rgb(90, 190, 90), Rgb(40, 120, 40));
+            for (vec2 leaf : {vec2(0.5f, 0.4f), vec2(0.4f, 0.5f), vec2(0.6f, 0.5f), vec2(0.5f, 0.6f)}) {
+                c.Fill(c.Circle(leaf, 0.08f), Rgb(30, 110, 40));
+            }
+            break;
+        }
+        case 12: {  // Crystal: a cyan cut gem
+            const vec4 cyan = Rgb(80, 220, 250);
+            Solid(c, c.Polygon({{0.5f, 0.88f}, {0.14f, 0.42f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.86f, 0.42f}}),
+                  cyan);
+            c.Fill(c.Polygon({{0.3f, 0.2f}, {0.7f, 0.2f}, {0.62f, 0.42f}, {0.38f, 0.42f}}),
+                   Lighter(cyan, 0.45f));
+            c.Fill(c.Polygon({{0.5f, 0.88f}, {0.38f, 0.42f}, {0.62f, 0.42f}}), Darker(cyan, 0.15f));
+            break;
+        }
+        case 13:
+            Ingot(c, Rgb(196, 120, 64));
+            break;  // BronzeIgnot
+        case 14:
+            Ingot(c, Rgb(196, 202, 212));
+            break;  // SilverIgnot
+        case 15:
+            Ingot(c, Rgb(246, 198, 52));
+            break;  // GoldIgnot
+        case 16: {  // SmithWheelTicket: a ticket with a wheel
+            const vec4 paper = Rgb(255, 170, 70);
+            Shape ticket = IconCanvas::Subtract(
+                c.Box({0.5f, 0.5f}, {0.4f, 0.26f}, 0.04f),
+                IconCanvas::Union(c.Circle({0.1f, 0.5f}, 0.08f), c.Circle({0.9f, 0.5f}, 0.08f)));
+            Solid(c, ticket, paper);
+            c.Fill(IconCanvas::Subtract(c.Circle({0.5f, 0.5f}, 0.17f), c.Circle({0.5f, 0.5f}, 0.12f)),
+                   Rgb(150, 70, 20));
+            for (int i = 0; i < 4; ++i) {
+                const float a = kPi * static_cast<float>(i) / 4.0f;
+                c.Fill(c.Capsule(vec2(0.5f) - vec2(std::cos(a), std::sin(a)) * 0.14f,
+                                 vec2(0.5f) + vec2(std::cos(a), std::sin(a)) * 0.14f, 0.018f),
+                       Rgb(150, 70, 20));
+            }
+            break;
+        }
+        case 17:
+            Key(c, Rgb(196, 120, 64), 1);
+            break;  // Key1: bronze
+        case 18:
+            Key(c, Rgb(196, 202, 212), 2);
+            break;  // Key2: silver
+        case 19:
+            Key(c, Rgb(246, 198, 52), 3);
+            break;  // Key3: gold
+        case 20:
+            Key(c, Rgb(80, 200, 100), 4);
+            break;  // Key4: green
+        case 21:
+            Key(c, Rgb(80, 150, 255), 5);
+            break;  // Key5: blue
+        case 22:
+            Key(c, Rgb(230, 70, 70), 6);
+            break;  // Key6: red
+        default:
+            break;
+    }
+}
+
+void PaintSymbol(IconCanvas& c, std::string_view name) {
+    if (name == "Heart") {
+        Shape heart = IconCanvas::Union(
+            IconCanvas::Union(c.Circle({0.35f, 0.4f}, 0.18f), c.Circle({0.65f, 0.4f}, 0.18f)),
+            c.Polygon({{0.19f, 0.47f}, {0.81f, 0.47f}, {0.5f, 0.84f}}));
+        Solid(c, heart, Rgb(235, 60, 70));
+        c.Fill(c.Circle({0.32f, 0.36f}, 0.05f), kShine);
+    } else if (name == "Clock") {
+        Solid(c, c.Circle({0.5f, 0.5f}, 0.4f), Rgb(245, 245, 240));
+        c.Fill(c.Capsule({0.5f, 0.5f}, {0.5f, 0.24f}, 0.035f), kInk);
+        c.Fill(c.Capsule({0.5f, 0.5f}, {0.68f, 0.58f}, 0.035f), kInk);
+    } else if (name == "Level") {
+        Solid(c, c.Polygon(Star({0.5f, 0.54f}, 0.44f, 0.2f, 5)), Rgb(255, 210, 60));
+    } else if (name == "Unknown") {
+        Solid(c, c.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f), Rgb(200, 60, 200));
+        c.Fill(c.Circle({0.5f, 0.72f}, 0.05f), Rgb(255, 255, 255));
+        c.Fill(c.Capsule({0.5f, 0.3f}, {0.5f, 0.56f}, 0.05f), Rgb(255, 255, 255));
+    }
+}
+
+}  // namespace
+
+const std::array<std::string_view, IconPainter::kResourceCount>& IconPainter::ResourceNames() {
+    static const std::array<std::string_view, kResourceCount> names = {"Gold",
+                                                                       "Wood",
+                                                                       "Stone",
+                                                                       "MoonEssence",
+                                                                       "SunEssence",
+                                                                       "WolfsTooth",
+                                                                       "PieceOfSkeleton",
+                                                                       "AstralStone",
+                                                                       "DarkSoul",
+                                                                       "UltimateSubstance",
+                                                                       "Rune",
+                                                                       "LuckyCoin",
+                                                                       "Crystal",
+                                                                       "BronzeIgnot",
+                                                                       "SilverIgnot",
+                                                                       "GoldIgnot",
+                                                                       "SmithWheelTicket",
+                                                                       "Key1",
+                                                                       "Key2",
+                                                                       "Key3",
+                                                                       "Key4",
+                                                                       "Key5",
+                                                                       "Key6"};
+    return names;
+}
+
+std::array<std::string_view, IconPainter::kResourceCount + IconPainter::kSymbols.size()>
+IconPainter::AllNames() {
+    std::array<std::string_view, kResourceCount + kSymbols.size()> all{};
+    for (int i = 0; i < kResourceCount; ++i)
+        all[static_cast<std::size_t>(i)] = ResourceNames()[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < kSymbols.size(); ++i) all[kResourceCount + i] = kSymbols[i];
+    return all;
+}
+
+std::optional<IconCanvas> IconPainter::Paint(std::string_view name, int size) {
+    IconCanvas canvas(size);
+    const auto& names = ResourceNames();
+    for (int i = 0; i < kResourceCount; ++i) {
+        if (names[static_cast<std::size_t>(i)] == name) {
+            PaintResource(canvas, i);
+            return canvas;
+        }
+    }
+    for (std::string_view symbol : kSymbols) {
+        if (symbol == name) {
+            PaintSymbol(canvas, name);
+            return canvas;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,29 @@
+// IconPainter: draws the game's icons in code: one distinct icon for each of the
+// 23 resource types (named as the sprite tags name them, "Gold" ... "Key6"),
+// plus the few interface symbols the HUD needs.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "client/IconCanvas.h"
+
+namespace zorvic::client {
+
+class IconPainter {
+public:
+    static constexpr int kResourceCount = 23;
+    // In the order of the resource type values.
+    static const std::array<std::string_view, kResourceCount>& ResourceNames();
+    // Interface symbols after the resources.
+    static constexpr std::array<std::string_view, 4> kSymbols = {"Heart", "Clock", "Level", "Unknown"};
+
+    // Every icon name, resources first.
+    static std::array<std::string_view, kResourceCount + kSymbols.size()> AllNames();
+
+    // Paints the named icon; nothing for a name it does not know.
+    static std::optional<IconCanvas> Paint(std::string_view name, int size);
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,28 @@
+#include "client/Model.h"
+
+#include <array>
+
+namespace zorvic::client {
+
+namespace {
+
+constexpr std::array<std::string_view, kModelCount> kNames = {
+    "Tree",         "TreeDamaged",  "TreeStump",    "StoneSmall", "StoneMedium", "StoneLarge",
+    "StoneDamaged", "StoneRubble",  "HeroTorso",    "HeroHead",   "HeroArm",     "HeroLeg",
+    "Sword",        "RespawnPoint", "TargetMarker", "BlobShadow"};
+
+}  // namespace
+
+std::string_view ModelName(Model model) {
+    const auto index = static_cast<std::size_t>(model);
+    return index < kNames.size() ? kNames[index] : std::string_view{};
+}
+
+std::optional<Model> ModelFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        if (kNames[i] == name) return static_cast<Model>(i);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorvic::client

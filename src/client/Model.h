@@ -1,0 +1,36 @@
+// Model: the meshes the client draws, each made in code by ModelLibrary.
+// Scene data names them by text (ModelFromName), so a template says what it
+// looks like without knowing anything about GL.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace zorvic::client {
+
+enum class Model {
+    Tree,
+    TreeDamaged,
+    TreeStump,
+    StoneSmall,
+    StoneMedium,
+    StoneLarge,
+    StoneDamaged,
+    StoneRubble,
+    HeroTorso,
+    HeroHead,
+    HeroArm,
+    HeroLeg,
+    Sword,
+    RespawnPoint,
+    TargetMarker,
+    BlobShadow,
+    Count
+};
+
+inline constexpr int kModelCount = static_cast<int>(Model::Count);
+
+std::string_view ModelName(Model model);
+std::optional<Model> ModelFromName(std::string_view name);
+
+}  // namespace zorvic::client

@@ -1,0 +1,62 @@
+#include "client/Screenshot.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <system_error>
+
+namespace zorvic::client {
+
+Image Screenshot::Capture(glm::ivec2 size) {
+    Image image;
+    image.width = size.x;
+    image.height = size.y;
+    if (size.x <= 0 || size.y <= 0) return image;
+    const std::size_t row = static_cast<std::size_t>(size.x) * 3;
+    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(size.y));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgb.resize(bottomUp.size());
+    for (int y = 0; y < size.y; ++y) {
+        std::memcpy(image.rgb.data() + static_cast<std::size_t>(y) * row,
+                    bottomUp.data() + static_cast<std::size_t>(size.y - 1 - y) * row, row);
+    }
+    return image;
+}
+
+bool Screenshot::WritePng(const Image& image, const std::filesystem::path& path, std::string& error) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
+        error = "nothing to write";
+        return false;
+    }
+    if (path.has_parent_path()) {
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+    }
+    if (!stbi_write_png(path.string().c_str(), image.width, image.height, 3, image.rgb.data(),
+                        image.width * 3)) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+bool Screenshot::ReadPng(const std::filesystem::path& path, Image& image, std::string& error) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
+    if (!data) {
+        error = "cannot read " + path.string() + ": " +
+                (stbi_failure_reason() ? stbi_failure_reason() : "unknown");
+        return false;
+    }
+    image.width = w;
+    image.height = h;
+    image.rgb.assign(data, data + static_cast<std::size_t>(w) * h * 3);
+    stbi_image_free(data);
+    return true;
+}
+
+}  // namespace zorvic::client

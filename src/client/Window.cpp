@@ -1,0 +1,170 @@
+#include "client/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace zorvic::client {
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+bool EnvSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+}  // namespace
+
+bool HasDisplay() {
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+}
+
+std::string NoDisplayMessage() {
+    return "zorvic: there is no display to open the game window on.\n"
+           "  To run the game without a window:   zorvic sim --seconds 600\n"
+           "  To run the window on a virtual one: xvfb-run -a -s \"-screen 0 1280x720x24\" zorvic\n";
+}
+
+const char* Window::FontPath() {
+    return kFontPath;
+}
+
+std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (!HasDisplay()) {
+        error = NoDisplayMessage();
+        return nullptr;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
+        error = std::string("zorvic: cannot start SDL: ") + SDL_GetError() + "\n" + NoDisplayMessage();
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    std::unique_ptr<Window> window(new Window());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->window_) {
+        error = std::string("zorvic: cannot open the window: ") + SDL_GetError() + "\n" + NoDisplayMessage();
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        error = std::string("zorvic: cannot get an OpenGL 3.3 context: ") + SDL_GetError() + "\n";
+        return nullptr;
+    }
+    SDL_GL_MakeCurrent(window->window_, window->context_);
+    if (epoxy_gl_version() < 33) {
+        error = "zorvic: the graphics driver offers OpenGL " + std::to_string(epoxy_gl_version() / 10) + "." +
+                std::to_string(epoxy_gl_version() % 10) + "; the game needs 3.3\n";
+        return nullptr;
+    }
+    // Late swap tearing (-1) where offered, else plain vsync.
+    if (options.vsync) {
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    } else {
+        SDL_GL_SetSwapInterval(0);
+    }
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // window layout comes from the game, not from a file
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableGamepad;
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.WindowRounding = 8.0f;
+    style.FrameRounding = 6.0f;
+    style.GrabRounding = 6.0f;
+    style.WindowBorderSize = 0.0f;
+
+    // Fonts are rasterised at the pixel density so text stays sharp on high-DPI screens.
+    const float ratio = window->PixelRatio();
+    if (std::filesystem::exists(kFontPath)) {
+        window->font_ = io.Fonts->AddFontFromFileTTF(kFontPath, 17.0f * ratio);
+        const char* boldPath = std::filesystem::exists(kBoldFontPath) ? kBoldFontPath : kFontPath;
+        window->bigFont_ = io.Fonts->AddFontFromFileTTF(boldPath, 26.0f * ratio);
+    }
+    if (!window->font_) {
+        platform::Log::Warning(std::string("Font not found: ") + kFontPath + "; using the built-in font");
+        ImFontConfig config;
+        config.SizePixels = 13.0f * ratio;
+        window->font_ = io.Fonts->AddFontDefault(&config);
+        window->bigFont_ = window->font_;
+    }
+    io.FontGlobalScale = 1.0f / ratio;
+    ImGui_ImplSDL2_InitForOpenGL(window->window_, window->context_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    window->imguiReady_ = true;
+    return window;
+}
+
+Window::~Window() {
+    if (imguiReady_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+glm::ivec2 Window::Size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {w, h};
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+float Window::PixelRatio() const {
+    const glm::ivec2 points = Size();
+    const glm::ivec2 pixels = DrawableSize();
+    return points.x > 0 && pixels.x > 0 ? static_cast<float>(pixels.x) / static_cast<float>(points.x) : 1.0f;
+}
+
+void Window::ToggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::BeginFrame() {
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+}
+
+void Window::RenderInterface() {
+    ImGui::Render();
+    const glm::ivec2 pixels = DrawableSize();
+    glViewport(0, 0, pixels.x, pixels.y);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace zorvic::client

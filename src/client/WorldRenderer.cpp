@@ -1,0 +1,156 @@
+#include "client/WorldRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "client/ModelLibrary.h"
+#include "client/Palette.h"
+
+namespace zorvic::client {
+
+namespace {
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vColor = aColor;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+in vec3 vNormal;
+in vec4 vColor;
+in vec3 vWorld;
+uniform vec4 uTint;
+uniform int uLit;
+uniform vec3 uTowardsSun;
+uniform vec3 uSunColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uCameraPosition;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+out vec4 fragColor;
+void main() {
+    vec4 albedo = vColor * uTint;
+    vec3 color = albedo.rgb;
+    if (uLit != 0) {
+        vec3 n = normalize(vNormal);
+        float sun = max(dot(n, uTowardsSun), 0.0);
+        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+        color = albedo.rgb * (ambient + uSunColor * sun * 0.75);
+    }
+    float distanceToEye = length(vWorld - uCameraPosition);
+    float fog = clamp((distanceToEye - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * fog), albedo.a);
+}
+)";
+
+}  // namespace
+
+glm::vec3 WorldRenderer::ClearColor() {
+    return palette::kSky;
+}
+
+bool WorldRenderer::Init(std::string& error) {
+    if (!shader_.Build(kVertexShader, kFragmentShader, error)) return false;
+    uModel_ = shader_.Location("uModel");
+    uViewProjection_ = shader_.Location("uViewProjection");
+    uNormalMatrix_ = shader_.Location("uNormalMatrix");
+    uTint_ = shader_.Location("uTint");
+    uLit_ = shader_.Location("uLit");
+    uTowardsSun_ = shader_.Location("uTowardsSun");
+    uSunColor_ = shader_.Location("uSunColor");
+    uSkyAmbient_ = shader_.Location("uSkyAmbient");
+    uGroundAmbient_ = shader_.Location("uGroundAmbient");
+    uCameraPosition_ = shader_.Location("uCameraPosition");
+    uFogColor_ = shader_.Location("uFogColor");
+    uFogRange_ = shader_.Location("uFogRange");
+    for (int i = 0; i < kModelCount; ++i)
+        meshes_[static_cast<std::size_t>(i)].Upload(ModelLibrary::Build(static_cast<Model>(i)));
+    SetGround(ground_);
+    return true;
+}
+
+void WorldRenderer::SetGround(const GroundDescription& ground) {
+    ground_ = ground;
+    groundMesh_.Upload(GroundMesh::Build(ground));
+}
+
+void WorldRenderer::DrawItem(const client::DrawItem& item) {
+    const auto index = static_cast<std::size_t>(item.model);
+    if (index >= meshes_.size()) return;
+    ShaderProgram::Set(uModel_, item.world);
+    ShaderProgram::Set(uNormalMatrix_, glm::transpose(glm::inverse(glm::mat3(item.world))));
+    ShaderProgram::Set(uTint_, item.tint);
+    ShaderProgram::Set(uLit_, ModelLibrary::Look(item.model).lit ? 1 : 0);
+    meshes_[index].Draw();
+}
+
+void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
+    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::vec3 sky = ClearColor();
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    // The view mirrors the scene's handedness, so outward faces come out clockwise.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+
+    const float aspect =
+        viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
+    shader_.Use();
+    ShaderProgram::Set(uViewProjection_, scene.camera.ProjectionMatrix(aspect) * scene.camera.ViewMatrix());
+    ShaderProgram::Set(uTowardsSun_, glm::normalize(scene.sun.towardsSun));
+    ShaderProgram::Set(uSunColor_, palette::kSunColor);
+    ShaderProgram::Set(uSkyAmbient_, palette::kAmbientSky);
+    ShaderProgram::Set(uGroundAmbient_, palette::kAmbientGround);
+    ShaderProgram::Set(uCameraPosition_, scene.camera.position);
+    ShaderProgram::Set(uFogColor_, sky);
+    ShaderProgram::Set(uFogRange_, glm::vec2(scene.camera.farPlane * 0.25f, scene.camera.farPlane * 0.9f));
+
+    ShaderProgram::Set(uModel_, glm::mat4(1.0f));
+    ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
+    ShaderProgram::Set(uTint_, glm::vec4(1.0f));
+    ShaderProgram::Set(uLit_, 1);
+    groundMesh_.Draw();
+
+    for (const auto& item : scene.items) {
+        if (!ModelLibrary::Look(item.model).blended) DrawItem(item);
+    }
+
+    // Shadows and markers: blended over the ground, not hiding each other.
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const auto& shadow : scene.shadows) {
+        const glm::mat4 world =
+            glm::translate(glm::mat4(1.0f), {shadow.position.x, 0.02f, shadow.position.z}) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(shadow.radius));
+        DrawItem({Model::BlobShadow, world, glm::vec4(1.0f)});
+    }
+    for (const auto& item : scene.items) {
+        if (ModelLibrary::Look(item.model).blended) DrawItem(item);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,40 @@
+// WorldRenderer: draws a WorldScene with one directional light, hemisphere
+// ambient, distance fog and blob shadows. Models are built once at start.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "client/GpuMesh.h"
+#include "client/GroundMesh.h"
+#include "client/ShaderProgram.h"
+#include "client/WorldScene.h"
+
+namespace zorvic::client {
+
+class WorldRenderer {
+public:
+    // Needs a current GL context. False with a message when the shaders fail.
+    bool Init(std::string& error);
+    void SetGround(const GroundDescription& ground);
+    const GroundDescription& Ground() const { return ground_; }
+
+    // Draws into the bound framebuffer's viewport of the given pixel size.
+    void Draw(const WorldScene& scene, glm::ivec2 viewport);
+
+    static glm::vec3 ClearColor();
+
+private:
+    void DrawItem(const client::DrawItem& item);
+
+    ShaderProgram shader_;
+    GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uTint_ = -1, uLit_ = -1;
+    GLint uTowardsSun_ = -1, uSunColor_ = -1, uSkyAmbient_ = -1, uGroundAmbient_ = -1;
+    GLint uCameraPosition_ = -1, uFogColor_ = -1, uFogRange_ = -1;
+    std::array<GpuMesh, kModelCount> meshes_;
+    GpuMesh groundMesh_;
+    GroundDescription ground_;
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,48 @@
+// WorldScene: what the world view draws in one frame: the camera, the sun, the
+// ground, the models with their world matrices and the blob shadows. The client
+// fills it from the game's scene objects each frame (WorldSceneBuilder); tests
+// fill it by hand.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "client/CameraView.h"
+#include "client/GroundMesh.h"
+#include "client/HeroRig.h"
+#include "client/Model.h"
+
+namespace zorvic::client {
+
+struct DrawItem {
+    Model model;
+    glm::mat4 world{1.0f};
+    glm::vec4 tint{1.0f};  // multiplies the model's colours (a hit flash, a faded marker)
+};
+
+struct BlobShadowItem {
+    glm::vec3 position{0.0f};  // on the ground under the caster
+    float radius = 0.5f;
+};
+
+struct Sun {
+    glm::vec3 towardsSun = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.35f));
+};
+
+struct WorldScene {
+    CameraView camera;
+    Sun sun;
+    std::vector<DrawItem> items;
+    std::vector<BlobShadowItem> shadows;
+
+    void Clear() {
+        items.clear();
+        shadows.clear();
+    }
+    // The hero's posed parts at `root` (its world matrix), with its shadow.
+    void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,
+                 glm::vec4 tint = glm::vec4(1));
+};
+
+}  // namespace zorvic::client
