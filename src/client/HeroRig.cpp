@@ -90,7 +90,7 @@ Angles Compute(HeroPose pose, float time, float swingSpeed) {
             a.bodyPitch = t > 0.4f && t < 0.7f ? 0.15f : 0.04f;
             a.leftLeg = 0.3f;
             a.rightLeg = -0.25f;
-            a.swordPitch = -1.2f;
+            a.swordPitch = 1.3f;  // in line with the arm, so the blade leads the blow
             break;
         }
         case HeroPose::Death: {

@@ -1,0 +1,61 @@
+#include "client/ModelLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvic::client {
+namespace {
+
+float Height(Model model) {
+    const Bounds b = ModelLibrary::Build(model).ComputeBounds();
+    return b.max.y - b.min.y;
+}
+
+TEST(ModelLibraryTest, EveryModelHasANameAndAMesh) {
+    for (int i = 0; i < kModelCount; ++i) {
+        const auto model = static_cast<Model>(i);
+        SCOPED_TRACE(std::string(ModelName(model)));
+        EXPECT_FALSE(ModelName(model).empty());
+        EXPECT_EQ(ModelFromName(ModelName(model)), model);
+        const MeshData mesh = ModelLibrary::Build(model);
+        ASSERT_FALSE(mesh.Empty());
+        for (std::uint32_t index : mesh.indices) ASSERT_LT(index, mesh.vertices.size());
+        for (const Vertex& v : mesh.vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    }
+    EXPECT_FALSE(ModelFromName("Dragon").has_value());
+}
+
+TEST(ModelLibraryTest, WorldModelsStandOnTheGround) {
+    for (Model model : {Model::Tree, Model::TreeDamaged, Model::TreeStump, Model::StoneSmall, Model::StoneMedium,
+                        Model::StoneLarge, Model::StoneDamaged, Model::StoneRubble, Model::RespawnPoint}) {
+        SCOPED_TRACE(std::string(ModelName(model)));
+        const Bounds b = ModelLibrary::Build(model).ComputeBounds();
+        EXPECT_GT(b.min.y, -0.25f);  // may sink a little into the ground, never float or hang below
+        EXPECT_LT(b.min.y, 0.15f);
+    }
+}
+
+TEST(ModelLibraryTest, LooksReadAsWholeDamagedAndUsedUp) {
+    EXPECT_GT(Height(Model::Tree), 3.0f);
+    EXPECT_GT(Height(Model::Tree), Height(Model::TreeDamaged));
+    EXPECT_LT(Height(Model::TreeStump), 0.6f);
+    EXPECT_LT(Height(Model::StoneSmall), Height(Model::StoneMedium) + 1e-3f);
+    EXPECT_LT(Height(Model::StoneRubble), Height(Model::StoneSmall));
+    auto width = [](Model model) {
+        const Bounds b = ModelLibrary::Build(model).ComputeBounds();
+        return b.max.x - b.min.x;
+    };
+    EXPECT_LT(width(Model::StoneSmall), width(Model::StoneMedium));
+    EXPECT_LT(width(Model::StoneMedium), width(Model::StoneLarge));
+}
+
+TEST(ModelLibraryTest, OnlyMarkersAndShadowsAreBlendedAndUnlit) {
+    for (int i = 0; i < kModelCount; ++i) {
+        const auto model = static_cast<Model>(i);
+        const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow;
+        EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
+        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay) << ModelName(model);
+    }
+}
+
+}  // namespace
+}  // namespace zorvic::client

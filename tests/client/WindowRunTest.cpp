@@ -1,0 +1,104 @@
+// Runs the window client in a child process under xvfb-run (a virtual X
+// display with Mesa's software renderer) and checks what it drew.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "TestSupport.h"
+#include "client/HudDrawer.h"
+#include "client/Screenshot.h"
+
+namespace zorvic::client {
+namespace {
+
+const char* const kProgram = ZORVIC_CLIENT_DEMO;
+
+struct ChildRun {
+    int exitCode;
+    std::string output;
+};
+
+ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
+    const auto log = dir / "output.txt";
+    const std::string line = command + " > '" + log.string() + "' 2>&1";
+    const int status = std::system(line.c_str());
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+
+std::string UnderXvfb(const std::string& arguments) {
+    return std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + kProgram + "' " + arguments;
+}
+
+bool LooksLikeGrass(glm::u8vec3 p) { return p.g >= 140 && p.g <= 240 && p.r >= 85 && p.r < p.g && p.b < p.r; }
+
+class WindowRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the window cannot be tested";
+    }
+    testing::TempDir dir;
+};
+
+TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
+    const auto shot = dir / "shot.png";
+    const ChildRun run = RunShell(UnderXvfb("--screenshot '" + shot.string() + "' --frames 90"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("fps"), std::string::npos) << run.output;
+
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    ASSERT_EQ(image.width, 1280);
+    ASSERT_EQ(image.height, 720);
+
+    // The world below the HUD is mostly sunlit grass.
+    int grass = 0, samples = 0;
+    for (int y = 160; y < image.height; y += 8) {
+        for (int x = 0; x < image.width; x += 8) {
+            grass += LooksLikeGrass(image.At(x, y));
+            ++samples;
+        }
+    }
+    EXPECT_GT(grass, samples / 4) << grass << " of " << samples << " samples look like grass";
+
+    // The wallet's first row holds a dark panel with an icon and an amount on it.
+    const Rect row = HudDrawer::WalletRect({1280, 720}, 1);
+    int dark = 0, bright = 0, inside = 0;
+    for (int y = static_cast<int>(row.min.y) + 2; y < static_cast<int>(row.max.y) - 6; ++y) {
+        for (int x = static_cast<int>(row.min.x) + 2; x < static_cast<int>(row.max.x) - 2; ++x) {
+            const glm::u8vec3 p = image.At(x, y);
+            const int sum = p.r + p.g + p.b;
+            dark += sum < 200;
+            bright += sum > 500 || (p.r > 180 && p.b < 100);  // text, or the gold icon
+            ++inside;
+        }
+    }
+    EXPECT_GT(dark, inside / 3) << "no wallet panel";
+    EXPECT_GT(bright, inside / 40) << "nothing drawn on the wallet panel";
+}
+
+TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
+    const ChildRun run = RunShell(UnderXvfb("--seconds 0.5"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("frames 30,"), std::string::npos) << run.output;
+}
+
+TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
+    testing::TempDir dir;
+    const ChildRun run =
+        RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + kProgram + "'", dir);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.output.find("zorvic sim"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace zorvic::client
