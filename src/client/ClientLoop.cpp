@@ -9,11 +9,9 @@
 #include <cmath>
 #include <iostream>
 
-#include "client/HudDrawer.h"
 #include "client/JoystickDrawer.h"
-#include "client/LoadingScreenDrawer.h"
 #include "client/Screenshot.h"
-#include "client/WorldViewsDrawer.h"
+#include "client/WidgetRenderer.h"
 #include "platform/Time.h"
 
 namespace zorvic::client {
@@ -76,7 +74,27 @@ void ClientLoop::OpenGamepad(int index) {
     gamepad_ = SDL_GameControllerOpen(index);
 }
 
+void ClientLoop::Press(std::int64_t pointer, glm::vec2 at) {
+    if (ImGui::GetIO().WantCaptureMouse) return;  // the debug console
+    if (!widgets_.PointerDown(pointer, at)) joystick_.PointerDown(pointer, at);
+}
+
+void ClientLoop::Move(std::int64_t pointer, glm::vec2 at) {
+    widgets_.PointerMove(pointer, at);
+    joystick_.PointerMove(pointer, at);
+}
+
+void ClientLoop::Release(std::int64_t pointer, glm::vec2 at) {
+    widgets_.PointerUp(pointer, at);
+    joystick_.PointerUp(pointer);
+}
+
 void ClientLoop::HandleKey(int key, bool down, bool repeat) {
+    if (widgets_.Typing()) {
+        if (down && key == SDLK_BACKSPACE) widgets_.Backspace();
+        if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)) widgets_.Enter();
+        if (down) return;  // typing does not steer; releases still count
+    }
     if (const auto direction = DirectionOf(key)) {
         if (!repeat) joystick_.Key(*direction, down);
         return;
@@ -130,34 +148,32 @@ void ClientLoop::HandleEvents(bool& quit) {
                     HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
                 }
                 break;
+            case SDL_TEXTINPUT:
+                if (!io.WantCaptureKeyboard) widgets_.Type(event.text.text);
+                break;
             case SDL_MOUSEBUTTONDOWN:
-                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT &&
-                    !io.WantCaptureMouse) {
-                    joystick_.PointerDown(JoystickInput::kMouse, {event.button.x, event.button.y});
+                if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                    Press(JoystickInput::kMouse, {event.button.x, event.button.y});
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    joystick_.PointerMove(JoystickInput::kMouse, {event.motion.x, event.motion.y});
+                    Move(JoystickInput::kMouse, {event.motion.x, event.motion.y});
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                    joystick_.PointerUp(JoystickInput::kMouse);
+                    Release(JoystickInput::kMouse, {event.button.x, event.button.y});
                 }
                 break;
             case SDL_FINGERDOWN:
-                if (!io.WantCaptureMouse) {
-                    joystick_.PointerDown(event.tfinger.fingerId,
-                                          {event.tfinger.x * points.x, event.tfinger.y * points.y});
-                }
+                Press(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});
                 break;
             case SDL_FINGERMOTION:
-                joystick_.PointerMove(event.tfinger.fingerId,
-                                      {event.tfinger.x * points.x, event.tfinger.y * points.y});
+                Move(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});
                 break;
             case SDL_FINGERUP:
-                joystick_.PointerUp(event.tfinger.fingerId);
+                Release(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 OpenGamepad(event.cdevice.which);
@@ -182,25 +198,19 @@ void ClientLoop::HandleEvents(bool& quit) {
 }
 
 void ClientLoop::Draw() {
-    const glm::vec2 points = window_.Size();
     renderer_.Draw(frame_.world, window_.DrawableSize());
 
     window_.BeginFrame();
     DrawContext context;
     context.list = ImGui::GetBackgroundDrawList();
-    context.screen = points;
-    context.font = window_.Font();
-    context.bigFont = window_.BigFont();
+    context.screen = window_.Size();
+    context.fonts = &window_.Fonts();
     context.icons = &icons_;
-    context.baseFontSize = 17.0f;
-    WorldViewsDrawer::Draw(context, frame_);
-    HudDrawer::Draw(context, frame_.hud);
+    std::vector<PlacedWidget> placed;
+    WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed);
+    widgets_.SetPlacements(std::move(placed));
     JoystickDrawer::Draw(context, joystick_);
-    game_.DrawWindows(context);
     console_.Draw(frame_.debugActions);
-    DrawContext cover = context;
-    cover.list = ImGui::GetForegroundDrawList();
-    LoadingScreenDrawer::Draw(cover, frame_.loading);
     window_.RenderInterface();
 }
 

@@ -2,7 +2,7 @@
 // Dear ImGui, the joystick, the game's application notifications; F11
 // fullscreen, F1 debug console), the joystick to the game, one game frame,
 // then the world, the world-space views, the HUD, the game's windows, the debug
-// console and the loading screen.
+// console. Presses on the interface go to its widgets, the rest steer the hero.
 //
 // A timed run (--frames/--seconds, and every screenshot run) steps the game by
 // a fixed 1/60 s per frame, so it plays the same game time however fast the
@@ -21,6 +21,7 @@
 #include "client/IClientGame.h"
 #include "client/IconAtlas.h"
 #include "client/JoystickInput.h"
+#include "client/WidgetInput.h"
 #include "client/Window.h"
 #include "client/WorldRenderer.h"
 
@@ -58,6 +59,9 @@ public:
 private:
     void HandleEvents(bool& quit);
     void HandleKey(int key, bool down, bool repeat);
+    void Press(std::int64_t pointer, glm::vec2 at);
+    void Move(std::int64_t pointer, glm::vec2 at);
+    void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
     void OpenGamepad(int index);
 
@@ -66,6 +70,7 @@ private:
     WorldRenderer renderer_;
     IconAtlas icons_;
     JoystickInput joystick_;
+    WidgetInput widgets_;
     DebugConsole console_;
     ClientFrame frame_;
     FrameStats stats_;

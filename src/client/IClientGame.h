@@ -6,7 +6,6 @@
 
 #include "app/ApplicationEvents.h"
 #include "client/ClientFrame.h"
-#include "client/DrawContext.h"
 
 namespace zorvic::client {
 
@@ -20,8 +19,6 @@ public:
     virtual void Update(float deltaTime) = 0;
     // Fills what to draw now; `screen` is the view's size in points.
     virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
-    // Draws the game's open windows with Dear ImGui (inside the interface frame).
-    virtual void DrawWindows(const DrawContext& context) { (void)context; }
     // Where focus, pause and quit go; nothing when the game does not listen.
     virtual app::IApplicationEvents* ApplicationEvents() { return nullptr; }
 };

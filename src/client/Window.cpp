@@ -7,16 +7,12 @@
 #include <imgui_impl_sdl.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "platform/Log.h"
 
 namespace zorvic::client {
 
 namespace {
-
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kBoldFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 bool EnvSet(const char* name) {
     const char* value = std::getenv(name);
@@ -33,10 +29,6 @@ std::string NoDisplayMessage() {
     return "zorvic: there is no display to open the game window on.\n"
            "  To run the game without a window:   zorvic sim --seconds 600\n"
            "  To run the window on a virtual one: xvfb-run -a -s \"-screen 0 1280x720x24\" zorvic\n";
-}
-
-const char* Window::FontPath() {
-    return kFontPath;
 }
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
@@ -97,18 +89,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
 
     // Fonts are rasterised at the pixel density so text stays sharp on high-DPI screens.
     const float ratio = window->PixelRatio();
-    if (std::filesystem::exists(kFontPath)) {
-        window->font_ = io.Fonts->AddFontFromFileTTF(kFontPath, 17.0f * ratio);
-        const char* boldPath = std::filesystem::exists(kBoldFontPath) ? kBoldFontPath : kFontPath;
-        window->bigFont_ = io.Fonts->AddFontFromFileTTF(boldPath, 26.0f * ratio);
+    if (!window->fonts_.Load(*io.Fonts, ratio)) {
+        platform::Log::Warning(std::string("Font not found: ") + FontSet::RegularPath() +
+                               "; using the built-in font");
     }
-    if (!window->font_) {
-        platform::Log::Warning(std::string("Font not found: ") + kFontPath + "; using the built-in font");
-        ImFontConfig config;
-        config.SizePixels = 13.0f * ratio;
-        window->font_ = io.Fonts->AddFontDefault(&config);
-        window->bigFont_ = window->font_;
-    }
+    io.FontDefault = window->fonts_.Default();
     io.FontGlobalScale = 1.0f / ratio;
     ImGui_ImplSDL2_InitForOpenGL(window->window_, window->context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");

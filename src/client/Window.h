@@ -8,8 +8,9 @@
 
 #include <glm/glm.hpp>
 
+#include "client/FontSet.h"
+
 struct SDL_Window;
-struct ImFont;
 
 namespace zorvic::client {
 
@@ -42,10 +43,7 @@ public:
     void RenderInterface();
     void Present();
 
-    ImFont* Font() const { return font_; }
-    ImFont* BigFont() const { return bigFont_; }
-
-    static const char* FontPath();
+    const FontSet& Fonts() const { return fonts_; }
 
 private:
     Window() = default;
@@ -54,8 +52,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool imguiReady_ = false;
-    ImFont* font_ = nullptr;
-    ImFont* bigFont_ = nullptr;
+    FontSet fonts_;
 };
 
 // True when SDL can reach a display (X11 or Wayland, or a driver named in

@@ -5,8 +5,12 @@
 namespace zorvic::client {
 namespace {
 
-glm::vec3 Origin(const HeroPart& part) { return glm::vec3(part.local[3]); }
-glm::vec3 LowerEnd(const HeroPart& limb) { return glm::vec3(limb.local * glm::vec4(0, -0.6f, 0, 1)); }
+glm::vec3 Origin(const HeroPart& part) {
+    return glm::vec3(part.local[3]);
+}
+glm::vec3 LowerEnd(const HeroPart& limb) {
+    return glm::vec3(limb.local * glm::vec4(0, -0.6f, 0, 1));
+}
 
 TEST(HeroRigTest, StandsUprightWhenIdle) {
     const auto parts = HeroRig::Pose(HeroPose::Idle, 0.0f);

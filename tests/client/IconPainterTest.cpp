@@ -52,7 +52,8 @@ TEST(IconPainterTest, EveryIconIsPaintedInsideATransparentFrame) {
 
 TEST(IconPainterTest, NoTwoResourceIconsLookAlike) {
     std::vector<IconCanvas> icons;
-    for (std::string_view name : IconPainter::ResourceNames()) icons.push_back(*IconPainter::Paint(name, kSize));
+    for (std::string_view name : IconPainter::ResourceNames())
+        icons.push_back(*IconPainter::Paint(name, kSize));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
             EXPECT_GT(Difference(icons[i], icons[j]), 0.02f)

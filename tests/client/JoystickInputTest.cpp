@@ -26,7 +26,8 @@ const float kDiagonal = 0.70710678f;
 INSTANTIATE_TEST_SUITE_P(Keys, JoystickKeysTest,
                          ::testing::Values(KeyCase{{}, {0, 0}}, KeyCase{{Direction::Up}, {0, 1}},
                                            KeyCase{{Direction::Left}, {-1, 0}},
-                                           KeyCase{{Direction::Right, Direction::Down}, {kDiagonal, -kDiagonal}},
+                                           KeyCase{{Direction::Right, Direction::Down},
+                                                   {kDiagonal, -kDiagonal}},
                                            KeyCase{{Direction::Left, Direction::Right}, {0, 0}},
                                            KeyCase{{Direction::Up, Direction::Up}, {0, 1}}));
 

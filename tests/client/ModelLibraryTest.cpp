@@ -25,8 +25,9 @@ TEST(ModelLibraryTest, EveryModelHasANameAndAMesh) {
 }
 
 TEST(ModelLibraryTest, WorldModelsStandOnTheGround) {
-    for (Model model : {Model::Tree, Model::TreeDamaged, Model::TreeStump, Model::StoneSmall, Model::StoneMedium,
-                        Model::StoneLarge, Model::StoneDamaged, Model::StoneRubble, Model::RespawnPoint}) {
+    for (Model model :
+         {Model::Tree, Model::TreeDamaged, Model::TreeStump, Model::StoneSmall, Model::StoneMedium,
+          Model::StoneLarge, Model::StoneDamaged, Model::StoneRubble, Model::RespawnPoint}) {
         SCOPED_TRACE(std::string(ModelName(model)));
         const Bounds b = ModelLibrary::Build(model).ComputeBounds();
         EXPECT_GT(b.min.y, -0.25f);  // may sink a little into the ground, never float or hang below

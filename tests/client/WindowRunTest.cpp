@@ -8,7 +8,6 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "client/HudDrawer.h"
 #include "client/Screenshot.h"
 
 namespace zorvic::client {
@@ -31,18 +30,26 @@ ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
 }
 
-bool HaveXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
+bool HaveXvfb() {
+    return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
+}
 
 std::string UnderXvfb(const std::string& arguments) {
     return std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + kProgram + "' " + arguments;
 }
 
-bool LooksLikeGrass(glm::u8vec3 p) { return p.g >= 140 && p.g <= 240 && p.r >= 85 && p.r < p.g && p.b < p.r; }
+// Where the HUD puts the wallet's first row at 1280x720.
+constexpr glm::ivec2 kWalletRowMin(1118, 16), kWalletRowMax(1264, 45);
+
+bool LooksLikeGrass(glm::u8vec3 p) {
+    return p.g >= 140 && p.g <= 240 && p.r >= 85 && p.r < p.g && p.b < p.r;
+}
 
 class WindowRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the window cannot be tested";
+        if (!HaveXvfb())
+            GTEST_SKIP() << "xvfb-run is not installed (package xvfb); the window cannot be tested";
     }
     testing::TempDir dir;
 };
@@ -70,10 +77,9 @@ TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
     EXPECT_GT(grass, samples / 4) << grass << " of " << samples << " samples look like grass";
 
     // The wallet's first row holds a dark panel with an icon and an amount on it.
-    const Rect row = HudDrawer::WalletRect({1280, 720}, 1);
     int dark = 0, bright = 0, inside = 0;
-    for (int y = static_cast<int>(row.min.y) + 2; y < static_cast<int>(row.max.y) - 6; ++y) {
-        for (int x = static_cast<int>(row.min.x) + 2; x < static_cast<int>(row.max.x) - 2; ++x) {
+    for (int y = kWalletRowMin.y; y < kWalletRowMax.y; ++y) {
+        for (int x = kWalletRowMin.x; x < kWalletRowMax.x; ++x) {
             const glm::u8vec3 p = image.At(x, y);
             const int sum = p.r + p.g + p.b;
             dark += sum < 200;

@@ -26,13 +26,16 @@ constexpr float kSizeScale[] = {0.65f, 1.0f, 1.5f};
 
 }  // namespace
 
-DemoGame::DemoGame() {
+DemoGame::DemoGame()
+    : hud_(MakeHud({"Gold", "Wood", "Stone", "Crystal"})),
+      loading_(MakeLoadingWindow()),
+      notice_(MakeNoticeWindow("The trees grow back after a while.")) {
     // A loose grove to the north-east, stones to the west, a clearing in the middle.
     for (int i = 0; i < 20; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;
         const float r = 5.0f + static_cast<float>(i % 7) * 1.6f;
         nodes_.push_back(
-            {true, i % 3, {std::cos(a) * r + 4.0f, 0.0f, std::sin(a) * r + 6.0f}, a, 1.0f, 1.0f, 0.0f});
+            {true, i % 3, {std::cos(a) * r + 4.0f, 0.0f, std::sin(a) * r + 6.0f}, a, 1, 1, 0, {}, {}});
     }
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 1.7f;
@@ -40,15 +43,25 @@ DemoGame::DemoGame() {
                           i % 3,
                           {-7.0f - static_cast<float>(i % 4) * 2.2f, 0.0f, -4.0f + std::sin(a) * 6.0f},
                           a,
-                          1.0f,
-                          1.0f,
-                          0.0f});
+                          1,
+                          1,
+                          0,
+                          {},
+                          {}});
+    }
+    for (Node& node : nodes_) {
+        node.bar =
+            MakeHealthBar(std::string("<sprite=\"") + (node.tree ? "Wood" : "Stone") + "\" index=0> 10");
+        node.bar.canvas->AnchorAt(node.position +
+                                  glm::vec3(0, (node.tree ? 3.9f : 1.3f) * kSizeScale[node.size], 0));
+        node.sign = MakeRefreshSign();
+        node.sign.canvas->AnchorAt(node.position + glm::vec3(0, 1.4f, 0));
+        node.sign.text->SetText("05:12:44");
     }
     // One tree already chopped for the day, one stone used up.
-    nodes_[3].health = 0.0f;
-    nodes_[3].trailing = 0.0f;
-    nodes_[25].health = 0.0f;
-    nodes_[25].trailing = 0.0f;
+    for (int used : {3, 25})
+        nodes_[static_cast<std::size_t>(used)].health = nodes_[static_cast<std::size_t>(used)].trailing =
+            0.0f;
     hero_ = nodes_[0].position + glm::vec3(-1.2f, 0.0f, -0.9f);
 }
 
@@ -67,6 +80,15 @@ DemoGame::Node* DemoGame::Nearest() {
     return best;
 }
 
+void DemoGame::Spawn(glm::vec3 at, const std::string& text, platform::Color color, float size) {
+    Number number{MakeFloatingNumber(), at};
+    number.view.text->SetText(text);
+    number.view.text->color = color;
+    number.view.text->fontSize = size * 22.0f;
+    number.view.canvas->AnchorAt(at);
+    numbers_.push_back(std::move(number));
+}
+
 void DemoGame::Update(float dt) {
     time_ += dt;
     poseTime_ += dt;
@@ -77,6 +99,9 @@ void DemoGame::Update(float dt) {
     for (Number& number : numbers_) {
         number.age += dt;
         number.position.y += dt * 1.5f;
+        number.view.canvas->AnchorAt(number.position);
+        number.view.canvas->scale = glm::vec3(std::min(1.0f, number.age / 0.2f));
+        number.view.text->color.a = std::clamp(1.0f - number.age / 2.8f, 0.0f, 1.0f);
     }
     std::erase_if(numbers_, [](const Number& n) { return n.age > 1.4f; });
 
@@ -112,10 +137,12 @@ void DemoGame::Update(float dt) {
     if (before < swing * 0.5f && now >= swing * 0.5f) {
         target_->health = std::max(0.0f, target_->health - 0.2f);
         target_->shownFor = 2.0f;
-        numbers_.push_back({target_->position + glm::vec3(0, 2.2f, 0), "12", false});
+        Spawn(target_->position + glm::vec3(0, 2.2f, 0), "12", {0.8f, 0.8f, 0.8f, 1}, 2.8f);
         if (target_->health <= 0.0f) {
             (target_->tree ? wood_ : stone_) += 10.0f;
-            numbers_.push_back({hero_ + glm::vec3(0, 2.6f, 0), target_->tree ? "Wood" : "Stone", true});
+            Spawn(hero_ + glm::vec3(0, 2.6f, 0),
+                  std::string("+10 <sprite=\"") + (target_->tree ? "Wood" : "Stone") + "\" index=0>",
+                  {1, 1, 1, 1}, 4.0f);
         }
     }
 }
@@ -124,7 +151,7 @@ void DemoGame::Describe(ClientFrame& frame, glm::vec2) {
     WorldScene& world = frame.world;
     world.camera =
         CameraView::LookingAt(hero_ + glm::vec3(0.0f, 13.0f, -10.5f), hero_ + glm::vec3(0, 0.8f, 0));
-    for (const Node& node : nodes_) {
+    for (Node& node : nodes_) {
         const float scale = kSizeScale[node.size];
         Model model;
         if (node.tree) {
@@ -140,16 +167,11 @@ void DemoGame::Describe(ClientFrame& frame, glm::vec2) {
         world.items.push_back({model, Place(node.position, node.yaw, scale)});
         world.shadows.push_back({node.position, (node.tree ? 1.2f : 0.7f) * scale});
         if (node.shownFor > 0.0f) {
-            HealthBarView bar;
-            bar.anchor = node.position + glm::vec3(0, (node.tree ? 3.9f : 1.3f) * scale, 0);
-            bar.fill = node.health;
-            bar.trailing = node.trailing;
-            bar.loot = {RichRun::Sprite(node.tree ? "Wood" : "Stone"), RichRun::Plain(" 10")};
-            frame.healthBars.push_back(bar);
+            node.bar.main->SetFillAmount(node.health);
+            node.bar.trailing->SetFillAmount(node.trailing);
+            frame.canvases.push_back(node.bar.canvas.get());
         }
-        if (node.health <= 0.0f) {
-            frame.refreshSigns.push_back({node.position + glm::vec3(0, 1.4f, 0), "05:12:44"});
-        }
+        if (node.health <= 0.0f) frame.canvases.push_back(node.sign.canvas.get());
     }
     world.items.push_back({Model::RespawnPoint, Place({-2.0f, 0.0f, -6.0f}, 0.3f, 1.0f)});
     if (target_) {
@@ -158,33 +180,30 @@ void DemoGame::Describe(ClientFrame& frame, glm::vec2) {
             {Model::TargetMarker, Place(target_->position + glm::vec3(0, 0.01f, 0), time_, 1.2f * pulse)});
     }
     world.AddHero(Place(hero_, heroYaw_, 1.0f), pose_, poseTime_, 1.0f);
+    for (Number& number : numbers_) frame.canvases.push_back(number.view.canvas.get());
 
-    for (const Number& number : numbers_) {
-        FloatingTextView view;
-        view.position = number.position;
-        if (number.sprite) {
-            view.text = {RichRun::Plain("+10 "), RichRun::Sprite(number.text)};
-            view.size = 4.0f;
-        } else {
-            view.text = {RichRun::Plain(number.text)};
-            view.color = {0.8f, 0.8f, 0.8f, 1.0f};
-        }
-        view.scale = std::min(1.0f, number.age / 0.2f);
-        view.color.a = std::clamp(1.0f - number.age / 2.8f, 0.0f, 1.0f);
-        frame.floatingTexts.push_back(view);
+    const std::string amounts[] = {"1.2K", Amount(wood_), Amount(stone_), "3"};
+    for (std::size_t i = 0; i < hud_.amounts.size(); ++i) hud_.amounts[i]->SetText(amounts[i]);
+    hud_.level->SetText("4");
+    hud_.experience->SetText("12/40");
+    hud_.experienceFill->SetFillAmount(0.3f);
+    hud_.health->SetFillAmount(0.8f);
+    hud_.healthText->SetText("80");
+    frame.canvases.push_back(hud_.canvas.get());
+
+    // The notice opens after the loading window, popping in from a larger scale.
+    const float open = std::clamp((time_ - 0.5f) / 0.2f, 0.0f, 1.0f);
+    notice_.group->SetAlpha(*notice_.clicks > 0 ? 0.0f : open);
+    notice_.group->interactable = notice_.group->blocksRaycasts = *notice_.clicks == 0;
+    notice_.panel->scale = glm::vec3(glm::mix(1.3f, 1.0f, open));
+    frame.canvases.push_back(notice_.canvas.get());
+
+    if (time_ < 0.3f) {
+        const float progress = std::min(1.0f, time_ / 0.3f);
+        loading_.fill->SetFillAmount(progress);
+        loading_.label->SetText(Amount(progress * 100.0f) + "%");
+        frame.canvases.push_back(loading_.canvas.get());
     }
-
-    frame.hud.wallet = {
-        {"Gold", "1.2K"}, {"Wood", Amount(wood_)}, {"Stone", Amount(stone_)}, {"Crystal", "3"}};
-    frame.hud.heroBar = true;
-    frame.hud.heroHealth = 0.8f;
-    frame.hud.heroHealthText = "80";
-    frame.hud.levelView = true;
-    frame.hud.level = "4";
-    frame.hud.experience = "12/40";
-    frame.hud.experienceFill = 0.3f;
-    frame.loading = {time_ < 0.3f, std::min(1.0f, time_ / 0.3f),
-                     Amount(std::min(100.0f, time_ / 0.3f * 100.0f)) + "%"};
 }
 
 void DemoGame::OnApplicationPause(bool paused) {

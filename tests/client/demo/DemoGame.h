@@ -1,12 +1,14 @@
 // DemoGame: a small scene made by hand for the client's own tests, standing in
 // for the game while its state is not needed: ground, trees, stones, the hero
-// walking by joystick and swinging at the nearest tree, floating numbers, bars,
-// a refresh sign and a wallet. Its rules are only enough to move pictures; it
-// is not shipped.
+// walking by joystick and swinging at the nearest tree, floating numbers,
+// health bars, a refresh sign, the HUD and a notice window as widget trees.
+// Its rules are only enough to move pictures; it is not shipped.
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "DemoViews.h"
 #include "client/IClientGame.h"
 
 namespace zorvic::client::demo {
@@ -24,8 +26,6 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit() override;
 
-    glm::vec3 HeroPosition() const { return hero_; }
-
 private:
     struct Node {
         bool tree;
@@ -35,19 +35,24 @@ private:
         float health = 1.0f;
         float trailing = 1.0f;
         float shownFor = 0.0f;
+        HealthBar bar;
+        RefreshSign sign;
     };
     struct Number {
+        FloatingNumber view;
         glm::vec3 position;
-        std::string text;
-        bool sprite;
         float age = 0.0f;
     };
 
     Node* Nearest();
+    void Spawn(glm::vec3 at, const std::string& text, platform::Color color, float size);
 
     std::vector<Node> nodes_;
     std::vector<Number> numbers_;
-    glm::vec3 hero_{0.0f, 0.0f, 0.0f};
+    Hud hud_;
+    LoadingWindow loading_;
+    NoticeWindow notice_;
+    glm::vec3 hero_{0.0f};
     float heroYaw_ = 0.0f;
     glm::vec2 joystick_{0.0f};
     HeroPose pose_ = HeroPose::Idle;

@@ -1,0 +1,321 @@
+#include "client/WidgetRenderer.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+#include "client/FontSet.h"
+#include "client/IconAtlas.h"
+#include "client/TextLayout.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace zorvic::client {
+
+namespace {
+
+using glm::vec2;
+using platform::WidgetKind;
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+ImU32 U32(glm::vec4 c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));
+}
+glm::vec4 Vec(platform::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+ImVec2 Im(vec2 v) {
+    return ImVec2(v.x, v.y);
+}
+ImTextureID Texture(unsigned id) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id));
+}
+
+// A convex polygon given in fractions of the placement's rectangle (y up),
+// textured with the same fractions mapped into [uv0, uv1] (uv y down).
+void Polygon(const DrawContext& c, const PlacedWidget& p, const std::vector<vec2>& fractions,
+             ImTextureID texture, vec2 uv0, vec2 uv1, ImU32 color) {
+    if (fractions.size() < 3) return;
+    ImDrawList* list = c.list;
+    list->PushTextureID(texture);
+    const int count = static_cast<int>(fractions.size());
+    list->PrimReserve((count - 2) * 3, count);
+    const ImDrawIdx base = static_cast<ImDrawIdx>(list->_VtxCurrentIdx);
+    for (const vec2& f : fractions) {
+        const vec2 local = glm::mix(p.min, p.max, f);
+        const vec2 uv(glm::mix(uv0.x, uv1.x, f.x), glm::mix(uv1.y, uv0.y, f.y));
+        list->PrimWriteVtx(Im(p.Corner(local)), Im(uv), color);
+    }
+    for (int i = 1; i + 1 < count; ++i) {
+        list->PrimWriteIdx(base);
+        list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i));
+        list->PrimWriteIdx(static_cast<ImDrawIdx>(base + i + 1));
+    }
+    list->PopTextureID();
+}
+
+bool AxisAligned(const PlacedWidget& p) {
+    return std::abs(p.toScreen[0][1]) < 1e-6f && std::abs(p.toScreen[1][0]) < 1e-6f;
+}
+
+// Screen rectangle of an axis-aligned placement, or of a part of it (fractions).
+void ScreenRect(const PlacedWidget& p, vec2 f0, vec2 f1, vec2& min, vec2& max) {
+    const vec2 a = p.Corner(glm::mix(p.min, p.max, f0)), b = p.Corner(glm::mix(p.min, p.max, f1));
+    min = glm::min(a, b);
+    max = glm::max(a, b);
+}
+
+void Panel(const DrawContext& c, const PlacedWidget& p, vec2 f0, vec2 f1, glm::vec4 color, float rounding) {
+    if (color.a <= 0.0f) return;
+    if (AxisAligned(p)) {
+        vec2 min, max;
+        ScreenRect(p, f0, f1, min, max);
+        rounding = std::min(rounding, std::min(max.x - min.x, max.y - min.y) * 0.5f);
+        c.list->AddRectFilled(Im(min), Im(max), U32(color), rounding);
+        return;
+    }
+    const vec2 white(ImGui::GetIO().Fonts->TexUvWhitePixel.x, ImGui::GetIO().Fonts->TexUvWhitePixel.y);
+    Polygon(c, p, {{f0.x, f0.y}, {f1.x, f0.y}, {f1.x, f1.y}, {f0.x, f1.y}}, ImGui::GetIO().Fonts->TexID,
+            white, white, U32(color));
+}
+
+// The part of the rectangle a fill shows, as a polygon in fractions.
+std::vector<vec2> FillShape(const platform::Image& image) {
+    const float amount = image.FillAmount();
+    if (image.type != platform::ImageType::Filled || amount >= 1.0f) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (amount <= 0.0f) return {};
+    switch (image.fillMethod) {
+        case platform::FillMethod::Horizontal:
+            if (image.fillOrigin == 0) return {{0, 0}, {amount, 0}, {amount, 1}, {0, 1}};
+            return {{1 - amount, 0}, {1, 0}, {1, 1}, {1 - amount, 1}};
+        case platform::FillMethod::Vertical:
+            if (image.fillOrigin == 0) return {{0, 0}, {1, 0}, {1, amount}, {0, amount}};
+            return {{0, 1 - amount}, {1, 1 - amount}, {1, 1}, {0, 1}};
+        default: {
+            // Radial fills: a pie from the origin side, as a fan clipped to the square.
+            const float start = kPi * 0.5f * static_cast<float>(image.fillOrigin) - kPi * 0.5f;
+            const float sweep = 2.0f * kPi * amount *
+                                (image.fillMethod == platform::FillMethod::Radial360   ? 1.0f
+                                 : image.fillMethod == platform::FillMethod::Radial180 ? 0.5f
+                                                                                       : 0.25f);
+            std::vector<vec2> fan{{0.5f, 0.5f}};
+            const int steps = std::max(2, static_cast<int>(sweep / (kPi / 16.0f)));
+            for (int i = 0; i <= steps; ++i) {
+                const float a =
+                    start + (image.fillClockwise ? -1.0f : 1.0f) * sweep * static_cast<float>(i) / steps;
+                vec2 d(std::cos(a), std::sin(a));
+                d /= std::max(std::abs(d.x), std::abs(d.y));  // out to the square's edge
+                fan.push_back(vec2(0.5f) + d * 0.5f);
+            }
+            return fan;
+        }
+    }
+}
+
+void DrawImage(const DrawContext& c, const PlacedWidget& p, const platform::Image& image) {
+    glm::vec4 color = Vec(image.color);
+    color.a *= p.alpha;
+    if (color.a <= 0.0f) return;
+    const std::vector<vec2> shape = FillShape(image);
+    if (shape.empty()) return;
+    if (!image.sprite.empty() && c.icons->Has(image.sprite)) {
+        const IconRegion region = c.icons->Find(image.sprite);
+        PlacedWidget square = p;
+        if (image.preserveAspect) {
+            const vec2 size = p.max - p.min, middle = (p.min + p.max) * 0.5f;
+            const float side = std::min(size.x, size.y);
+            square.min = middle - vec2(side * 0.5f);
+            square.max = middle + vec2(side * 0.5f);
+        }
+        Polygon(c, square, shape, Texture(c.icons->Texture()), region.uv0, region.uv1, U32(color));
+        return;
+    }
+    const bool simpleShape = shape.size() == 4 && AxisAligned(p);
+    if (simpleShape) {
+        // Named sprites we have no picture for are drawn as rounded panels.
+        const float rounding = image.sprite.empty() ? 0.0f : std::max(3.0f, 12.0f * p.pixelsPerUnit);
+        Panel(c, p, shape[0], shape[2], color, rounding);
+        return;
+    }
+    const vec2 white(ImGui::GetIO().Fonts->TexUvWhitePixel.x, ImGui::GetIO().Fonts->TexUvWhitePixel.y);
+    Polygon(c, p, shape, ImGui::GetIO().Fonts->TexID, white, white, U32(color));
+}
+
+void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<platform::RichTextRun>& runs,
+              float fontUnits, platform::TextAlign alignment, bool wrap, glm::vec4 color) {
+    if (color.a <= 0.0f || runs.empty()) return;
+    vec2 min, max;
+    ScreenRect(p, {0, 0}, {1, 1}, min, max);
+    const float points = fontUnits * p.pixelsPerUnit;
+    if (points < 2.0f) return;
+    ImFont* font = c.fonts->Pick(points, p.world);
+    const TextBlock block =
+        TextLayout::Lay(runs, points, max - min, alignment, wrap, [font](std::string_view text, float size) {
+            return font->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), text.data() + text.size()).x;
+        });
+    const auto icons = Texture(c.icons->Texture());
+    const float shadow = std::max(1.0f, points / 16.0f);
+    for (const TextPiece& piece : block.pieces) {
+        const vec2 at = min + piece.position;
+        if (piece.sprite) {
+            const IconRegion region = c.icons->Find(piece.run->sprite);
+            c.list->AddImage(icons, Im(at), Im(at + vec2(block.iconSize)), Im(region.uv0), Im(region.uv1),
+                             U32({1, 1, 1, color.a}));
+            continue;
+        }
+        glm::vec4 runColor = piece.run->color ? Vec(*piece.run->color) : color;
+        if (piece.run->color) runColor.a *= color.a;
+        const char* begin = piece.text.data();
+        const char* end = begin + piece.text.size();
+        c.list->AddText(font, points, ImVec2(at.x + shadow, at.y + shadow),
+                        U32({0, 0, 0, runColor.a * 0.55f}), begin, end);
+        c.list->AddText(font, points, Im(at), U32(runColor), begin, end);
+    }
+}
+
+std::vector<platform::RichTextRun> PlainRuns(const std::string& text) {
+    platform::RichTextRun run;
+    run.text = text;
+    return {run};
+}
+
+void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput& input) {
+    const auto& selectable = static_cast<const platform::Selectable&>(*p.widget);
+    const bool usable = selectable.IsInteractable();
+    const bool hot = usable && input.Hovered() == p.widget;
+    const bool pressed = usable && input.Pressed() == p.widget;
+    const float rounding = std::max(3.0f, 14.0f * p.pixelsPerUnit);
+    const float a = p.alpha;
+    switch (p.widget->Kind()) {
+        case WidgetKind::Button: {
+            glm::vec4 face = usable ? glm::vec4(0.98f, 0.72f, 0.22f, 1) : glm::vec4(0.45f, 0.45f, 0.48f, 1);
+            if (hot) face = glm::vec4(glm::min(glm::vec3(face) * 1.1f, glm::vec3(1)), 1);
+            if (pressed) face = glm::vec4(glm::vec3(face) * 0.8f, 1);
+            Panel(c, p, {0, 0}, {1, 1}, {0.1f, 0.06f, 0.02f, 0.6f * a}, rounding);
+            Panel(c, p, {0.01f, 0.06f}, {0.99f, 1.0f}, {face.r, face.g, face.b, a}, rounding);
+            break;
+        }
+        case WidgetKind::Toggle: {
+            const auto& toggle = static_cast<const platform::Toggle&>(*p.widget);
+            vec2 min, max;
+            ScreenRect(p, {0, 0}, {1, 1}, min, max);
+            const float side = std::min(max.x - min.x, max.y - min.y);
+            const vec2 boxMin(min.x, (min.y + max.y - side) * 0.5f), boxMax = boxMin + vec2(side);
+            c.list->AddRectFilled(Im(boxMin), Im(boxMax), U32({0.12f, 0.13f, 0.17f, 0.9f * a}), side * 0.2f);
+            if (toggle.IsOn()) {
+                c.list->AddRectFilled(Im(boxMin + vec2(side * 0.2f)), Im(boxMax - vec2(side * 0.2f)),
+                                      U32({0.45f, 0.85f, 0.35f, a}), side * 0.12f);
+            }
+            break;
+        }
+        case WidgetKind::Slider: {
+            const auto& slider = static_cast<const platform::Slider&>(*p.widget);
+            const float t = slider.NormalizedValue();
+            Panel(c, p, {0, 0.25f}, {1, 0.75f}, {0.05f, 0.05f, 0.07f, 0.85f * a}, rounding);
+            if (t > 0.0f) Panel(c, p, {0, 0.25f}, {t, 0.75f}, {0.4f, 0.7f, 1.0f, a}, rounding);
+            if (usable) {
+                vec2 min, max;
+                ScreenRect(p, {t, 0}, {t, 1}, min, max);
+                c.list->AddCircleFilled(Im((min + max) * 0.5f), (max.y - min.y) * 0.5f, U32({1, 1, 1, a}),
+                                        20);
+            }
+            break;
+        }
+        case WidgetKind::InputField: {
+            const auto& field = static_cast<const platform::InputField&>(*p.widget);
+            const bool focused = input.Focused() == p.widget;
+            Panel(c, p, {0, 0}, {1, 1}, {0.96f, 0.96f, 0.94f, a}, rounding * 0.5f);
+            if (focused) {
+                vec2 min, max;
+                ScreenRect(p, {0, 0}, {1, 1}, min, max);
+                c.list->AddRect(Im(min), Im(max), U32({0.3f, 0.6f, 1.0f, a}), rounding * 0.5f, 0, 2.0f);
+            }
+            const bool empty = field.GetText().empty();
+            const std::string shown = (empty ? field.placeholder : field.GetText()) +
+                                      (focused && std::fmod(ImGui::GetTime(), 1.0) < 0.5 ? "|" : "");
+            PlacedWidget inner = p;
+            inner.min.x += 10.0f;
+            DrawRuns(c, inner, PlainRuns(shown), (p.max.y - p.min.y) * 0.5f, platform::TextAlign::Left, false,
+                     empty ? glm::vec4(0.45f, 0.45f, 0.45f, a) : glm::vec4(0.1f, 0.1f, 0.1f, a));
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+float WidgetRenderer::WorldPixelsPerUnit(const platform::Canvas& canvas, const CameraView& camera,
+                                         float depth, float screenHeight) {
+    const float unitsPerPixel = camera.UnitsPerPixel(depth, screenHeight);
+    return unitsPerPixel > 0.0f ? canvas.worldScale / unitsPerPixel : 0.0f;
+}
+
+void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, const WidgetInput& input) {
+    const platform::Widget& widget = *p.widget;
+    if (!widget.ActiveInHierarchy() || p.alpha <= 0.0f) return;
+    switch (widget.Kind()) {
+        case WidgetKind::Image:
+            DrawImage(c, p, static_cast<const platform::Image&>(widget));
+            break;
+        case WidgetKind::Text: {
+            const auto& text = static_cast<const platform::Text&>(widget);
+            glm::vec4 color = Vec(text.color);
+            color.a *= p.alpha;
+            DrawRuns(c, p, text.Runs(), text.fontSize, text.alignment, text.wrap, color);
+            break;
+        }
+        case WidgetKind::Button:
+        case WidgetKind::Toggle:
+        case WidgetKind::Slider:
+        case WidgetKind::InputField:
+            DrawControl(c, p, input);
+            break;
+        default:
+            break;
+    }
+}
+
+void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,
+                          const CameraView& camera, const WidgetInput& input,
+                          std::vector<PlacedWidget>& placed) {
+    placed.clear();
+    struct WorldEntry {
+        platform::Canvas* canvas;
+        vec2 at;
+        float depth;
+    };
+    std::vector<WorldEntry> world;
+    std::vector<platform::Canvas*> screen;
+    for (platform::Canvas* canvas : canvases) {
+        if (!canvas || !canvas->ActiveSelf()) continue;
+        if (canvas->renderMode == platform::RenderMode::Screen) {
+            screen.push_back(canvas);
+        } else if (const auto anchor = canvas->AnchorPosition()) {
+            if (const auto p = camera.WorldToScreen(*anchor, c.screen))
+                world.push_back({canvas, p->pixel, p->depth});
+        }
+    }
+    std::stable_sort(world.begin(), world.end(),
+                     [](const WorldEntry& a, const WorldEntry& b) { return a.depth > b.depth; });
+    std::stable_sort(screen.begin(), screen.end(), [](const platform::Canvas* a, const platform::Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const WorldEntry& entry : world) {
+        const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, c.screen.y);
+        WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
+    }
+    for (platform::Canvas* canvas : screen) WidgetLayout::PlaceScreen(*canvas, c.screen, placed);
+    for (const PlacedWidget& p : placed) DrawPlaced(c, p, input);
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,35 @@
+// WidgetRenderer: draws every canvas the game shows with Dear ImGui's draw
+// lists: world canvases (health bars, floating numbers, signs) projected
+// through the camera, far ones first, then screen canvases (HUD, windows,
+// the loading window) by sorting order. Images draw their sprite (a resource
+// or symbol icon by name, else a rounded panel; no sprite: a plain rectangle)
+// with tint and fill; texts their rich-text runs; controls a simple look of
+// their own under their children. Opacity and scale come from the widgets, so
+// the game's open and close animations show as they run.
+#pragma once
+
+#include <vector>
+
+#include "client/CameraView.h"
+#include "client/DrawContext.h"
+#include "client/WidgetInput.h"
+#include "client/WidgetLayout.h"
+#include "platform/Canvas.h"
+
+namespace zorvic::client {
+
+class WidgetRenderer {
+public:
+    // Points per unit of a world canvas at that depth.
+    static float WorldPixelsPerUnit(const platform::Canvas& canvas, const CameraView& camera, float depth,
+                                    float screenHeight);
+
+    // Lays out and draws; `placed` gets every placement in drawing order.
+    static void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases,
+                     const CameraView& camera, const WidgetInput& input, std::vector<PlacedWidget>& placed);
+
+private:
+    static void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,80 @@
+#include "client/TextLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace zorvic::client {
+namespace {
+
+using platform::RichText;
+using platform::TextAlign;
+
+// Every character is half the font size wide.
+float Measure(std::string_view text, float size) {
+    return static_cast<float>(text.size()) * size * 0.5f;
+}
+
+std::vector<std::string> Lines(const TextBlock& block) {
+    std::vector<std::string> lines;
+    float y = -1e9f;
+    for (const auto& piece : block.pieces) {
+        if (piece.position.y > y + block.lineHeight * 0.5f) {
+            lines.emplace_back();
+            y = piece.position.y;
+        }
+        lines.back() += piece.sprite ? "[" + piece.run->sprite + "]" : std::string(piece.text);
+    }
+    return lines;
+}
+
+TEST(TextLayoutTest, WrapsWordsAtTheWidth) {
+    const auto runs = RichText::Parse("one two three four");
+    const TextBlock block = TextLayout::Lay(runs, 10, {60, 100}, TextAlign::TopLeft, true, Measure);
+    EXPECT_EQ(Lines(block), (std::vector<std::string>{"one two ", "three four"}));
+    const TextBlock unwrapped = TextLayout::Lay(runs, 10, {60, 100}, TextAlign::TopLeft, false, Measure);
+    EXPECT_EQ(Lines(unwrapped).size(), 1u);
+}
+
+TEST(TextLayoutTest, NewLinesAndIconsKeepTheirPlaces) {
+    const auto runs = RichText::Parse("+5 <sprite=\"Wood\" index=0>\n<color=#FF4444>100</color>");
+    const TextBlock block = TextLayout::Lay(runs, 20, {400, 100}, TextAlign::TopLeft, true, Measure);
+    EXPECT_EQ(Lines(block), (std::vector<std::string>{"+5 [Wood]", "100"}));
+    const TextPiece& icon = block.pieces[1];
+    EXPECT_TRUE(icon.sprite);
+    EXPECT_FLOAT_EQ(icon.width, 20 * TextLayout::kIconScale);
+    EXPECT_FLOAT_EQ(icon.position.x, 30.0f);  // after "+5 "
+    ASSERT_TRUE(block.pieces[2].run->color);
+    EXPECT_FLOAT_EQ(block.pieces[2].run->color->r, 1.0f);
+    EXPECT_FLOAT_EQ(block.size.y, 2 * block.lineHeight);
+}
+
+struct AlignCase {
+    TextAlign align;
+    glm::vec2 position;  // of "ab" (20 x 20 at size 20) in a 100 x 60 box
+};
+
+class TextAlignTest : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(TextAlignTest, LinesAreAlignedInTheBox) {
+    const auto runs = RichText::Parse("ab");
+    const TextBlock block = TextLayout::Lay(runs, 20, {100, 60}, GetParam().align, true, Measure);
+    const float lineTop = GetParam().position.y;
+    EXPECT_FLOAT_EQ(block.pieces[0].position.x, GetParam().position.x);
+    EXPECT_FLOAT_EQ(block.pieces[0].position.y, lineTop + (block.lineHeight - 20) * 0.5f);
+}
+
+const float kLine = 20 * std::max(TextLayout::kLineSpacing, TextLayout::kIconScale);
+INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
+                         ::testing::Values(AlignCase{TextAlign::TopLeft, {0, 0}},
+                                           AlignCase{TextAlign::Center, {40, (60 - kLine) / 2}},
+                                           AlignCase{TextAlign::BottomRight, {80, 60 - kLine}}));
+
+TEST(TextLayoutTest, ALongWordStaysOnItsOwnLine) {
+    const auto runs = RichText::Parse("extraordinarily x");
+    const TextBlock block = TextLayout::Lay(runs, 10, {30, 100}, TextAlign::TopLeft, true, Measure);
+    EXPECT_EQ(Lines(block), (std::vector<std::string>{"extraordinarily ", "x"}));
+}
+
+}  // namespace
+}  // namespace zorvic::client
