@@ -16,9 +16,12 @@ constexpr float kPi = std::numbers::pi_v<float>;
 constexpr vec4 kInk{0.12f, 0.10f, 0.10f, 0.85f};
 constexpr vec4 kShine{1.0f, 1.0f, 1.0f, 0.55f};
 
-vec4 Rgb(int r, int g, int b) {
+constexpr vec4 Rgb(int r, int g, int b) {
     return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
 }
+constexpr vec4 kBronze = Rgb(196, 120, 64);
+constexpr vec4 kSilver = Rgb(196, 202, 212);
+constexpr vec4 kGoldMetal = Rgb(246, 198, 52);
 vec4 Lighter(vec4 c, float t) {
     return vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), t), c.a);
 }
@@ -73,9 +76,10 @@ void Key(IconCanvas& c, vec4 color, int pips) {
     }
 }
 
-void PaintResource(IconCanvas& c, int index) {
-    switch (index) {
-        case 0: {  // Gold: a coin with a crown mark
+void PaintResource(IconCanvas& c, economy::ResourceType type) {
+    using economy::ResourceType;
+    switch (type) {
+        case ResourceType::Gold: {  // Gold: a coin with a crown mark
             const vec4 gold = Rgb(244, 196, 48);
             Coin(c, gold, gold);
             c.Fill(c.Polygon({{0.36f, 0.6f},
@@ -88,7 +92,7 @@ void PaintResource(IconCanvas& c, int index) {
                    Rgb(196, 140, 20));
             break;
         }
-        case 1: {  // Wood: a log seen from its end
+        case ResourceType::Wood: {  // Wood: a log seen from its end
             const vec4 bark = Rgb(130, 84, 46);
             Solid(c, c.Box({0.42f, 0.52f}, {0.32f, 0.2f}, 0.12f), bark);
             Solid(c, c.Circle({0.72f, 0.52f}, 0.2f), Rgb(222, 178, 112));
@@ -98,7 +102,7 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Capsule({0.18f, 0.45f}, {0.42f, 0.45f}, 0.02f), Darker(bark, 0.3f));
             break;
         }
-        case 2: {  // Stone: a faceted grey rock
+        case ResourceType::Stone: {  // Stone: a faceted grey rock
             const vec4 grey = Rgb(150, 152, 160);
             Solid(c,
                   c.Polygon({{0.14f, 0.72f},
@@ -114,19 +118,19 @@ void PaintResource(IconCanvas& c, int index) {
                    Darker(grey, 0.18f));
             break;
         }
-        case 3: {  // MoonEssence: a pale blue crescent
+        case ResourceType::MoonEssence: {  // MoonEssence: a pale blue crescent
             Shape moon = IconCanvas::Subtract(c.Circle({0.5f, 0.5f}, 0.36f), c.Circle({0.64f, 0.4f}, 0.3f));
             Solid(c, moon, Rgb(170, 200, 255));
             c.Fill(c.Circle({0.7f, 0.68f}, 0.05f), Rgb(220, 235, 255));
             c.Fill(c.Circle({0.8f, 0.24f}, 0.035f), Rgb(220, 235, 255));
             break;
         }
-        case 4: {  // SunEssence: an orange sun with rays
+        case ResourceType::SunEssence: {  // SunEssence: an orange sun with rays
             Solid(c, c.Polygon(Star({0.5f, 0.5f}, 0.44f, 0.3f, 10)), Rgb(255, 150, 30));
             Solid(c, c.Circle({0.5f, 0.5f}, 0.24f), Rgb(255, 214, 60));
             break;
         }
-        case 5: {  // WolfsTooth: a curved fang
+        case ResourceType::WolfsTooth: {  // WolfsTooth: a curved fang
             Solid(c,
                   c.Polygon({{0.3f, 0.2f},
                              {0.72f, 0.2f},
@@ -139,7 +143,7 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Box({0.51f, 0.24f}, {0.22f, 0.05f}, 0.03f), Rgb(200, 120, 110));
             break;
         }
-        case 6: {  // PieceOfSkeleton: a bone
+        case ResourceType::PieceOfSkeleton: {  // PieceOfSkeleton: a bone
             Shape bone = IconCanvas::Union(
                 c.Capsule({0.3f, 0.7f}, {0.7f, 0.3f}, 0.08f),
                 IconCanvas::Union(
@@ -148,12 +152,12 @@ void PaintResource(IconCanvas& c, int index) {
             Solid(c, bone, Rgb(236, 230, 210));
             break;
         }
-        case 7: {  // AstralStone: a violet star gem
+        case ResourceType::AstralStone: {  // AstralStone: a violet star gem
             Solid(c, c.Polygon(Star({0.5f, 0.52f}, 0.42f, 0.2f, 5)), Rgb(170, 100, 230));
             c.Fill(c.Polygon(Star({0.5f, 0.52f}, 0.2f, 0.1f, 5)), Rgb(230, 190, 255));
             break;
         }
-        case 8: {  // DarkSoul: a dark wisp with eyes
+        case ResourceType::DarkSoul: {  // DarkSoul: a dark wisp with eyes
             Shape wisp = IconCanvas::Union(c.Circle({0.5f, 0.58f}, 0.26f),
                                            c.Polygon({{0.26f, 0.55f}, {0.5f, 0.1f}, {0.74f, 0.55f}}));
             Solid(c, wisp, Rgb(90, 40, 120));
@@ -161,7 +165,7 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Circle({0.58f, 0.58f}, 0.05f), Rgb(120, 255, 200));
             break;
         }
-        case 9: {  // UltimateSubstance: a green flask
+        case ResourceType::UltimateSubstance: {  // UltimateSubstance: a green flask
             Shape flask =
                 IconCanvas::Union(c.Circle({0.5f, 0.62f}, 0.26f), c.Box({0.5f, 0.3f}, {0.08f, 0.14f}));
             Solid(c, flask, Rgb(200, 230, 235));
@@ -170,7 +174,7 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Box({0.5f, 0.15f}, {0.1f, 0.04f}), Rgb(140, 90, 50));
             break;
         }
-        case 10: {  // Rune: a slate tablet with a glowing sign
+        case ResourceType::Rune: {  // Rune: a slate tablet with a glowing sign
             Solid(c, c.Box({0.5f, 0.5f}, {0.28f, 0.36f}, 0.08f), Rgb(96, 110, 128));
             const vec4 glow = Rgb(110, 230, 255);
             c.Fill(c.Capsule({0.5f, 0.26f}, {0.5f, 0.74f}, 0.035f), glow);
@@ -178,14 +182,14 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Capsule({0.5f, 0.55f}, {0.34f, 0.45f}, 0.035f), glow);
             break;
         }
-        case 11: {  // LuckyCoin: a green coin with a clover
+        case ResourceType::LuckyCoin: {  // LuckyCoin: a green coin with a clover
             Coin(c, Rgb(90, 190, 90), Rgb(40, 120, 40));
             for (vec2 leaf : {vec2(0.5f, 0.4f), vec2(0.4f, 0.5f), vec2(0.6f, 0.5f), vec2(0.5f, 0.6f)}) {
                 c.Fill(c.Circle(leaf, 0.08f), Rgb(30, 110, 40));
             }
             break;
         }
-        case 12: {  // Crystal: a cyan cut gem
+        case ResourceType::Crystal: {  // Crystal: a cyan cut gem
             const vec4 cyan = Rgb(80, 220, 250);
             Solid(c, c.Polygon({{0.5f, 0.88f}, {0.14f, 0.42f}, {0.3f, 0.2f}, {0.7f, 0.2f}, {0.86f, 0.42f}}),
                   cyan);
@@ -194,16 +198,12 @@ void PaintResource(IconCanvas& c, int index) {
             c.Fill(c.Polygon({{0.5f, 0.88f}, {0.38f, 0.42f}, {0.62f, 0.42f}}), Darker(cyan, 0.15f));
             break;
         }
-        case 13:
-            Ingot(c, Rgb(196, 120, 64));
-            break;  // BronzeIgnot
-        case 14:
-            Ingot(c, Rgb(196, 202, 212));
-            break;  // SilverIgnot
-        case 15:
-            Ingot(c, Rgb(246, 198, 52));
-            break;  // GoldIgnot
-        case 16: {  // SmithWheelTicket: a ticket with a wheel
+        // clang-format off
+        case ResourceType::BronzeIgnot: Ingot(c, kBronze); break;
+        case ResourceType::SilverIgnot: Ingot(c, kSilver); break;
+        case ResourceType::GoldIgnot: Ingot(c, kGoldMetal); break;
+        // clang-format on
+        case ResourceType::SmithWheelTicket: {  // SmithWheelTicket: a ticket with a wheel
             const vec4 paper = Rgb(255, 170, 70);
             Shape ticket = IconCanvas::Subtract(
                 c.Box({0.5f, 0.5f}, {0.4f, 0.26f}, 0.04f),
@@ -219,26 +219,15 @@ void PaintResource(IconCanvas& c, int index) {
             }
             break;
         }
-        case 17:
-            Key(c, Rgb(196, 120, 64), 1);
-            break;  // Key1: bronze
-        case 18:
-            Key(c, Rgb(196, 202, 212), 2);
-            break;  // Key2: silver
-        case 19:
-            Key(c, Rgb(246, 198, 52), 3);
-            break;  // Key3: gold
-        case 20:
-            Key(c, Rgb(80, 200, 100), 4);
-            break;  // Key4: green
-        case 21:
-            Key(c, Rgb(80, 150, 255), 5);
-            break;  // Key5: blue
-        case 22:
-            Key(c, Rgb(230, 70, 70), 6);
-            break;  // Key6: red
-        default:
-            break;
+        // clang-format off
+        // Keys: the metal or colour of their tier, and as many pips as their number.
+        case ResourceType::Key1: Key(c, kBronze, 1); break;
+        case ResourceType::Key2: Key(c, kSilver, 2); break;
+        case ResourceType::Key3: Key(c, kGoldMetal, 3); break;
+        case ResourceType::Key4: Key(c, Rgb(80, 200, 100), 4); break;
+        case ResourceType::Key5: Key(c, Rgb(80, 150, 255), 5); break;
+        case ResourceType::Key6: Key(c, Rgb(230, 70, 70), 6); break;
+            // clang-format on
     }
 }
 
@@ -264,33 +253,6 @@ void PaintSymbol(IconCanvas& c, std::string_view name) {
 
 }  // namespace
 
-const std::array<std::string_view, IconPainter::kResourceCount>& IconPainter::ResourceNames() {
-    static const std::array<std::string_view, kResourceCount> names = {"Gold",
-                                                                       "Wood",
-                                                                       "Stone",
-                                                                       "MoonEssence",
-                                                                       "SunEssence",
-                                                                       "WolfsTooth",
-                                                                       "PieceOfSkeleton",
-                                                                       "AstralStone",
-                                                                       "DarkSoul",
-                                                                       "UltimateSubstance",
-                                                                       "Rune",
-                                                                       "LuckyCoin",
-                                                                       "Crystal",
-                                                                       "BronzeIgnot",
-                                                                       "SilverIgnot",
-                                                                       "GoldIgnot",
-                                                                       "SmithWheelTicket",
-                                                                       "Key1",
-                                                                       "Key2",
-                                                                       "Key3",
-                                                                       "Key4",
-                                                                       "Key5",
-                                                                       "Key6"};
-    return names;
-}
-
 std::array<std::string_view, IconPainter::kResourceCount + IconPainter::kSymbols.size()>
 IconPainter::AllNames() {
     std::array<std::string_view, kResourceCount + kSymbols.size()> all{};
@@ -305,7 +267,7 @@ std::optional<IconCanvas> IconPainter::Paint(std::string_view name, int size) {
     const auto& names = ResourceNames();
     for (int i = 0; i < kResourceCount; ++i) {
         if (names[static_cast<std::size_t>(i)] == name) {
-            PaintResource(canvas, i);
+            PaintResource(canvas, static_cast<economy::ResourceType>(i));
             return canvas;
         }
     }

@@ -8,14 +8,17 @@
 #include <string_view>
 
 #include "client/IconCanvas.h"
+#include "economy/ResourceType.h"
 
 namespace zorvic::client {
 
 class IconPainter {
 public:
-    static constexpr int kResourceCount = 23;
+    static constexpr int kResourceCount = static_cast<int>(economy::kResourceTypeCount);
     // In the order of the resource type values.
-    static const std::array<std::string_view, kResourceCount>& ResourceNames();
+    static const std::array<std::string_view, kResourceCount>& ResourceNames() {
+        return economy::kResourceTypeNames;
+    }
     // Interface symbols after the resources.
     static constexpr std::array<std::string_view, 4> kSymbols = {"Heart", "Clock", "Level", "Unknown"};
 

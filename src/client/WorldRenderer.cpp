@@ -1,5 +1,7 @@
 #include "client/WorldRenderer.h"
 
+#include <utility>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "client/ModelLibrary.h"
@@ -65,18 +67,19 @@ glm::vec3 WorldRenderer::ClearColor() {
 
 bool WorldRenderer::Init(std::string& error) {
     if (!shader_.Build(kVertexShader, kFragmentShader, error)) return false;
-    uModel_ = shader_.Location("uModel");
-    uViewProjection_ = shader_.Location("uViewProjection");
-    uNormalMatrix_ = shader_.Location("uNormalMatrix");
-    uTint_ = shader_.Location("uTint");
-    uLit_ = shader_.Location("uLit");
-    uTowardsSun_ = shader_.Location("uTowardsSun");
-    uSunColor_ = shader_.Location("uSunColor");
-    uSkyAmbient_ = shader_.Location("uSkyAmbient");
-    uGroundAmbient_ = shader_.Location("uGroundAmbient");
-    uCameraPosition_ = shader_.Location("uCameraPosition");
-    uFogColor_ = shader_.Location("uFogColor");
-    uFogRange_ = shader_.Location("uFogRange");
+    const std::pair<GLint*, const char*> uniforms[] = {{&uModel_, "uModel"},
+                                                       {&uViewProjection_, "uViewProjection"},
+                                                       {&uNormalMatrix_, "uNormalMatrix"},
+                                                       {&uTint_, "uTint"},
+                                                       {&uLit_, "uLit"},
+                                                       {&uTowardsSun_, "uTowardsSun"},
+                                                       {&uSunColor_, "uSunColor"},
+                                                       {&uSkyAmbient_, "uSkyAmbient"},
+                                                       {&uGroundAmbient_, "uGroundAmbient"},
+                                                       {&uCameraPosition_, "uCameraPosition"},
+                                                       {&uFogColor_, "uFogColor"},
+                                                       {&uFogRange_, "uFogRange"}};
+    for (const auto& [location, name] : uniforms) *location = shader_.Location(name);
     for (int i = 0; i < kModelCount; ++i)
         meshes_[static_cast<std::size_t>(i)].Upload(ModelLibrary::Build(static_cast<Model>(i)));
     SetGround(ground_);
