@@ -1,7 +1,9 @@
 #include "platform/Behaviour.h"
 
+#include "platform/Routines.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/Service.h"
 
 namespace zorvic::platform {
 
@@ -23,6 +25,15 @@ void Behaviour::SetEnabled(bool enabled) {
     } else {
         OnDisable();
     }
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    Routines* routines = Service<Routines>::Get();
+    return routines ? routines->Start(std::move(routine), *owner_) : RoutineHandle{};
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (Routines* routines = Service<Routines>::Get()) routines->Stop(handle);
 }
 
 }  // namespace zorvic::platform

@@ -14,12 +14,18 @@
 //   OnDisable     each time the object stops being active or the behaviour is
 //                 disabled, and before OnDestroy when it was enabled.
 //   OnDestroy     once, when the object is destroyed (also by a scene unload).
+//
+// StartRoutine runs a routine that belongs to the object: it ends when the
+// object is destroyed or deactivated (see Routines).
 #pragma once
+
+#include "platform/Routine.h"
 
 namespace zorvic::platform {
 
 class SceneObject;
 class Transform;
+struct RoutineHandle;
 
 class Behaviour {
 public:
@@ -36,6 +42,11 @@ public:
     // Enabled and on an object active in the hierarchy.
     bool IsActiveAndEnabled() const;
     bool HasRunFirstFrame() const { return firstFrameDone_; }
+
+    // Through Service<Routines>; an empty handle when there is none or the
+    // object is inactive.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
 
 protected:
     virtual void OnCreate() {}
