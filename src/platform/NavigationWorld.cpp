@@ -8,7 +8,7 @@
 namespace zorvic::platform {
 
 NavigationWorld::~NavigationWorld() {
-    for (NavMeshAgent* agent : agents_) {
+    for (NavMeshAgent* agent : agents_.Members()) {
         if (agent) agent->world_ = nullptr;
     }
 }
@@ -32,31 +32,7 @@ void NavigationWorld::SyncObstacles() {
 
 void NavigationWorld::Step(float deltaTime) {
     SyncObstacles();
-    stepping_ = true;
-    const std::size_t count = agents_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (agents_[i]) agents_[i]->Step(deltaTime);
-    }
-    stepping_ = false;
-    std::erase(agents_, nullptr);
-}
-
-std::size_t NavigationWorld::AgentCount() const {
-    return static_cast<std::size_t>(std::count_if(agents_.begin(), agents_.end(), [](auto* a) { return a; }));
-}
-
-void NavigationWorld::Register(NavMeshAgent& agent) {
-    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
-}
-
-void NavigationWorld::Unregister(NavMeshAgent& agent) {
-    const auto it = std::find(agents_.begin(), agents_.end(), &agent);
-    if (it == agents_.end()) return;
-    if (stepping_) {
-        *it = nullptr;
-    } else {
-        agents_.erase(it);
-    }
+    agents_.ForEach([deltaTime](NavMeshAgent& agent) { agent.Step(deltaTime); });
 }
 
 }  // namespace zorvic::platform

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "platform/BehaviourList.h"
 #include "platform/Lifetime.h"
 #include "platform/NavGrid.h"
 #include "platform/PathFinder.h"
@@ -38,12 +39,12 @@ public:
     // Obstacles first, then every agent in the order it registered.
     void Step(float deltaTime);
 
-    std::size_t AgentCount() const;
+    std::size_t AgentCount() const { return agents_.Count(); }
 
 private:
     friend class NavMeshAgent;
-    void Register(NavMeshAgent& agent);
-    void Unregister(NavMeshAgent& agent);
+    void Register(NavMeshAgent& agent) { agents_.Add(agent); }
+    void Unregister(NavMeshAgent& agent) { agents_.Remove(agent); }
     void SyncObstacles();
 
     struct FollowedObstacle {
@@ -54,9 +55,8 @@ private:
 
     NavGrid grid_;
     PathFinder finder_;
-    std::vector<NavMeshAgent*> agents_;
+    BehaviourList<NavMeshAgent> agents_;
     std::vector<FollowedObstacle> obstacles_;
-    bool stepping_ = false;
 };
 
 }  // namespace zorvic::platform
