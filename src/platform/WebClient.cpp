@@ -106,6 +106,8 @@ std::shared_ptr<const WebRequest> WebClient::Get(std::string_view url) {
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
     // Timeouts must not be signals: the game has other threads and its own handlers.
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // Dropping a request while its name is still being looked up must not wait for the lookup.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "zorvic");
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
