@@ -5,6 +5,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/SaveTransfer.h"
 #include "platform/Log.h"
@@ -94,6 +95,8 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
 
     BalanceRequest balanceRequest;
     auto* balance = AddBalanceCommand(cli, balanceRequest);
+    AuthorRequest authorRequest;
+    auto* author = AddAuthorCommand(cli, authorRequest);
 
     try {
         cli.parse(argc, argv);
@@ -105,6 +108,7 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     if (*exportCommand) return ExportCommand(options);
     if (*importCommand) return ImportCommand(options, importFile, force);
     if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
+    if (*author) return RunAuthorCommand(authorRequest, std::cout, std::cerr);
     if (*play || cli.get_subcommands().empty()) {
         if (frontends.play) return frontends.play(options);
         std::cerr << "zorvic: the game window is not part of this build yet.\n";

@@ -1,0 +1,34 @@
+// `zorvic author nodes FILE`: runs the node authoring formulas (size class and
+// balance) over every tree and stone of a scene file and writes the results
+// back into it. Everything else in the file keeps its content and order; a
+// file that cannot be read or understood is reported and left untouched.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace zorvic::app {
+
+struct AuthorRequest {
+    std::string what{};  // "nodes"
+    std::filesystem::path file{};
+    std::filesystem::path dataDir{};  // empty: the folder above the file's scenes/ folder
+    float amountCoef = 1;
+    float respawnTime = 0;      // 0: the zone's own respawn time
+    std::optional<int> size{};  // none: keep each node's size class; negative: a random class
+    std::uint64_t seed = 1;
+};
+
+CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request);
+
+// Rewrites the file; reports to out, problems to err; returns the exit code.
+int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace zorvic::app
