@@ -34,8 +34,13 @@ bool HaveXvfb() {
     return std::system("command -v xvfb-run > /dev/null 2>&1") == 0;
 }
 
+// In the sanitizer build the window's child keeps every check but the leak
+// report: the system's GL driver and D-Bus keep a few allocations to the end,
+// from libraries unloaded before the report can name them.
 std::string UnderXvfb(const std::string& arguments) {
-    return std::string("xvfb-run -a -s '-screen 0 1280x720x24' '") + kProgram + "' " + arguments;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
+    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + kProgram + "' " + arguments;
 }
 
 // Where the HUD puts the wallet's first row at 1280x720.
