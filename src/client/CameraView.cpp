@@ -4,6 +4,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/Camera.h"
+
 namespace zorvic::client {
 
 CameraView CameraView::LookingAt(glm::vec3 position, glm::vec3 target) {
@@ -32,13 +34,9 @@ glm::mat4 CameraView::ProjectionMatrix(float aspect) const {
 
 std::optional<CameraView::ScreenPoint> CameraView::WorldToScreen(glm::vec3 world,
                                                                  glm::vec2 screenSize) const {
-    const glm::vec3 local = glm::inverse(rotation) * (world - position);
-    if (local.z <= nearPlane * 0.5f) return std::nullopt;
-    const float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
-    const float tanHalf = std::tan(glm::radians(verticalFieldOfView) * 0.5f);
-    const float ndcX = local.x / (local.z * tanHalf * aspect);
-    const float ndcY = local.y / (local.z * tanHalf);
-    return ScreenPoint{{(ndcX * 0.5f + 0.5f) * screenSize.x, (0.5f - ndcY * 0.5f) * screenSize.y}, local.z};
+    const glm::vec3 p = platform::Camera::Project(position, rotation, verticalFieldOfView, world, screenSize);
+    if (p.z <= nearPlane * 0.5f) return std::nullopt;
+    return ScreenPoint{{p.x, screenSize.y - p.y}, p.z};  // the engine counts y from the bottom
 }
 
 float CameraView::UnitsPerPixel(float depth, float screenHeight) const {

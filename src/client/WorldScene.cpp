@@ -6,7 +6,6 @@ void WorldScene::AddHero(const glm::mat4& root, HeroPose pose, float time, float
     for (const HeroPart& part : HeroRig::Pose(pose, time, swingSpeed)) {
         items.push_back({part.model, root * part.local, tint});
     }
-    shadows.push_back({glm::vec3(root[3]), 0.55f});
 }
 
 }  // namespace zorvic::client

@@ -40,7 +40,7 @@ struct WorldScene {
         items.clear();
         shadows.clear();
     }
-    // The hero's posed parts at `root` (its world matrix), with its shadow.
+    // The hero's posed parts at `root` (its world matrix).
     void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,
                  glm::vec4 tint = glm::vec4(1));
 };

@@ -40,7 +40,8 @@ bool HaveXvfb() {
 std::string UnderXvfb(const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + kProgram + "' " + arguments;
+    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + kProgram + "' " +
+           arguments;
 }
 
 // Where the HUD puts the wallet's first row at 1280x720.

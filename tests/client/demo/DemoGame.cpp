@@ -180,6 +180,7 @@ void DemoGame::Describe(ClientFrame& frame, glm::vec2) {
             {Model::TargetMarker, Place(target_->position + glm::vec3(0, 0.01f, 0), time_, 1.2f * pulse)});
     }
     world.AddHero(Place(hero_, heroYaw_, 1.0f), pose_, poseTime_, 1.0f);
+    world.shadows.push_back({hero_, 0.55f});
     for (Number& number : numbers_) frame.canvases.push_back(number.view.canvas.get());
 
     const std::string amounts[] = {"1.2K", Amount(wood_), Amount(stone_), "3"};

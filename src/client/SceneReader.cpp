@@ -1,0 +1,99 @@
+#include "client/SceneReader.h"
+
+#include <cmath>
+
+#include "client/HeroAnimation.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/ModelView.h"
+#include "platform/SceneObject.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+namespace zorvic::client {
+
+namespace {
+
+constexpr float kRespawnEarthRadius = 2.4f;
+
+glm::vec4 Tint(platform::Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+bool SamePatches(const std::vector<GroundPatch>& a, const std::vector<GroundPatch>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].center != b[i].center || a[i].radius != b[i].radius) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SceneReader::TakeGroundChange() {
+    const bool changed = groundChanged_;
+    groundChanged_ = false;
+    return changed;
+}
+
+void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& world) {
+    if (const platform::Camera* camera = platform::Camera::Main(); camera && camera->IsActiveAndEnabled()) {
+        const platform::Transform& t = camera->GetTransform();
+        world.camera.position = t.Position();
+        world.camera.rotation = t.Rotation();
+        world.camera.verticalFieldOfView = camera->fieldOfView;
+        world.camera.nearPlane = camera->nearClipPlane;
+        world.camera.farPlane = camera->farClipPlane;
+    }
+    GroundDescription ground;
+    for (const platform::Scene* scene : scenes) {
+        if (!scene) continue;
+        for (const platform::SceneObject* root : scene->RootObjects()) Visit(*root, world, ground);
+    }
+    if (ground.min != ground_.min || ground.max != ground_.max ||
+        !SamePatches(ground.earthPatches, ground_.earthPatches)) {
+        ground_ = ground;
+        groundChanged_ = true;
+    }
+}
+
+void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    for (const platform::ModelView* view : object.GetBehaviours<platform::ModelView>()) {
+        if (view->IsEnabled()) Draw(object, *view, world, ground);
+    }
+    for (const platform::Transform* child : object.transform.Children())
+        Visit(child->GetSceneObject(), world, ground);
+}
+
+void SceneReader::Draw(const platform::SceneObject& object, const platform::ModelView& view,
+                       WorldScene& world, GroundDescription& ground) {
+    const platform::Transform& t = object.transform;
+    const glm::vec3 position = t.Position();
+    if (view.model == kGroundModel) {
+        const glm::vec3 scale = t.LossyScale();
+        const glm::vec2 half(std::abs(scale.x) * 0.5f, std::abs(scale.z) * 0.5f);
+        ground.min = glm::vec2(position.x, position.z) - half;
+        ground.max = glm::vec2(position.x, position.z) + half;
+        return;
+    }
+    if (view.shadow > 0.0f) world.shadows.push_back({position, view.shadow * std::abs(t.LossyScale().x)});
+    if (view.model == kHeroModel) {
+        const HeroAnimation pose = HeroAnimation::Of(object);
+        world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint));
+        return;
+    }
+    const auto model = ModelFromName(view.model);
+    if (!model) {
+        if (warned_.insert(view.model).second) {
+            platform::Log::Warning("ModelView: no model named \"" + view.model + "\" (on " + object.name +
+                                   ")");
+        }
+        return;
+    }
+    if (*model == Model::RespawnPoint)
+        ground.earthPatches.push_back({{position.x, position.z}, kRespawnEarthRadius});
+    world.items.push_back({*model, t.LocalToWorldMatrix(), Tint(view.tint)});
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,46 @@
+// SceneReader: turns the loaded scenes into what the world view draws: the
+// main camera, the ground, every active object's ModelView (its model at the
+// object's transform, its blob shadow) and the hero posed from its animator.
+// Only reads: nothing in the scenes changes.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/GroundMesh.h"
+#include "client/WorldScene.h"
+#include "platform/Scene.h"
+
+namespace zorvic::platform {
+class ModelView;
+class SceneObject;
+}  // namespace zorvic::platform
+
+namespace zorvic::client {
+
+class SceneReader {
+public:
+    static constexpr std::string_view kGroundModel = "Ground";
+    static constexpr std::string_view kHeroModel = "Hero";
+
+    void Read(const std::vector<platform::Scene*>& scenes, WorldScene& world);
+
+    // The ground the scenes ask for (a "Ground" model: its position is the
+    // middle, its scale the size in x and z), with bare earth around respawn
+    // points; a default field around the origin when there is none.
+    const GroundDescription& Ground() const { return ground_; }
+    // True once after the ground changed (the renderer rebuilds its mesh then).
+    bool TakeGroundChange();
+
+private:
+    void Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground);
+    void Draw(const platform::SceneObject& object, const platform::ModelView& view, WorldScene& world,
+              GroundDescription& ground);
+
+    GroundDescription ground_;
+    bool groundChanged_ = true;
+    std::set<std::string> warned_;
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,179 @@
+#include "client/SceneReader.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestSupport.h"
+#include "client/HeroAnimation.h"
+#include "platform/Animator.h"
+#include "platform/BehaviourRegistry.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/ModelView.h"
+#include "platform/SceneManager.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+
+namespace zorvic::client {
+namespace {
+
+using platform::ModelView;
+
+class SceneReaderTest : public ::testing::Test {
+protected:
+    SceneReaderTest() {
+        platform::ServiceRegistry::ResetAll();
+        platform::Time::Reset();
+        behaviours.Register<ModelView>("ModelView");
+        behaviours.Register<platform::Camera>("Camera");
+        std::filesystem::create_directories(dir / "data" / "scenes");
+    }
+    ~SceneReaderTest() override {
+        scenes.UnloadAll();
+        platform::ServiceRegistry::ResetAll();
+    }
+
+    platform::Scene* Load(const std::string& name, const std::string& json) {
+        std::ofstream(dir / "data" / "scenes" / (name + ".json")) << json;
+        return scenes.LoadScene(platform::SceneManager::ReferenceTo(name));
+    }
+    WorldScene ReadAll() {
+        WorldScene world;
+        reader.Read(scenes.LoadedScenes(), world);
+        return world;
+    }
+
+    testing::TempDir dir;
+    platform::BehaviourRegistry behaviours;
+    platform::SceneManager scenes{dir / "data", behaviours};
+    SceneReader reader;
+};
+
+TEST_F(SceneReaderTest, DrawsActiveModelsAtTheirTransformsWithShadows) {
+    ASSERT_TRUE(Load("world", R"({"objects": [
+        {"name": "Tree", "position": [3, 0, 4], "scale": [1.5, 1.5, 1.5], "behaviours": [
+            {"type": "ModelView", "fields": {"model": "Tree", "shadow": 1.2}}],
+         "children": [{"name": "Stump", "active": false, "behaviours": [
+            {"type": "ModelView", "fields": {"model": "TreeStump"}}]}]},
+        {"name": "Stone", "position": [-2, 0, 1], "behaviours": [
+            {"type": "ModelView", "fields": {"model": "StoneLarge", "tint": [1, 0.5, 0.5, 1]}}]},
+        {"name": "Hidden", "active": false, "children": [{"name": "Child", "behaviours": [
+            {"type": "ModelView", "fields": {"model": "StoneSmall"}}]}]}]})"));
+    const WorldScene world = ReadAll();
+    ASSERT_EQ(world.items.size(), 2u);  // the inactive stump and the hidden subtree are not drawn
+    EXPECT_EQ(world.items[0].model, Model::Tree);
+    EXPECT_EQ(glm::vec3(world.items[0].world[3]), glm::vec3(3, 0, 4));
+    EXPECT_FLOAT_EQ(world.items[0].world[0][0], 1.5f);
+    EXPECT_EQ(world.items[1].model, Model::StoneLarge);
+    EXPECT_EQ(world.items[1].tint, glm::vec4(1, 0.5f, 0.5f, 1));
+    ASSERT_EQ(world.shadows.size(), 1u);
+    EXPECT_FLOAT_EQ(world.shadows[0].radius, 1.8f);  // scaled with the object
+}
+
+TEST_F(SceneReaderTest, UnknownModelsAreReportedOnceAndSkipped) {
+    ASSERT_TRUE(Load("world", R"({"objects": [
+        {"name": "A", "behaviours": [{"type": "ModelView", "fields": {"model": "Dragon"}}]},
+        {"name": "B", "behaviours": [{"type": "ModelView", "fields": {"model": "Dragon"}}]}]})"));
+    platform::Log::ClearRecent();
+    EXPECT_TRUE(ReadAll().items.empty());
+    ReadAll();
+    int warnings = 0;
+    for (const auto& line : platform::Log::Recent()) warnings += line.find("\"Dragon\"") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(SceneReaderTest, BadModelFieldsAreDataErrors) {
+    EXPECT_FALSE(Load("bad", R"({"objects": [{"name": "A", "behaviours": [
+        {"type": "ModelView", "fields": {"model": "Tree", "shadow": -1}}]}]})"));
+    ASSERT_TRUE(scenes.Error());
+    EXPECT_NE(std::string(scenes.Error()->what()).find("/fields/shadow"), std::string::npos)
+        << scenes.Error()->what();
+    EXPECT_FALSE(Load("missing", R"({"objects": [{"name": "A", "behaviours": [{"type": "ModelView"}]}]})"));
+}
+
+TEST_F(SceneReaderTest, TheMainCameraDrivesTheView) {
+    ASSERT_TRUE(Load("main", R"({"objects": [
+        {"name": "Camera", "tag": "MainCamera", "position": [0, 12, -10], "rotation": [45, 0, 0],
+         "behaviours": [{"type": "Camera", "fields": {"fieldOfView": 40, "farClipPlane": 250}}]}]})"));
+    const WorldScene world = ReadAll();
+    EXPECT_EQ(world.camera.position, glm::vec3(0, 12, -10));
+    EXPECT_FLOAT_EQ(world.camera.verticalFieldOfView, 40.0f);
+    EXPECT_FLOAT_EQ(world.camera.farPlane, 250.0f);
+    // Pitched down 45 degrees: it looks forward and down.
+    EXPECT_NEAR(world.camera.Forward().y, -std::sqrt(0.5f), 1e-5f);
+    EXPECT_NEAR(world.camera.Forward().z, std::sqrt(0.5f), 1e-5f);
+}
+
+TEST_F(SceneReaderTest, GroundComesFromItsObjectWithEarthAroundRespawnPoints) {
+    ASSERT_TRUE(Load("world", R"({"objects": [
+        {"name": "Ground", "position": [10, 0, 0], "scale": [80, 1, 60], "behaviours": [
+            {"type": "ModelView", "fields": {"model": "Ground"}}]},
+        {"name": "Respawn", "position": [4, 0, 5], "behaviours": [
+            {"type": "ModelView", "fields": {"model": "RespawnPoint"}}]}]})"));
+    EXPECT_TRUE(reader.TakeGroundChange());
+    const WorldScene world = ReadAll();
+    EXPECT_EQ(world.items.size(), 1u);  // the ground is not an item
+    EXPECT_EQ(reader.Ground().min, glm::vec2(-30, -30));
+    EXPECT_EQ(reader.Ground().max, glm::vec2(50, 30));
+    ASSERT_EQ(reader.Ground().earthPatches.size(), 1u);
+    EXPECT_EQ(reader.Ground().earthPatches[0].center, glm::vec2(4, 5));
+    EXPECT_TRUE(reader.TakeGroundChange());
+    ReadAll();
+    EXPECT_FALSE(reader.TakeGroundChange());  // unchanged: no rebuild
+}
+
+std::shared_ptr<const platform::AnimatorController> HeroController() {
+    std::string error;
+    auto controller = platform::AnimatorController::FromJson(nlohmann::json::parse(R"({
+        "parameters": [{"name": "AnimationState", "type": "int", "default": 0}],
+        "clips": [{"name": "Idle", "length": 2, "loop": true}, {"name": "Run", "length": 0.8, "loop": true},
+                  {"name": "Attack", "length": 1.0}, {"name": "Fall", "length": 1.0}],
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Run", "clip": "Run"},
+                   {"name": "Attack", "clip": "Attack"}, {"name": "Lying", "clip": "Fall"}],
+        "defaultState": "Idle",
+        "transitions": [
+            {"from": "Any", "to": "Run", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 1}]},
+            {"from": "Any", "to": "Attack", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 2}]},
+            {"from": "Any", "to": "Lying", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 3}]}]})"),
+                                                             error);
+    EXPECT_TRUE(controller) << error;
+    return controller;
+}
+
+TEST(HeroAnimationTest, PoseFollowsTheAnimatorState) {
+    platform::ServiceRegistry::ResetAll();
+    platform::Scene scene("main");
+    platform::SceneObject& hero = scene.CreateObject("Hero");
+    auto& animator = hero.AddBehaviour<platform::Animator>(HeroController());
+    platform::SceneObject& body = scene.CreateObject("Body", &hero.transform);
+    body.AddBehaviour<ModelView>("Hero");
+
+    EXPECT_EQ(HeroAnimation::Of(body).pose, HeroPose::Idle);
+    animator.SetInteger("AnimationState", 2);
+    animator.Update(0.0f);
+    animator.Update(0.5f);
+    const HeroAnimation swing = HeroAnimation::Of(body);
+    EXPECT_EQ(swing.pose, HeroPose::Swing);
+    EXPECT_NEAR(swing.time, 0.5f * HeroRig::kSwingLength, 1e-4f);  // half-way through the clip
+    // A state whose name says nothing: the parameter tells the pose.
+    animator.SetInteger("AnimationState", 3);
+    animator.Update(0.0f);
+    animator.Update(2.0f);
+    EXPECT_EQ(animator.CurrentStateName(), "Lying");
+    const HeroAnimation death = HeroAnimation::Of(body);
+    EXPECT_EQ(death.pose, HeroPose::Death);
+    EXPECT_NEAR(death.time, HeroRig::kDeathLength, 1e-4f);  // held at the end: lying down
+    scene.DestroyAll();
+}
+
+TEST(HeroAnimationTest, StateNamesMapToPoses) {
+    EXPECT_EQ(HeroAnimation::PoseNamed("Run"), HeroPose::Run);
+    EXPECT_EQ(HeroAnimation::PoseNamed("Attack 2"), HeroPose::Swing);
+    EXPECT_EQ(HeroAnimation::PoseNamed("Death"), HeroPose::Death);
+    EXPECT_EQ(HeroAnimation::PoseNamed("Idle"), HeroPose::Idle);
+    EXPECT_FALSE(HeroAnimation::PoseNamed("Lying"));
+}
+
+}  // namespace
+}  // namespace zorvic::client
