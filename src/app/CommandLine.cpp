@@ -80,6 +80,21 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     cli.add_option("--config", options.configPath, "settings file to use instead of the default one");
 
     auto* play = cli.add_subcommand("play", "open the game window (the default)");
+    play->fallthrough();  // the window's options work with and without "play"
+    PlayOptions playOptions;
+    std::string screenshot, inputFile;
+    long frames = 0;
+    double seconds = 0;
+    cli.add_option("--screenshot", screenshot, "play, write a PNG of the window to FILE and exit")
+        ->type_name("FILE");
+    auto* framesOption =
+        cli.add_option("--frames", frames, "play this many frames, then exit")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", seconds, "play this many seconds of game time, then exit")
+        ->check(CLI::PositiveNumber)
+        ->excludes(framesOption);
+    cli.add_option("--input", inputFile, "steer with the joystick segments of FILE instead of the player")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
 
     auto* save = cli.add_subcommand("save", "export or import the whole save as JSON");
     save->require_subcommand(1);
@@ -110,7 +125,11 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
     if (*author) return RunAuthorCommand(authorRequest, std::cout, std::cerr);
     if (*play || cli.get_subcommands().empty()) {
-        if (frontends.play) return frontends.play(options);
+        if (!screenshot.empty()) playOptions.screenshot = screenshot;
+        if (cli.count("--frames")) playOptions.frames = frames;
+        if (cli.count("--seconds")) playOptions.seconds = seconds;
+        if (!inputFile.empty()) playOptions.inputFile = inputFile;
+        if (frontends.play) return frontends.play(options, playOptions);
         std::cerr << "zorvic: the game window is not part of this build yet.\n";
         return 1;
     }

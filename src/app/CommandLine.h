@@ -12,10 +12,20 @@ struct CommonOptions {
     std::filesystem::path configPath;  // empty: the default settings
 };
 
+// How the window plays: without limits it runs until closed; with a limit it
+// plays that many frames (or seconds of game time), then exits, writing a PNG of
+// its last frame when asked.
+struct PlayOptions {
+    std::optional<std::filesystem::path> screenshot;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<std::filesystem::path> inputFile;  // scripted joystick segments
+};
+
 // What the program can start beyond the headless commands; the window client
 // fills it in, so this layer never depends on it.
 struct Frontends {
-    std::function<int(const CommonOptions&)> play;
+    std::function<int(const CommonOptions&, const PlayOptions&)> play;
 };
 
 int RunCommandLine(int argc, char** argv, const Frontends& frontends);

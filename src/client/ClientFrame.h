@@ -4,29 +4,23 @@
 // draws only this; the game decides it.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "client/WorldScene.h"
 #include "platform/Canvas.h"
+#include "platform/DebugConsole.h"
 
 namespace zorvic::client {
-
-struct DebugActionView {
-    std::string name;
-    std::function<void()> run;
-};
 
 struct ClientFrame {
     WorldScene world;
     std::vector<platform::Canvas*> canvases;
-    std::vector<DebugActionView> debugActions;
+    platform::DebugConsole* console = nullptr;  // its named actions
 
     void Clear() {
         world.Clear();
         canvases.clear();
-        debugActions.clear();
+        console = nullptr;
     }
 };
 

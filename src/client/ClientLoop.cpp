@@ -12,6 +12,7 @@
 #include "client/JoystickDrawer.h"
 #include "client/Screenshot.h"
 #include "client/WidgetRenderer.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace zorvic::client {
@@ -210,7 +211,7 @@ void ClientLoop::Draw() {
     WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed);
     widgets_.SetPlacements(std::move(placed));
     JoystickDrawer::Draw(context, joystick_);
-    console_.Draw(frame_.debugActions);
+    console_.Draw(frame_.console);
     window_.RenderInterface();
 }
 
@@ -227,6 +228,9 @@ int ClientLoop::Run(const RunOptions& options) {
         const float delta = timed ? platform::Time::kFixedStep : static_cast<float>(Seconds(start - last));
         last = start;
 
+        const glm::ivec2 points = window_.Size();
+        platform::Screen::width = points.x;
+        platform::Screen::height = points.y;
         glm::vec2 axes = joystick_.Axes();
         if (options.script) axes = options.script(gameTime);
         game_.SetJoystick(axes);

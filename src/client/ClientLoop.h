@@ -16,7 +16,7 @@
 #include <string>
 
 #include "client/ClientFrame.h"
-#include "client/DebugConsole.h"
+#include "client/DebugConsolePanel.h"
 #include "client/FrameStats.h"
 #include "client/IClientGame.h"
 #include "client/IconAtlas.h"
@@ -71,7 +71,7 @@ private:
     IconAtlas icons_;
     JoystickInput joystick_;
     WidgetInput widgets_;
-    DebugConsole console_;
+    DebugConsolePanel console_;
     ClientFrame frame_;
     FrameStats stats_;
     _SDL_GameController* gamepad_ = nullptr;

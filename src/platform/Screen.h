@@ -1,4 +1,5 @@
-// Screen: the size of the view the game is shown in, in pixels. The window
+// Screen: the size of the view the game is shown in, in pixels (points on a
+// high-DPI display, the units the interface is laid out in). The window
 // sets it every frame; headless runs keep the default. Class-wide values, read
 // by game code like the frame clock.
 #pragma once

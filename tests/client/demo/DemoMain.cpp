@@ -5,6 +5,7 @@
 
 #include "DemoGame.h"
 #include "client/ClientLoop.h"
+#include "client/RunOptionsFrom.h"
 
 int main(int argc, char** argv) {
     using namespace zorvic::client;

@@ -1,19 +1,17 @@
-// DebugConsole: the F1 panel listing the game's registered named actions as
+// DebugConsolePanel: the F1 panel listing the game's registered named actions as
 // buttons; a click runs the action.
 #pragma once
 
-#include <vector>
-
-#include "client/ClientFrame.h"
+#include "platform/DebugConsole.h"
 
 namespace zorvic::client {
 
-class DebugConsole {
+class DebugConsolePanel {
 public:
     void Toggle() { open_ = !open_; }
     bool Open() const { return open_; }
     // Draws the panel (an ImGui window) when open.
-    void Draw(const std::vector<DebugActionView>& actions);
+    void Draw(platform::DebugConsole* console);
 
 private:
     bool open_ = false;
