@@ -169,6 +169,14 @@ public:
         });
     }
 
+    // A string resolved once every object of the batch exists, like a
+    // reference, by the caller's own rule (a path into a widget tree, say):
+    // resolve gets the reading object and the string and answers a problem,
+    // empty when fine. An absent optional field leaves resolve uncalled.
+    void ReadResolved(std::string_view field,
+                      std::function<std::string(SceneObject& holder, const std::string& value)> resolve,
+                      bool required = true);
+
     // The name of a template that exists and builds cleanly.
     void ReadTemplate(std::string_view field, std::string& out, bool required = true);
     // A scene by name ("world" for scenes/world.json); the file must exist.

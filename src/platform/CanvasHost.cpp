@@ -1,0 +1,38 @@
+#include "platform/CanvasHost.h"
+
+#include "platform/CanvasRegistry.h"
+#include "platform/SceneObject.h"
+#include "platform/Service.h"
+#include "platform/WidgetReader.h"
+
+namespace zorvic::platform {
+
+CanvasHost::~CanvasHost() {
+    // A host whose object never completed creation was never listed.
+    if (listed_) {
+        if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*this);
+    }
+}
+
+void CanvasHost::ReadFields(FieldReader& reader) {
+    canvas_ = WidgetReader::ReadCanvas(reader.Object("canvas"));
+    reader.ReadOptional("offset", offset);
+}
+
+Widget* CanvasHost::Find(std::string_view path) const {
+    if (path.empty() || path == ".") return canvas_.get();
+    return canvas_->Find(path);
+}
+
+void CanvasHost::OnCreate() {
+    if (canvas_->renderMode == RenderMode::World) canvas_->AnchorTo(GetTransform(), offset);
+    Service<CanvasRegistry>::Get(true)->Add(*this);
+    listed_ = true;
+}
+
+void CanvasHost::OnDestroy() {
+    if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*this);
+    listed_ = false;
+}
+
+}  // namespace zorvic::platform

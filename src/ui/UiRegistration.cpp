@@ -1,0 +1,32 @@
+#include "ui/UiRegistration.h"
+
+#include "platform/BehaviourRegistry.h"
+#include "platform/CanvasHost.h"
+#include "platform/SystemRegistry.h"
+#include "ui/InfoWindow.h"
+#include "ui/NewItem.h"
+#include "ui/NoticeWindow.h"
+#include "ui/RespawnWindow.h"
+#include "ui/ViewContainer.h"
+#include "ui/WindowButtonProvider.h"
+#include "ui/WindowProvider.h"
+#include "ui/WindowSystem.h"
+
+namespace zorvic::ui {
+
+void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
+    if (!behaviours.Find("CanvasHost")) behaviours.Register<platform::CanvasHost>("CanvasHost");
+    behaviours.Register<WindowProvider>("WindowProvider");
+    behaviours.Register<WindowButtonProvider>("WindowButtonProvider");
+    behaviours.Register<ViewContainer>("ViewContainer");
+    behaviours.Register<RespawnWindow>("RespawnWindow");
+    behaviours.Register<NoticeWindow>("NoticeWindow");
+    behaviours.Register<InfoWindow>("InfoWindow");
+    behaviours.Register<NewItem>("NewItem");
+}
+
+void RegisterUiSystems(platform::SystemRegistry& systems) {
+    systems.Register<WindowSystem>("WindowSystem");
+}
+
+}  // namespace zorvic::ui

@@ -1,0 +1,34 @@
+#include "ui/WindowButtonProvider.h"
+
+#include "platform/CanvasHost.h"
+#include "ui/OpenWindowComponent.h"
+
+namespace zorvic::ui {
+
+void WindowButtonProvider::ReadFields(platform::FieldReader& reader) {
+    platform::ReadWidget(reader, "button", value.button);
+    reader.ReadEnum("buttonType", value.buttonType, WindowButtonTypeFieldNames());
+    reader.ReadEnum("windowMode", value.windowMode, WindowModeFieldNames());
+    reader.ReadEnum("windowType", value.windowType, WindowTypeFieldNames());
+}
+
+void WindowButtonProvider::OnEntityReady(platform::World& world, platform::Entity entity) {
+    platform::Button* button = world.Get<WindowButtonComponent>(entity).button;
+    if (!button) return;
+    listened_ = button;
+    buttonAlive_ = button->lifetime.Watch();
+    platform::World* w = &world;
+    click_ = button->onClick.Add([w, entity] {
+        const auto* values = w->TryGet<WindowButtonComponent>(entity);
+        if (!values) return;  // the object is gone
+        w->Set<OpenWindowComponent>(
+            entity, OpenWindowComponent{values->windowType, values->buttonType, values->windowMode});
+    });
+}
+
+void WindowButtonProvider::OnDestroy() {
+    if (listened_ && buttonAlive_.Alive()) listened_->onClick.Remove(click_);
+    listened_ = nullptr;
+}
+
+}  // namespace zorvic::ui

@@ -1,0 +1,29 @@
+// WindowButtonProvider: makes a button ask for a window. Every click posts an
+// OpenWindowComponent with the button's values on the button's own entity.
+// Authored: "button" (path of the button in the canvas of this object or an
+// ancestor), "buttonType", "windowMode", "windowType".
+#pragma once
+
+#include "platform/Event.h"
+#include "platform/FieldReader.h"
+#include "platform/Lifetime.h"
+#include "platform/Provider.h"
+#include "ui/WindowButtonComponent.h"
+
+namespace zorvic::ui {
+
+class WindowButtonProvider : public platform::Provider<WindowButtonComponent> {
+public:
+    void ReadFields(platform::FieldReader& reader);
+
+protected:
+    void OnEntityReady(platform::World& world, platform::Entity entity) override;
+    void OnDestroy() override;
+
+private:
+    platform::Button* listened_ = nullptr;
+    platform::LifetimeWatch buttonAlive_;
+    platform::EventHandle click_ = 0;
+};
+
+}  // namespace zorvic::ui
