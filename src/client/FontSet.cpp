@@ -18,8 +18,13 @@ bool FontSet::Load(ImFontAtlas& atlas, float pixelRatio) {
     const bool haveBold = std::filesystem::exists(BoldPath());
     for (std::size_t i = 0; i < kSizes.size(); ++i) {
         const float pixels = kSizes[i] * pixelRatio;
-        if (haveRegular) regular_[i] = atlas.AddFontFromFileTTF(RegularPath(), pixels);
-        if (haveBold) bold_[i] = atlas.AddFontFromFileTTF(BoldPath(), pixels);
+        // Sub-pixel oversampling only pays off for small text; large sizes would
+        // just triple the atlas.
+        ImFontConfig config;
+        config.OversampleH = pixels < 20.0f ? 2 : 1;
+        config.OversampleV = 1;
+        if (haveRegular) regular_[i] = atlas.AddFontFromFileTTF(RegularPath(), pixels, &config);
+        if (haveBold) bold_[i] = atlas.AddFontFromFileTTF(BoldPath(), pixels, &config);
     }
     if (!regular_[0]) {
         ImFontConfig config;

@@ -11,7 +11,7 @@ namespace zorvic::client {
 
 class FontSet {
 public:
-    static constexpr std::array<float, 4> kSizes = {16.0f, 26.0f, 42.0f, 68.0f};  // points
+    static constexpr std::array<float, 4> kSizes = {15.0f, 24.0f, 38.0f, 60.0f};  // points
 
     // Adds the faces to the atlas at the given pixel density; false when the
     // font files are missing (the built-in font is used then).

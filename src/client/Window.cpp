@@ -137,6 +137,11 @@ void Window::ToggleFullscreen() {
 
 void Window::BeginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
+    if (!fontPixelsReleased_) {
+        // The font atlas is on the GPU now; its CPU copies are tens of megabytes.
+        ImGui::GetIO().Fonts->ClearTexData();
+        fontPixelsReleased_ = true;
+    }
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }

@@ -52,6 +52,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool imguiReady_ = false;
+    bool fontPixelsReleased_ = false;
     FontSet fonts_;
 };
 
