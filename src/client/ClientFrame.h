@@ -4,8 +4,10 @@
 // draws only this; the game decides it.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "client/GroundMesh.h"
 #include "client/WorldScene.h"
 #include "platform/Canvas.h"
 #include "platform/DebugConsole.h"
@@ -14,11 +16,13 @@ namespace zorvic::client {
 
 struct ClientFrame {
     WorldScene world;
+    std::optional<GroundDescription> ground;  // set when the ground is new or changed
     std::vector<platform::Canvas*> canvases;
     platform::DebugConsole* console = nullptr;  // its named actions
 
     void Clear() {
         world.Clear();
+        ground.reset();
         canvases.clear();
         console = nullptr;
     }

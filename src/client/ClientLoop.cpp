@@ -199,6 +199,7 @@ void ClientLoop::HandleEvents(bool& quit) {
 }
 
 void ClientLoop::Draw() {
+    if (frame_.ground) renderer_.SetGround(*frame_.ground);
     renderer_.Draw(frame_.world, window_.DrawableSize());
 
     window_.BeginFrame();

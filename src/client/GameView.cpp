@@ -1,0 +1,31 @@
+#include "client/GameView.h"
+
+#include "platform/CanvasRegistry.h"
+#include "platform/DebugConsole.h"
+#include "platform/GameLoop.h"
+#include "platform/SceneManager.h"
+#include "platform/Service.h"
+
+namespace zorvic::client {
+
+GameView::GameView(platform::GameLoop& loop, app::IApplicationEvents* events) : loop_(loop), events_(events) {
+    platform::Service<platform::IJoystick>::Set(&joystick_);
+}
+
+GameView::~GameView() {
+    platform::Service<platform::IJoystick>::Unset(&joystick_);
+}
+
+void GameView::Update(float deltaTime) {
+    loop_.Frame(deltaTime);
+}
+
+void GameView::Describe(ClientFrame& frame, glm::vec2) {
+    reader_.Read(loop_.Scenes().LoadedScenes(), frame.world);
+    if (reader_.TakeGroundChange()) frame.ground = reader_.Ground();
+    if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Get())
+        canvases->CollectShown(frame.canvases);
+    frame.console = platform::Service<platform::DebugConsole>::Get();
+}
+
+}  // namespace zorvic::client

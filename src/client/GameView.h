@@ -1,0 +1,37 @@
+// GameView: the running game as the window sees it. Each frame it hands the
+// player's joystick to the game (as the IJoystick service the hero reads),
+// runs one frame of the game loop, and reads back what to draw: the scenes'
+// models and camera (SceneReader), every shown canvas (CanvasRegistry) and the
+// debug console's actions.
+#pragma once
+
+#include "client/IClientGame.h"
+#include "client/SceneReader.h"
+#include "client/WindowJoystick.h"
+
+namespace zorvic::platform {
+class GameLoop;
+}
+
+namespace zorvic::client {
+
+class GameView : public IClientGame {
+public:
+    GameView(platform::GameLoop& loop, app::IApplicationEvents* events);
+    ~GameView() override;
+    GameView(const GameView&) = delete;
+    GameView& operator=(const GameView&) = delete;
+
+    void SetJoystick(glm::vec2 axes) override { joystick_.Set(axes); }
+    void Update(float deltaTime) override;
+    void Describe(ClientFrame& frame, glm::vec2 screen) override;
+    app::IApplicationEvents* ApplicationEvents() override { return events_; }
+
+private:
+    platform::GameLoop& loop_;
+    app::IApplicationEvents* events_;
+    WindowJoystick joystick_;
+    SceneReader reader_;
+};
+
+}  // namespace zorvic::client

@@ -1,0 +1,88 @@
+#include "client/GameView.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "TestSupport.h"
+#include "platform/BehaviourRegistry.h"
+#include "platform/CanvasHost.h"
+#include "platform/DebugConsole.h"
+#include "platform/GameLoop.h"
+#include "platform/ModelView.h"
+#include "platform/Routines.h"
+#include "platform/SceneManager.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+#include "platform/TweenRunner.h"
+
+namespace zorvic::client {
+namespace {
+
+class GameViewTest : public ::testing::Test {
+protected:
+    GameViewTest() {
+        platform::ServiceRegistry::ResetAll();
+        platform::Time::Reset();
+        behaviours.Register<platform::ModelView>("ModelView");
+        behaviours.Register<platform::CanvasHost>("CanvasHost");
+        std::filesystem::create_directories(dir / "data" / "scenes");
+        std::ofstream(dir / "data" / "scenes" / "world.json") << R"({"objects": [
+            {"name": "Ground", "scale": [40, 1, 40], "behaviours": [{"type": "ModelView", "fields": {"model": "Ground"}}]},
+            {"name": "Tree", "position": [2, 0, 3], "behaviours": [{"type": "ModelView", "fields": {"model": "Tree"}}]},
+            {"name": "Hud", "behaviours": [{"type": "CanvasHost", "fields": {"canvas": {"name": "HudCanvas"}}}]},
+            {"name": "Hidden", "active": false, "behaviours": [{"type": "CanvasHost", "fields": {"canvas": {}}}]}]})";
+    }
+    ~GameViewTest() override {
+        scenes.UnloadAll();
+        platform::ServiceRegistry::ResetAll();
+        platform::Time::Reset();
+    }
+
+    testing::TempDir dir;
+    platform::BehaviourRegistry behaviours;
+    platform::SceneManager scenes{dir / "data", behaviours};
+    platform::Routines routines;
+    platform::TweenRunner tweens;
+    platform::GameLoop loop{scenes, routines, tweens};
+};
+
+TEST_F(GameViewTest, PlaysFramesAndShowsWhatTheScenesHold) {
+    GameView view(loop, nullptr);
+    auto load = scenes.LoadSceneAsync(platform::SceneManager::ReferenceTo("world"));
+    while (!load->isDone) view.Update(platform::Time::kFixedStep);
+    ASSERT_FALSE(load->error) << load->error->what();
+    EXPECT_GT(platform::Time::frameCount, 0);
+
+    ClientFrame frame;
+    view.Describe(frame, {1280, 720});
+    ASSERT_EQ(frame.world.items.size(), 1u);
+    EXPECT_EQ(frame.world.items[0].model, Model::Tree);
+    ASSERT_TRUE(frame.ground);  // the first look at a ground hands it over
+    EXPECT_EQ(frame.ground->max, glm::vec2(20, 20));
+    ASSERT_EQ(frame.canvases.size(), 1u);  // the inactive object's canvas is not shown
+    EXPECT_EQ(frame.canvases[0]->name, "HudCanvas");
+    EXPECT_EQ(frame.console, nullptr);
+
+    frame.Clear();
+    platform::DebugConsole console;
+    platform::Service<platform::DebugConsole>::Set(&console);
+    view.Describe(frame, {1280, 720});
+    EXPECT_FALSE(frame.ground);  // unchanged
+    EXPECT_EQ(frame.console, &console);
+}
+
+TEST_F(GameViewTest, TheGameReadsThePlayersStick) {
+    {
+        GameView view(loop, nullptr);
+        view.SetJoystick({0.5f, -2.0f});
+        const auto* stick = platform::Service<platform::IJoystick>::Get();
+        ASSERT_NE(stick, nullptr);
+        EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
+        EXPECT_FLOAT_EQ(stick->Vertical(), -1.0f);  // clamped
+    }
+    EXPECT_EQ(platform::Service<platform::IJoystick>::Get(), nullptr);  // gone with the view
+}
+
+}  // namespace
+}  // namespace zorvic::client
