@@ -7,13 +7,6 @@
 
 namespace zorvic::platform {
 
-CanvasHost::~CanvasHost() {
-    // A host whose object never completed creation was never listed.
-    if (listed_) {
-        if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*this);
-    }
-}
-
 void CanvasHost::ReadFields(FieldReader& reader) {
     canvas_ = WidgetReader::ReadCanvas(reader.Object("canvas"));
     reader.ReadOptional("offset", offset);
@@ -26,13 +19,14 @@ Widget* CanvasHost::Find(std::string_view path) const {
 
 void CanvasHost::OnCreate() {
     if (canvas_->renderMode == RenderMode::World) canvas_->AnchorTo(GetTransform(), offset);
-    Service<CanvasRegistry>::Get(true)->Add(*this);
-    listed_ = true;
 }
 
-void CanvasHost::OnDestroy() {
-    if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*this);
-    listed_ = false;
+void CanvasHost::OnEnable() {
+    Service<CanvasRegistry>::Get(true)->Add(*canvas_);
+}
+
+void CanvasHost::OnDisable() {
+    if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*canvas_);
 }
 
 }  // namespace zorvic::platform

@@ -1,8 +1,8 @@
 // CanvasHost: the behaviour that gives its scene object a widget tree (a
 // window, a health bar, a label), read from its "canvas" field (see
 // WidgetReader). A world canvas follows the object, lifted by "offset" (world
-// units). The canvas is listed in the CanvasRegistry from creation to
-// destruction, and drawn while the object is active.
+// units). The canvas is listed in the CanvasRegistry (for the window to draw)
+// while the host is active and enabled.
 //
 // Other behaviours of the object, or of its children, name widgets of this
 // tree by path ("Panel/Title"); ReadWidget resolves such fields.
@@ -23,7 +23,6 @@ class CanvasHost : public Behaviour {
 public:
     CanvasHost() : canvas_(std::make_unique<Canvas>()) {}
     explicit CanvasHost(std::unique_ptr<Canvas> canvas) : canvas_(std::move(canvas)) {}
-    ~CanvasHost() override;
 
     void ReadFields(FieldReader& reader);
 
@@ -39,11 +38,11 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnDestroy() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::unique_ptr<Canvas> canvas_;
-    bool listed_ = false;
 };
 
 // Reads a field naming a widget of the nearest CanvasHost (on the reading

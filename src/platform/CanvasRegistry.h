@@ -1,27 +1,27 @@
-// CanvasRegistry: every canvas that scene objects hold (Service<CanvasRegistry>),
-// so the client can draw the interface without knowing who made it. A canvas
-// is shown while its object is active in the hierarchy and not destroyed.
+// CanvasRegistry: the screen and world canvases that are up, for the window to
+// draw. A behaviour that owns a canvas adds it while its object is active
+// (OnEnable) and removes it when not (OnDisable), so hidden windows are simply
+// not listed.
 #pragma once
 
-#include <cstddef>
+#include <algorithm>
 #include <vector>
+
+#include "platform/Canvas.h"
 
 namespace zorvic::platform {
 
-class Canvas;
-class CanvasHost;
-
 class CanvasRegistry {
 public:
-    void Add(const CanvasHost& host);
-    void Remove(const CanvasHost& host);
-    std::size_t Count() const { return hosts_.size(); }
-
-    // Appends the shown canvases, in the order their objects were created.
-    void CollectShown(std::vector<Canvas*>& out) const;
+    void Add(Canvas& canvas) {
+        if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    }
+    void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+    // In the order they came up; the window sorts by sortingOrder.
+    const std::vector<Canvas*>& All() const { return canvases_; }
 
 private:
-    std::vector<const CanvasHost*> hosts_;
+    std::vector<Canvas*> canvases_;
 };
 
 }  // namespace zorvic::platform

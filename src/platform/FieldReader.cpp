@@ -261,21 +261,6 @@ void FieldReader::QueueReference(std::string_view field, bool required,
                             found->layer->pointer + "/" + EscapePointerToken(field), std::move(assign)});
 }
 
-void FieldReader::ReadResolved(std::string_view field,
-                               std::function<std::string(SceneObject&, const std::string&)> resolve,
-                               bool required) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
-    if (!found) return;
-    std::string value;
-    Apply(field, *found, value);
-    if (!context_ || !holder_) Fail(*found, field, "references cannot be resolved here");
-    SceneObject* holder = holder_;
-    context_->AddReference(
-        {holder_, ".", found->layer->file, objectName_,
-         found->layer->pointer + "/" + EscapePointerToken(field),
-         [holder, value, resolve = std::move(resolve)](SceneObject&) { return resolve(*holder, value); }});
-}
-
 void FieldReader::ReadTemplate(std::string_view field, std::string& out, bool required) {
     const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
     if (!found) return;
@@ -299,6 +284,21 @@ void FieldReader::ReadScene(std::string_view field, SceneReference& out, bool re
         if (!problem.empty()) Fail(*found, field, problem);
     }
     out = scene;
+}
+
+void FieldReader::ReadResolved(std::string_view field,
+                               std::function<std::string(SceneObject&, const std::string&)> resolve,
+                               bool required) {
+    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    if (!found) return;
+    std::string value;
+    Apply(field, *found, value);
+    if (!context_ || !holder_) Fail(*found, field, "references cannot be resolved here");
+    SceneObject* holder = holder_;
+    context_->AddReference(
+        {holder_, ".", found->layer->file, objectName_,
+         found->layer->pointer + "/" + EscapePointerToken(field),
+         [holder, value, resolve = std::move(resolve)](SceneObject&) { return resolve(*holder, value); }});
 }
 
 }  // namespace zorvic::platform

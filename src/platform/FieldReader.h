@@ -169,6 +169,10 @@ public:
         });
     }
 
+    // The name of a template that exists and builds cleanly.
+    void ReadTemplate(std::string_view field, std::string& out, bool required = true);
+    // A scene by name ("world" for scenes/world.json); the file must exist.
+    void ReadScene(std::string_view field, SceneReference& out, bool required = true);
     // A string resolved once every object of the batch exists, like a
     // reference, by the caller's own rule (a path into a widget tree, say):
     // resolve gets the reading object and the string and answers a problem,
@@ -176,11 +180,6 @@ public:
     void ReadResolved(std::string_view field,
                       std::function<std::string(SceneObject& holder, const std::string& value)> resolve,
                       bool required = true);
-
-    // The name of a template that exists and builds cleanly.
-    void ReadTemplate(std::string_view field, std::string& out, bool required = true);
-    // A scene by name ("world" for scenes/world.json); the file must exist.
-    void ReadScene(std::string_view field, SceneReference& out, bool required = true);
 
     // A nested object field, read with its own reader (also checked for unread fields).
     FieldReader& Object(std::string_view field);

@@ -4,15 +4,19 @@
 // ancestor), "buttonType", "windowMode", "windowType".
 #pragma once
 
+#include "core/WindowButtonComponent.h"
+#include "platform/Button.h"
 #include "platform/Event.h"
 #include "platform/FieldReader.h"
 #include "platform/Lifetime.h"
 #include "platform/Provider.h"
-#include "ui/WindowButtonComponent.h"
+#include "ui/WindowButtonType.h"
+#include "ui/WindowMode.h"
+#include "ui/WindowType.h"
 
 namespace zorvic::ui {
 
-class WindowButtonProvider : public platform::Provider<WindowButtonComponent> {
+class WindowButtonProvider : public platform::Provider<core::WindowButtonComponent> {
 public:
     void ReadFields(platform::FieldReader& reader);
 

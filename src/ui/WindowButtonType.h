@@ -8,7 +8,7 @@
 
 namespace zorvic::ui {
 
-enum class WindowButtonType : std::int32_t {
+enum class WindowButtonType : int {
     Open = 0,
     Close = 1,
     Both = 2,

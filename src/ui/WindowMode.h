@@ -9,7 +9,7 @@
 
 namespace zorvic::ui {
 
-enum class WindowMode : std::int32_t {
+enum class WindowMode : int {
     Single = 0,
     Additive = 1,
 };

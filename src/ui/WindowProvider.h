@@ -2,18 +2,19 @@
 // authored type ("type": a WindowType name or number).
 #pragma once
 
+#include "core/WindowComponent.h"
 #include "platform/FieldReader.h"
 #include "platform/Provider.h"
-#include "ui/WindowComponent.h"
+#include "ui/WindowType.h"
 
 namespace zorvic::ui {
 
-class WindowProvider : public platform::Provider<WindowComponent> {
+class WindowProvider : public platform::Provider<core::WindowComponent> {
 public:
     void ReadFields(platform::FieldReader& reader);
 
 protected:
-    void Capture(WindowComponent& component) override;
+    void Capture(core::WindowComponent& component) override;
 };
 
 }  // namespace zorvic::ui

@@ -12,11 +12,13 @@
 
 #include <array>
 
+#include "core/OpenWindowComponent.h"
 #include "platform/Entity.h"
 #include "platform/Filter.h"
 #include "platform/ISystem.h"
 #include "platform/World.h"
-#include "ui/OpenWindowComponent.h"
+#include "ui/WindowButtonType.h"
+#include "ui/WindowMode.h"
 #include "ui/WindowType.h"
 
 namespace zorvic::ui {
@@ -31,7 +33,7 @@ public:
 
 private:
     void BuildTable();
-    void Serve(const OpenWindowComponent& request, platform::Entity window);
+    void Serve(const core::OpenWindowComponent& request, platform::Entity window);
     void Open(platform::Entity window, WindowMode mode);
     void Close(platform::Entity window);
     void CloseAllOpened();

@@ -11,7 +11,7 @@
 
 namespace zorvic::ui {
 
-enum class WindowType : std::int32_t {
+enum class WindowType : int {
     Respawn = 0,
     Inventory = 1,
     Dismantle = 2,

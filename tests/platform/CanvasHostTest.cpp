@@ -79,9 +79,8 @@ protected:
     }
 
     std::vector<Canvas*> Shown() const {
-        std::vector<Canvas*> shown;
-        if (auto* canvases = Service<CanvasRegistry>::Get()) canvases->CollectShown(shown);
-        return shown;
+        auto* canvases = Service<CanvasRegistry>::Get();
+        return canvases ? canvases->All() : std::vector<Canvas*>{};
     }
 
     testing::TempDir dir;
@@ -226,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
             "/children/0/fillAmount: expected a number"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CanvasHostTest, RegistryShowsTheCanvasesOfActiveObjectsUntilTheyGo) {
+TEST_F(CanvasHostTest, RegistryListsTheCanvasesOfActiveObjects) {
     SceneObject& a = Make("[" + Host(R"({"name": "A"})") + "]");
     SceneObject& b = Make("[" + Host(R"({"name": "B", "renderMode": "World"})") + "]");
     const Canvas& canvasA = a.GetBehaviour<CanvasHost>()->GetCanvas();
@@ -236,10 +235,10 @@ TEST_F(CanvasHostTest, RegistryShowsTheCanvasesOfActiveObjectsUntilTheyGo) {
     a.SetActive(false);
     EXPECT_EQ(Shown(), std::vector<Canvas*>{&canvasB});
     a.SetActive(true);
+    EXPECT_EQ(Shown(), (std::vector<Canvas*>{&canvasB, const_cast<Canvas*>(&canvasA)}));
     b.Destroy();
-    EXPECT_EQ(Shown(), std::vector<Canvas*>{const_cast<Canvas*>(&canvasA)});
     manager->FlushDestroyed();
-    EXPECT_EQ(Service<CanvasRegistry>::Get()->Count(), 1u);
+    EXPECT_EQ(Shown(), std::vector<Canvas*>{const_cast<Canvas*>(&canvasA)});
 }
 
 TEST_F(CanvasHostTest, WorldCanvasIsAnchoredToItsObjectWithTheOffset) {

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "core/OpenWindowComponent.h"
+#include "core/OpenedMarker.h"
+#include "core/WindowComponent.h"
 #include "platform/Button.h"
 #include "ui/AWindow.h"
-#include "ui/OpenWindowComponent.h"
-#include "ui/OpenedMarker.h"
 #include "ui/WindowButtonProvider.h"
-#include "ui/WindowComponent.h"
 #include "ui/WindowProvider.h"
 
 namespace zorvic::ui {
@@ -58,10 +58,11 @@ protected:
     void Start() { system.Start(world); }
 
     void Request(WindowType type, WindowButtonType buttonType, WindowMode mode) {
-        world.Set<OpenWindowComponent>(world.NewEntity(), OpenWindowComponent{type, buttonType, mode});
+        world.Set<core::OpenWindowComponent>(world.NewEntity(),
+                                             core::OpenWindowComponent{type, buttonType, mode});
     }
 
-    bool IsOpen(WindowType type) { return world.Has<OpenedMarker>(system.WindowOf(type)); }
+    bool IsOpen(WindowType type) { return world.Has<core::OpenedMarker>(system.WindowOf(type)); }
 
     WindowSystem system;
     std::map<WindowType, CountingWindow*> windows;
@@ -102,7 +103,7 @@ TEST_F(WindowSystemTest, RequestsAreServedInOrderAndConsumed) {
     EXPECT_TRUE(IsOpen(WindowType::Stats));
     EXPECT_EQ(windows[WindowType::Inventory]->opens, 1);
     EXPECT_EQ(windows[WindowType::Inventory]->closes, 1);
-    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
 
     Frame();  // nothing left to serve
     EXPECT_EQ(windows[WindowType::Stats]->opens, 1);
@@ -147,16 +148,16 @@ TEST_F(WindowSystemTest, ToggleButtonOpensThenCloses) {
     platform::SceneObject& object = PendingWithCanvas("DeckButton", std::move(canvas));
     auto& provider = object.AddBehaviour<WindowButtonProvider>();
     provider.value =
-        WindowButtonComponent{&button, WindowButtonType::Both, WindowMode::Single, WindowType::Deck};
+        core::WindowButtonComponent{&button, WindowButtonType::Both, WindowMode::Single, WindowType::Deck};
     scene.CompleteCreation(object);
     Start();
 
     ASSERT_TRUE(button.Click());
     // The request sits on the button's own entity until the system serves it.
-    EXPECT_TRUE(world.Has<OpenWindowComponent>(provider.GetEntity()));
+    EXPECT_TRUE(world.Has<core::OpenWindowComponent>(provider.GetEntity()));
     Frame();
     EXPECT_TRUE(IsOpen(WindowType::Deck));
-    EXPECT_FALSE(world.Has<OpenWindowComponent>(provider.GetEntity()));
+    EXPECT_FALSE(world.Has<core::OpenWindowComponent>(provider.GetEntity()));
 
     button.Click();
     Frame();
@@ -172,7 +173,7 @@ TEST_F(WindowSystemTest, DestroyedButtonObjectStopsPosting) {
     platform::SceneObject& hud = PendingWithCanvas("Hud", std::move(canvas));
     platform::SceneObject& child = scene.CreatePending("DeckButton", &hud.transform);
     child.AddBehaviour<WindowButtonProvider>().value =
-        WindowButtonComponent{&button, WindowButtonType::Open, WindowMode::Single, WindowType::Deck};
+        core::WindowButtonComponent{&button, WindowButtonType::Open, WindowMode::Single, WindowType::Deck};
     scene.CompleteCreation(hud);
     Start();
 
@@ -180,7 +181,7 @@ TEST_F(WindowSystemTest, DestroyedButtonObjectStopsPosting) {
     Frame();
     EXPECT_EQ(button.onClick.Count(), 0u);  // the surviving button lost its listener
     button.Click();
-    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
 }
 
 TEST_F(WindowSystemTest, WindowsOfLaterScenesAreFoundAndUnknownTypesDropped) {
@@ -191,7 +192,7 @@ TEST_F(WindowSystemTest, WindowsOfLaterScenesAreFoundAndUnknownTypesDropped) {
     Frame();
     EXPECT_TRUE(IsOpen(WindowType::Respawn));
     EXPECT_TRUE(HasWarning("no window of type Medals"));
-    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
 }
 
 TEST_F(WindowSystemTest, OpeningFadesInAndSpringsFromFinalToStartSize) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "UiTestSupport.h"
+#include "core/OpenWindowComponent.h"
+#include "core/OpenedMarker.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Button.h"
 #include "platform/CanvasRegistry.h"
@@ -18,8 +20,6 @@
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
-#include "ui/OpenWindowComponent.h"
-#include "ui/OpenedMarker.h"
 #include "ui/RespawnWindow.h"
 #include "ui/UiRegistration.h"
 #include "ui/WindowSystem.h"
@@ -74,23 +74,24 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
     EXPECT_FALSE(Shown(*window));  // authored closed
 
     const platform::Entity requester = world.NewEntity();
-    world.Set<OpenWindowComponent>(
-        requester, OpenWindowComponent{WindowType::Respawn, WindowButtonType::Open, WindowMode::Single});
+    world.Set<core::OpenWindowComponent>(
+        requester,
+        core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Open, WindowMode::Single});
     Step(0.3f);
     EXPECT_TRUE(Shown(*window));
     EXPECT_FLOAT_EQ(window->rectTransform->scale.x, window->startSize);
-    EXPECT_TRUE(world.Has<OpenedMarker>(object.GetEntity()));
+    EXPECT_TRUE(world.Has<core::OpenedMarker>(object.GetEntity()));
 
     // The client draws it: it is among the shown canvases.
-    std::vector<platform::Canvas*> canvases;
-    platform::Service<platform::CanvasRegistry>::Get()->CollectShown(canvases);
+    const auto& canvases = platform::Service<platform::CanvasRegistry>::Get()->All();
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), window->graphicRaycaster), canvases.end());
 
-    world.Set<OpenWindowComponent>(
-        requester, OpenWindowComponent{WindowType::Respawn, WindowButtonType::Close, WindowMode::Single});
+    world.Set<core::OpenWindowComponent>(
+        requester,
+        core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Close, WindowMode::Single});
     Step(0.3f);
     EXPECT_EQ(window->canvasGroup->alpha, 0.0f);
-    EXPECT_FALSE(world.Has<OpenedMarker>(object.GetEntity()));
+    EXPECT_FALSE(world.Has<core::OpenedMarker>(object.GetEntity()));
 }
 
 TEST_F(WindowTemplatesTest, NoticeWindowShowsItsText) {

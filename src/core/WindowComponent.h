@@ -1,0 +1,16 @@
+// WindowComponent: A window of the interface.
+#pragma once
+
+namespace zorvic::ui {
+class AWindow;
+enum class WindowType : int;
+}
+
+namespace zorvic::core {
+
+struct WindowComponent {
+    ui::AWindow* window = nullptr;
+    ui::WindowType type{};
+};
+
+}  // namespace zorvic::core
