@@ -24,7 +24,7 @@ void GameView::Describe(ClientFrame& frame, glm::vec2) {
     reader_.Read(loop_.Scenes().LoadedScenes(), frame.world);
     if (reader_.TakeGroundChange()) frame.ground = reader_.Ground();
     if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Get())
-        canvases->CollectShown(frame.canvases);
+        frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
     frame.console = platform::Service<platform::DebugConsole>::Get();
 }
 
