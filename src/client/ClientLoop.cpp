@@ -19,9 +19,7 @@ namespace zorvic::client {
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
+double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
@@ -222,6 +220,7 @@ int ClientLoop::Run(const RunOptions& options) {
     auto last = Clock::now();
     double gameTime = 0.0;
     bool quit = false;
+    int exitCode = 0;
     for (long frame = 0; !quit; ++frame) {
         const auto start = Clock::now();
         HandleEvents(quit);
@@ -240,8 +239,13 @@ int ClientLoop::Run(const RunOptions& options) {
         const auto logicEnd = Clock::now();
         gameTime += delta;
 
+        // A minimised window keeps the game going but draws nothing.
+        if (minimised_ && !timed) {
+            SDL_Delay(50);
+            continue;
+        }
         frame_.Clear();
-        game_.Describe(frame_, window_.Size());
+        game_.Describe(frame_, points);
         Draw();
         const bool lastFrame = timed && frame + 1 >= limit;
         if (lastFrame && options.screenshot) {
@@ -249,18 +253,31 @@ int ClientLoop::Run(const RunOptions& options) {
             std::string error;
             if (!Screenshot::WritePng(image, *options.screenshot, error)) {
                 std::cerr << "zorvic: " << error << "\n";
-                return 1;
+                exitCode = 1;
             }
         }
         window_.Present();
         stats_.Add(Seconds(Clock::now() - start), Seconds(logicEnd - logicStart));
         if (lastFrame) break;
+        if (!timed) WaitForFrameRate(start);
     }
-    if (quit) {
-        if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
-    }
+    // However the run ends, the game hears that the application quits (it saves then).
+    if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
     if (options.printStats || timed) std::cout << stats_.Summary() << "\n";
-    return 0;
+    return exitCode;
+}
+
+void ClientLoop::WaitForFrameRate(Clock::time_point frameStart) {
+    // The game's target frame rate, where vsync does not already hold it there.
+    const int target = platform::Time::targetFrameRate;
+    if (target <= 0) return;
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target));
+    const auto spent = Clock::now() - frameStart;
+    if (spent + std::chrono::milliseconds(1) < period) {
+        SDL_Delay(static_cast<Uint32>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(period - spent).count()));
+    }
 }
 
 }  // namespace zorvic::client

@@ -10,6 +10,7 @@
 // timings.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -64,6 +65,8 @@ private:
     void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
     void OpenGamepad(int index);
+    using Clock = std::chrono::steady_clock;
+    void WaitForFrameRate(Clock::time_point frameStart);
 
     Window& window_;
     IClientGame& game_;
