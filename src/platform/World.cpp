@@ -42,6 +42,14 @@ void World::DestroyEntity(Entity entity) {
     freeIndices_.push_back(entity.index);
 }
 
+bool World::HasAnyComponent(Entity entity) const {
+    if (!IsAlive(entity)) return false;
+    for (const auto& storage : storages_) {
+        if (storage && storage->Has(entity.index)) return true;
+    }
+    return false;
+}
+
 Filter& World::MakeFilter(std::vector<ComponentTypeId> include, std::vector<ComponentTypeId> exclude) {
     std::sort(include.begin(), include.end());
     include.erase(std::unique(include.begin(), include.end()), include.end());

@@ -44,6 +44,9 @@ public:
                records_[entity.index].generation == entity.generation;
     }
     std::size_t EntityCount() const { return aliveCount_; }
+    // Whether the entity holds any component at all (false for a stale handle).
+    // Systems that consume requests drop an entity that holds nothing else.
+    bool HasAnyComponent(Entity entity) const;
 
     template <class C, class... Args>
     C& Set(Entity entity, Args&&... args) {

@@ -58,6 +58,8 @@ void WindowSystem::Update(float /*deltaTime*/) {
                                    std::string(WindowTypeName(request.type)) + " to serve a request");
         }
         world_->Remove<core::OpenWindowComponent>(entity);
+        // A request made on an entity of its own leaves nothing behind.
+        if (!world_->HasAnyComponent(entity)) world_->DestroyEntity(entity);
     }
 }
 

@@ -49,8 +49,14 @@ TEST(WorldTest, SetAddsOrReplacesAndRemoveTakesAway) {
     EXPECT_TRUE(world.Has<PoisonedMarker>(e));
     world.Remove<PoisonedMarker>(e);
     EXPECT_FALSE(world.Has<PoisonedMarker>(e));
+    EXPECT_TRUE(world.HasAnyComponent(e));
     world.Remove<Name>(e);
     EXPECT_FALSE(world.Has<Name>(e));
+    EXPECT_FALSE(world.HasAnyComponent(e));
+    world.Set<PoisonedMarker>(e);  // a marker counts too
+    EXPECT_TRUE(world.HasAnyComponent(e));
+    world.DestroyEntity(e);
+    EXPECT_FALSE(world.HasAnyComponent(e));
     EXPECT_THROW(world.Get<Name>(e), std::logic_error);
 }
 

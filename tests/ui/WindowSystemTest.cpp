@@ -104,6 +104,7 @@ TEST_F(WindowSystemTest, RequestsAreServedInOrderAndConsumed) {
     EXPECT_EQ(windows[WindowType::Inventory]->opens, 1);
     EXPECT_EQ(windows[WindowType::Inventory]->closes, 1);
     EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
+    EXPECT_EQ(world.EntityCount(), 2u);  // the windows; the request entities are gone
 
     Frame();  // nothing left to serve
     EXPECT_EQ(windows[WindowType::Stats]->opens, 1);
@@ -158,6 +159,7 @@ TEST_F(WindowSystemTest, ToggleButtonOpensThenCloses) {
     Frame();
     EXPECT_TRUE(IsOpen(WindowType::Deck));
     EXPECT_FALSE(world.Has<core::OpenWindowComponent>(provider.GetEntity()));
+    EXPECT_TRUE(world.IsAlive(provider.GetEntity()));  // the button keeps its entity
 
     button.Click();
     Frame();

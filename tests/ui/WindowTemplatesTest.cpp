@@ -73,9 +73,8 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
     EXPECT_EQ(window->name->GetText(), "You died");
     EXPECT_FALSE(Shown(*window));  // authored closed
 
-    const platform::Entity requester = world.NewEntity();
     world.Set<core::OpenWindowComponent>(
-        requester,
+        world.NewEntity(),
         core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Open, WindowMode::Single});
     Step(0.3f);
     EXPECT_TRUE(Shown(*window));
@@ -87,7 +86,7 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), window->graphicRaycaster), canvases.end());
 
     world.Set<core::OpenWindowComponent>(
-        requester,
+        world.NewEntity(),
         core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Close, WindowMode::Single});
     Step(0.3f);
     EXPECT_EQ(window->canvasGroup->alpha, 0.0f);
