@@ -42,6 +42,7 @@ add_executable(zorvic_client_tests ${ZORVIC_CLIENT_TEST_SOURCES})
 target_include_directories(zorvic_client_tests PRIVATE tests tests/client/demo)
 target_link_libraries(zorvic_client_tests PRIVATE zorvic_client GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(zorvic_client_tests PRIVATE
-  ZORVIC_CLIENT_DEMO="$<TARGET_FILE:zorvic_client_demo>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>")
+  ZORVIC_CLIENT_DEMO="$<TARGET_FILE:zorvic_client_demo>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
+  ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data")
 add_dependencies(zorvic_client_tests zorvic_client_demo zorvic)
 gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)

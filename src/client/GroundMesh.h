@@ -19,7 +19,7 @@ struct GroundPatch {
 struct GroundDescription {
     glm::vec2 min{-60.0f};  // x, z
     glm::vec2 max{60.0f};
-    float cellSize = 2.0f;
+    float cellSize = 1.25f;
     unsigned seed = 7;
     std::vector<GroundPatch> earthPatches;
 };

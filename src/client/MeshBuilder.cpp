@@ -39,15 +39,25 @@ glm::vec4 MeshBuilder::Shade(glm::vec4 color) {
 }
 
 void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color) {
+    Triangle(a, b, c, color, color, color);
+}
+
+void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colorA, glm::vec4 colorB,
+                           glm::vec4 colorC) {
     glm::vec3 normal = glm::cross(b - a, c - a);
     const float length = glm::length(normal);
     if (length <= 1e-12f) return;  // degenerate: nothing to see
     normal /= length;
-    const glm::vec4 shaded = Shade(color);
+    // One brightness change for the whole face keeps it reading as one facet.
+    const glm::vec4 probe = Shade(glm::vec4(0.5f, 0.5f, 0.5f, 1.0f));
+    const float factor = probe.r / 0.5f;
+    auto shade = [factor](glm::vec4 c) {
+        return glm::vec4(glm::clamp(glm::vec3(c) * factor, 0.0f, 1.0f), c.a);
+    };
     const std::uint32_t first = Index(mesh_);
-    mesh_.vertices.push_back({a, normal, shaded});
-    mesh_.vertices.push_back({b, normal, shaded});
-    mesh_.vertices.push_back({c, normal, shaded});
+    mesh_.vertices.push_back({a, normal, shade(colorA)});
+    mesh_.vertices.push_back({b, normal, shade(colorB)});
+    mesh_.vertices.push_back({c, normal, shade(colorC)});
     mesh_.indices.insert(mesh_.indices.end(), {first, first + 1, first + 2});
 }
 

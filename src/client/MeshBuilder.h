@@ -20,6 +20,9 @@ public:
     }
 
     void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 color);
+    // A flat face whose colour blends between its corners.
+    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec4 colorA, glm::vec4 colorB,
+                  glm::vec4 colorC);
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec4 color);
     void Box(glm::vec3 center, glm::vec3 size, glm::vec4 color);
     // A frustum standing on baseCenter along +y, with caps; topRadius 0 gives a cone.

@@ -14,7 +14,7 @@ namespace zorvic::client {
 
 namespace {
 
-constexpr float kRespawnEarthRadius = 2.4f;
+constexpr float kRespawnEarthRadius = 2.8f;
 
 glm::vec4 Tint(platform::Color c) {
     return {c.r, c.g, c.b, c.a};

@@ -2,8 +2,10 @@
 // display with Mesa's software renderer) and checks what it drew.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -95,6 +97,41 @@ TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
     }
     EXPECT_GT(dark, inside / 3) << "no wallet panel";
     EXPECT_GT(bright, inside / 40) << "nothing drawn on the wallet panel";
+}
+
+// A scene file shown through the game's own view: models, camera and canvases
+// all come from data.
+TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
+    const auto shot = dir / "gallery.png";
+    const ChildRun run =
+        RunShell(UnderXvfb("--scene gallery --data '" + std::string(ZORVIC_CLIENT_TEST_DATA) +
+                           "' --frames 3 --screenshot '" + shot.string() + "'"),
+                 dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    // The icon sheet along the bottom: dark panel with many colours on it.
+    std::set<int> hues;
+    int dark = 0, samples = 0;
+    for (int y = 565; y < 700; y += 3) {
+        for (int x = 20; x < 1260; x += 3) {
+            const glm::u8vec3 p = image.At(x, y);
+            ++samples;
+            if (p.r + p.g + p.b < 220) ++dark;
+            const int top = std::max({p.r, p.g, p.b}), bottom = std::min({p.r, p.g, p.b});
+            if (top - bottom > 60) hues.insert((p.r / 64) * 16 + (p.g / 64) * 4 + p.b / 64);
+        }
+    }
+    EXPECT_GT(dark, samples / 3);
+    EXPECT_GE(hues.size(), 8u) << "the icons should bring many colours";
+    // Grass between the nodes and the sheet.
+    int grass = 0, ground = 0;
+    for (int x = 0; x < image.width; x += 10) {
+        grass += LooksLikeGrass(image.At(x, 330));
+        ++ground;
+    }
+    EXPECT_GT(grass, ground / 2);
 }
 
 TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {

@@ -1,45 +1,70 @@
-// zorvic_client_demo: the window client over DemoGame, with the same
-// screenshot and timing options as `zorvic`.
+// zorvic_client_demo: the window client over DemoGame (or over a scene file
+// shown through GameView), with the same screenshot and timing options as
+// `zorvic`.
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 
 #include "DemoGame.h"
+#include "SceneHost.h"
 #include "client/ClientLoop.h"
+#include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
 
 int main(int argc, char** argv) {
     using namespace zorvic::client;
     CLI::App cli{"The window client over a hand-made test scene.", "zorvic_client_demo"};
-    RunOptions run;
     std::string screenshot;
+    std::string input;
+    std::string scene;
+    std::string dataDir = ".";
     long frames = 0;
     double seconds = 0;
-    bool walk = false;
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame and exit");
     auto* framesOption = cli.add_option("--frames", frames, "frames to play")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", seconds, "seconds to play")
         ->check(CLI::PositiveNumber)
         ->excludes(framesOption);
-    cli.add_flag("--walk", walk, "walk right for the first second instead of chopping");
+    cli.add_option("--input", input, "joystick segments to play")->check(CLI::ExistingFile);
+    cli.add_option("--scene", scene, "show a scene of the data folder through the game's own view instead");
+    cli.add_option("--data", dataDir, "the data folder of --scene")->check(CLI::ExistingDirectory);
     CLI11_PARSE(cli, argc, argv);
-    if (!screenshot.empty()) run.screenshot = screenshot;
-    if (cli.count("--frames")) run.frames = frames;
-    if (cli.count("--seconds")) run.seconds = seconds;
-    if (walk) run.script = [](double t) { return t < 1.0 ? glm::vec2(1.0f, 0.0f) : glm::vec2(0.0f); };
 
+    zorvic::app::PlayOptions play;
+    if (!screenshot.empty()) play.screenshot = screenshot;
+    if (cli.count("--frames")) play.frames = frames;
+    if (cli.count("--seconds")) play.seconds = seconds;
+    if (!input.empty()) play.inputFile = input;
     std::string error;
+    const auto run = RunOptionsFrom(play, error);
+    if (!run) {
+        std::cerr << "zorvic_client_demo: " << error << "\n";
+        return 1;
+    }
+
     WindowOptions options;
-    options.vsync = !run.Timed();
+    options.vsync = !run->Timed();
     auto window = Window::Open(options, error);
     if (!window) {
         std::cerr << error;
         return 1;
     }
-    demo::DemoGame game;
-    ClientLoop loop(*window, game);
+    std::unique_ptr<demo::SceneHost> host;
+    std::unique_ptr<IClientGame> game;
+    if (!scene.empty()) {
+        host = std::make_unique<demo::SceneHost>(dataDir);
+        if (!host->Load(scene, error)) {
+            std::cerr << "zorvic_client_demo: " << error << "\n";
+            return 1;
+        }
+        game = std::make_unique<GameView>(host->loop, nullptr);
+    } else {
+        game = std::make_unique<demo::DemoGame>();
+    }
+    ClientLoop loop(*window, *game);
     if (!loop.Init(error)) {
         std::cerr << "zorvic_client_demo: " << error << "\n";
         return 1;
     }
-    return loop.Run(run);
+    return loop.Run(*run);
 }
