@@ -25,7 +25,6 @@ namespace zorvic::platform {
 
 class SceneObject;
 class Transform;
-struct RoutineHandle;
 
 class Behaviour {
 public:

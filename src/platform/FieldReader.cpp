@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -170,6 +171,16 @@ bool FieldReader::Has(std::string_view field) const {
     return false;
 }
 
+std::vector<std::string> FieldReader::Keys() const {
+    std::vector<std::string> keys;
+    for (const FieldLayer& layer : layers_) {
+        for (const auto& [key, value] : layer.fields->items()) {
+            if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
 std::optional<FieldReader::Found> FieldReader::Lookup(std::string_view field) {
     used_.insert(std::string(field));
     for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
@@ -259,6 +270,15 @@ void FieldReader::QueueReference(std::string_view field, bool required,
     if (!context_ || !holder_) Fail(*found, field, "references cannot be resolved here");
     context_->AddReference({holder_, value.get<std::string>(), found->layer->file, objectName_,
                             found->layer->pointer + "/" + EscapePointerToken(field), std::move(assign)});
+}
+
+void FieldReader::QueueSelfCheck(std::function<std::string(SceneObject&)> assign) {
+    if (!context_ || !holder_) return;
+    // The behaviour's entry: its fields' pointer without the "/fields" ending.
+    std::string pointer = layers_.empty() ? std::string() : layers_.back().pointer;
+    if (pointer.ends_with("/fields")) pointer.resize(pointer.size() - 7);
+    context_->AddReference({holder_, ".", layers_.empty() ? std::string() : layers_.back().file, objectName_,
+                            pointer, std::move(assign)});
 }
 
 void FieldReader::ReadTemplate(std::string_view field, std::string& out, bool required) {

@@ -107,6 +107,8 @@ public:
                 ObjectBuilder* context);
 
     bool Has(std::string_view field) const;
+    // Every field name in any layer, in order, each once (for maps of objects).
+    std::vector<std::string> Keys() const;
 
     template <class T>
     void Read(std::string_view field, T& out) {
@@ -169,6 +171,16 @@ public:
         });
     }
 
+    // Demands that the reading object also carries a T (checked once the batch
+    // is built); the message points at this behaviour. Gives it to out.
+    template <class T>
+    void RequireOnObject(T*& out) {
+        QueueSelfCheck([&out](SceneObject& self) -> std::string {
+            out = FindBehaviour<T>(self);
+            return out ? std::string() : "has no " + ReadableTypeName(typeid(T));
+        });
+    }
+
     // The name of a template that exists and builds cleanly.
     void ReadTemplate(std::string_view field, std::string& out, bool required = true);
     // A scene by name ("world" for scenes/world.json); the file must exist.
@@ -222,6 +234,7 @@ private:
 
     void QueueReference(std::string_view field, bool required,
                         std::function<std::string(SceneObject&)> assign);
+    void QueueSelfCheck(std::function<std::string(SceneObject&)> assign);
 
     std::vector<FieldLayer> layers_;
     std::string objectName_;

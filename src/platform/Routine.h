@@ -2,8 +2,8 @@
 // per frame by Routines (after the late-update systems). Inside one:
 //   co_await WaitForSeconds{0.5f};          scaled time (Time::time)
 //   co_await WaitForSecondsRealtime{1.0f};  real time (Time::unscaledTime)
-//   co_await WaitUntil{[&] { return done; }};
-//   co_await WaitWhile{[&] { return busy; }};
+//   co_await WaitUntil([&] { return done; });
+//   co_await WaitWhile([&] { return busy; });
 //   co_await NextFrame{};
 //   co_await OtherRoutine();                runs it to its end first
 // Every wait lasts at least until the next frame's resume, even one whose
@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/Time.h"
@@ -31,13 +32,37 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
+// GCC 12 destroys a temporary nested inside a co_await operand twice. A
+// lambda written in place is such a temporary, so it may capture only what
+// needs no destruction (references, pointers, numbers); a condition that owns
+// something (a shared_ptr) is kept in a local first:
+//   co_await WaitUntil([&request] { return request->Done(); });   // fine
+//   auto done = [request] { return request->Done(); };
+//   co_await WaitUntil(done);                                       // fine
+// The same holds for the arguments of a nested routine written in place.
+template <class F>
+concept SafeInCoAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+
 struct WaitUntil {
+    template <class F>
+    requires SafeInCoAwait<F>
+    explicit WaitUntil(F&& condition) : condition(std::forward<F>(condition)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    template <class F>
+    requires SafeInCoAwait<F>
+    explicit WaitWhile(F&& condition) : condition(std::forward<F>(condition)) {}
     std::function<bool()> condition;
 };
 struct NextFrame {};
+
+// A started routine, as Routines knows it; empty (id 0) when none was started.
+struct RoutineHandle {
+    std::uint64_t id = 0;
+    bool operator==(const RoutineHandle&) const = default;
+};
 
 class Routine {
 public:
@@ -109,9 +134,9 @@ struct Routine::promise_type {
         const double end = Time::unscaledTime + wait.seconds;
         return {[end] { return Time::unscaledTime >= end; }};
     }
-    WaitAwaiter await_transform(WaitUntil wait) { return {std::move(wait.condition)}; }
-    WaitAwaiter await_transform(WaitWhile wait) {
-        return {[condition = std::move(wait.condition)] { return !condition(); }};
+    WaitAwaiter await_transform(const WaitUntil& wait) { return {wait.condition}; }
+    WaitAwaiter await_transform(const WaitWhile& wait) {
+        return {[condition = wait.condition] { return !condition(); }};
     }
     WaitAwaiter await_transform(NextFrame) { return {}; }
 

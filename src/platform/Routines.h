@@ -17,11 +17,6 @@ namespace zorvic::platform {
 
 class SceneObject;
 
-struct RoutineHandle {
-    std::uint64_t id = 0;
-    bool operator==(const RoutineHandle&) const = default;
-};
-
 class Routines {
 public:
     Routines() = default;

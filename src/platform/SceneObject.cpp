@@ -1,6 +1,7 @@
 #include "platform/SceneObject.h"
 
 #include "platform/Scene.h"
+#include "platform/SceneObjectLink.h"
 #include "platform/Service.h"
 #include "platform/World.h"
 
@@ -17,6 +18,7 @@ Entity SceneObject::GetOrCreateEntity() {
     if (entityWorld_ && entityWorld_->IsAlive(entity_)) return entity_;
     entityWorld_ = Service<World>::Get(true);
     entity_ = entityWorld_->NewEntity();
+    entityWorld_->Set<SceneObjectLink>(entity_, this);
     return entity_;
 }
 

@@ -14,7 +14,8 @@
 // Entity: an object that takes part in the entity-component world gets one
 // entity in the default world, made by the first provider that asks; every
 // provider on the object attaches its component to that same entity, and the
-// entity is destroyed with the object.
+// entity is destroyed with the object. The entity carries a SceneObjectLink
+// back to the object.
 #pragma once
 
 #include <memory>

@@ -52,9 +52,9 @@ TEST_F(RoutinesTest, RunsAtOnceToItsFirstWaitThenWaitsScaledOrRealTime) {
 }
 
 Routine Until(std::vector<std::string>& log, bool& flag) {
-    co_await WaitUntil{[&flag] { return flag; }};
+    co_await WaitUntil([&flag] { return flag; });
     log.push_back("until " + std::to_string(Time::frameCount));
-    co_await WaitWhile{[&flag] { return flag; }};
+    co_await WaitWhile([&flag] { return flag; });
     log.push_back("while " + std::to_string(Time::frameCount));
 }
 

@@ -1,0 +1,13 @@
+// The game frame's behaviour and system types, by the names scene data uses.
+#pragma once
+
+namespace zorvic::platform {
+class BehaviourRegistry;
+class SystemRegistry;
+}  // namespace zorvic::platform
+
+namespace zorvic::core {
+
+void RegisterCoreTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
+
+}  // namespace zorvic::core

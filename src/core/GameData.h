@@ -1,0 +1,52 @@
+// GameData: the run-wide object of the main scene. It keeps the all-time
+// counters (each change reported to analytics as a "GameData" event), whether
+// the device clock has been confirmed in this run, and raises onGameStopped
+// when the application is paused, loses focus or quits (the inventory writes
+// its lists then). Each time the application gains focus it checks the device
+// clock against a web server's "date" header (GameSettings::clockCheckUrl).
+#pragma once
+
+#include <cstdint>
+
+#include "core/Savable.h"
+#include "core/UiData.h"
+#include "platform/Behaviour.h"
+#include "platform/Event.h"
+#include "platform/FieldReader.h"
+#include "platform/Routine.h"
+
+namespace zorvic::core {
+
+class GameData : public platform::Behaviour {
+public:
+    // A clock within this many seconds of the server's counts as right.
+    static constexpr std::int64_t kClockTolerance = 300;
+
+    UiData uiData;
+    SavableInt killedWolfs{"killedWolfs"};
+    SavableInt choppedTrees{"choppedTrees"};
+    SavableInt choppedStones{"choppedStones"};
+    SavableBool isValidated{"isValidated"};
+    platform::Event<> onGameStopped;
+
+    void ReadFields(platform::FieldReader& reader);
+
+    void OnApplicationPause(bool paused);
+    void OnApplicationFocus(bool focused);
+    void OnApplicationQuit();
+
+    // The device clock check; started on every focus gain.
+    platform::Routine CheckDeviceClock();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void ReportCounter(const char* parameter, int value);
+
+    platform::EventHandle counterHandles_[3] = {};
+    platform::EventHandle applicationHandles_[3] = {};
+};
+
+}  // namespace zorvic::core

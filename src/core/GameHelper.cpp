@@ -1,0 +1,41 @@
+#include "core/GameHelper.h"
+
+#include "platform/SceneManager.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+
+namespace zorvic::core {
+
+void GameHelper::OnCreate() {
+    // The tween runner needs no start-up of its own: the game loop drives it.
+    platform::Time::targetFrameRate = kTargetFrameRate;
+    platform::Service<GameHelper>::Set(this);
+}
+
+void GameHelper::OnFirstFrame() {
+    if (isRated.Value()) return;
+    handle_ = onBuildCompleted.Add([this](std::string name) { OnBuildCompleted(name); });
+    listening_ = true;
+}
+
+void GameHelper::OnDestroy() {
+    StopListening();
+    platform::Service<GameHelper>::Unset(this);
+}
+
+void GameHelper::StopListening() {
+    if (!listening_) return;
+    onBuildCompleted.Remove(handle_);
+    listening_ = false;
+}
+
+void GameHelper::OnBuildCompleted(const std::string& buildingName) {
+    if (buildingName != "Jewelry" || isRated.Value()) return;
+    if (auto* scenes = platform::Service<platform::SceneManager>::Get(); scenes && !rateUsCanvas.empty()) {
+        scenes->Instantiate(rateUsCanvas);
+    }
+    isRated.SetValue(true);
+    StopListening();
+}
+
+}  // namespace zorvic::core

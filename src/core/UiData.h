@@ -1,0 +1,30 @@
+// UiData: authored presentation data for item views, registered as a service
+// by GameData: a background sprite per rarity, per-class data (icon and
+// colour), named colours, and the sprites for items without a class and for
+// locked items. Keys are the enumeration names ("Rare", "Fire").
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/FieldReader.h"
+#include "platform/Math.h"
+
+namespace zorvic::core {
+
+struct UiData {
+    struct ClassData {
+        std::string icon;
+        platform::Color color;
+    };
+
+    std::map<std::string, std::string> rarityBackgrounds;
+    std::map<std::string, ClassData> classData;
+    std::map<std::string, platform::Color> colorData;
+    std::string noClassSprite;
+    std::string lockedSprite;
+
+    void ReadFields(platform::FieldReader& reader);
+};
+
+}  // namespace zorvic::core

@@ -1,0 +1,15 @@
+#include "platform/PlatformTypes.h"
+
+#include "platform/BehaviourRegistry.h"
+#include "platform/Camera.h"
+#include "platform/SystemRegistry.h"
+#include "platform/WorldSystems.h"
+
+namespace zorvic::platform {
+
+void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*systems*/) {
+    behaviours.Register<WorldSystems>("WorldSystems");
+    behaviours.Register<Camera>("Camera");
+}
+
+}  // namespace zorvic::platform
