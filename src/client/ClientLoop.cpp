@@ -104,7 +104,7 @@ void ClientLoop::HandleKey(int key, bool down, bool repeat) {
 }
 
 void ClientLoop::HandleEvents(bool& quit) {
-    app::IApplicationEvents* events = game_.ApplicationEvents();
+    platform::Application* events = game_.GetApplication();
     const ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 points = window_.Size();
     SDL_Event event;
@@ -117,18 +117,18 @@ void ClientLoop::HandleEvents(bool& quit) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (events) events->OnApplicationFocus(true);
+                        if (events) events->Focus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         joystick_.Release();
-                        if (events) events->OnApplicationFocus(false);
+                        if (events) events->Focus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised_ = true;
-                        if (events) events->OnApplicationPause(true);
+                        if (events) events->Pause(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (minimised_ && events) events->OnApplicationPause(false);
+                        if (minimised_ && events) events->Pause(false);
                         minimised_ = false;
                         break;
                     default:
@@ -136,10 +136,10 @@ void ClientLoop::HandleEvents(bool& quit) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (events) events->OnApplicationPause(true);
+                if (events) events->Pause(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (events) events->OnApplicationPause(false);
+                if (events) events->Pause(false);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -262,7 +262,7 @@ int ClientLoop::Run(const RunOptions& options) {
         if (!timed) WaitForFrameRate(start);
     }
     // However the run ends, the game hears that the application quits (it saves then).
-    if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
+    if (platform::Application* events = game_.GetApplication()) events->Quit();
     if (options.printStats || timed) std::cout << stats_.Summary() << "\n";
     return exitCode;
 }

@@ -8,7 +8,8 @@
 
 namespace zorvic::client {
 
-GameView::GameView(platform::GameLoop& loop, app::IApplicationEvents* events) : loop_(loop), events_(events) {
+GameView::GameView(platform::GameLoop& loop, platform::Application* application)
+    : loop_(loop), application_(application) {
     platform::Service<platform::IJoystick>::Set(&joystick_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/BehaviourRegistry.h"
 #include "platform/Camera.h"
+#include "platform/ModelView.h"
 #include "platform/SystemRegistry.h"
 #include "platform/WorldSystems.h"
 
@@ -10,6 +11,7 @@ namespace zorvic::platform {
 void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*systems*/) {
     behaviours.Register<WorldSystems>("WorldSystems");
     behaviours.Register<Camera>("Camera");
+    behaviours.Register<ModelView>("ModelView");
 }
 
 }  // namespace zorvic::platform

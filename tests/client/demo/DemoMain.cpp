@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "DemoGame.h"
-#include "SceneHost.h"
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
+#include "platform/CanvasHost.h"
+#include "platform/Engine.h"
 
 int main(int argc, char** argv) {
     using namespace zorvic::client;
@@ -49,15 +50,20 @@ int main(int argc, char** argv) {
         std::cerr << error;
         return 1;
     }
-    std::unique_ptr<demo::SceneHost> host;
+    // A scene shown through the game's own view needs only the engine and the
+    // view behaviours.
+    std::unique_ptr<zorvic::platform::Engine> engine;
     std::unique_ptr<IClientGame> game;
     if (!scene.empty()) {
-        host = std::make_unique<demo::SceneHost>(dataDir);
-        if (!host->Load(scene, error)) {
-            std::cerr << "zorvic_client_demo: " << error << "\n";
+        engine = std::make_unique<zorvic::platform::Engine>(dataDir);
+        engine->behaviours.Register<zorvic::platform::CanvasHost>("CanvasHost");
+        if (!engine->scenes.LoadScene(zorvic::platform::SceneManager::ReferenceTo(scene))) {
+            const auto& failure = engine->scenes.Error();
+            std::cerr << "zorvic_client_demo: " << (failure ? failure->what() : "cannot load " + scene)
+                      << "\n";
             return 1;
         }
-        game = std::make_unique<GameView>(host->loop, nullptr);
+        game = std::make_unique<GameView>(engine->loop, &engine->application);
     } else {
         game = std::make_unique<demo::DemoGame>();
     }
