@@ -104,7 +104,7 @@ void ClientLoop::HandleKey(int key, bool down, bool repeat) {
 }
 
 void ClientLoop::HandleEvents(bool& quit) {
-    platform::Application* events = game_.GetApplication();
+    app::IApplicationEvents* events = game_.ApplicationEvents();
     const ImGuiIO& io = ImGui::GetIO();
     const glm::vec2 points = window_.Size();
     SDL_Event event;
@@ -117,18 +117,18 @@ void ClientLoop::HandleEvents(bool& quit) {
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        if (events) events->Focus(true);
+                        if (events) events->OnApplicationFocus(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         joystick_.Release();
-                        if (events) events->Focus(false);
+                        if (events) events->OnApplicationFocus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimised_ = true;
-                        if (events) events->Pause(true);
+                        if (events) events->OnApplicationPause(true);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (minimised_ && events) events->Pause(false);
+                        if (minimised_ && events) events->OnApplicationPause(false);
                         minimised_ = false;
                         break;
                     default:
@@ -136,10 +136,10 @@ void ClientLoop::HandleEvents(bool& quit) {
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (events) events->Pause(true);
+                if (events) events->OnApplicationPause(true);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (events) events->Pause(false);
+                if (events) events->OnApplicationPause(false);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -262,7 +262,7 @@ int ClientLoop::Run(const RunOptions& options) {
         if (!timed) WaitForFrameRate(start);
     }
     // However the run ends, the game hears that the application quits (it saves then).
-    if (platform::Application* events = game_.GetApplication()) events->Quit();
+    if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
     if (options.printStats || timed) std::cout << stats_.Summary() << "\n";
     return exitCode;
 }

@@ -8,8 +8,7 @@
 
 namespace zorvic::client {
 
-GameView::GameView(platform::GameLoop& loop, platform::Application* application)
-    : loop_(loop), application_(application) {
+GameView::GameView(platform::GameLoop& loop, app::IApplicationEvents* events) : loop_(loop), events_(events) {
     platform::Service<platform::IJoystick>::Set(&joystick_);
 }
 

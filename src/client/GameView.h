@@ -17,7 +17,7 @@ namespace zorvic::client {
 
 class GameView : public IClientGame {
 public:
-    GameView(platform::GameLoop& loop, platform::Application* application);
+    GameView(platform::GameLoop& loop, app::IApplicationEvents* events);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
@@ -25,11 +25,11 @@ public:
     void SetJoystick(glm::vec2 axes) override { joystick_.Set(axes); }
     void Update(float deltaTime) override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
-    platform::Application* GetApplication() override { return application_; }
+    app::IApplicationEvents* ApplicationEvents() override { return events_; }
 
 private:
     platform::GameLoop& loop_;
-    platform::Application* application_;
+    app::IApplicationEvents* events_;
     WindowJoystick joystick_;
     SceneReader reader_;
 };

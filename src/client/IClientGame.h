@@ -4,8 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "app/ApplicationEvents.h"
 #include "client/ClientFrame.h"
-#include "platform/Application.h"
 
 namespace zorvic::client {
 
@@ -20,7 +20,7 @@ public:
     // Fills what to draw now; `screen` is the view's size in points.
     virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
     // Where focus, pause and quit go; nothing when the game does not listen.
-    virtual platform::Application* GetApplication() { return nullptr; }
+    virtual app::IApplicationEvents* ApplicationEvents() { return nullptr; }
 };
 
 }  // namespace zorvic::client

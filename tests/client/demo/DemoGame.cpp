@@ -30,9 +30,6 @@ DemoGame::DemoGame()
     : hud_(MakeHud({"Gold", "Wood", "Stone", "Crystal"})),
       loading_(MakeLoadingWindow()),
       notice_(MakeNoticeWindow("The trees grow back after a while.")) {
-    application_.onPause.Add([](bool paused) { std::cout << "demo: pause " << paused << "\n"; });
-    application_.onFocus.Add([](bool focused) { std::cout << "demo: focus " << focused << "\n"; });
-    application_.onQuit.Add([] { std::cout << "demo: quit\n"; });
     // A loose grove to the north-east, stones to the west, a clearing in the middle.
     for (int i = 0; i < 20; ++i) {
         const float a = static_cast<float>(i) * 2.39996f;
@@ -208,6 +205,16 @@ void DemoGame::Describe(ClientFrame& frame, glm::vec2) {
         loading_.label->SetText(Amount(progress * 100.0f) + "%");
         frame.canvases.push_back(loading_.canvas.get());
     }
+}
+
+void DemoGame::OnApplicationPause(bool paused) {
+    std::cout << "demo: pause " << paused << "\n";
+}
+void DemoGame::OnApplicationFocus(bool focused) {
+    std::cout << "demo: focus " << focused << "\n";
+}
+void DemoGame::OnApplicationQuit() {
+    std::cout << "demo: quit\n";
 }
 
 }  // namespace zorvic::client::demo

@@ -13,14 +13,18 @@
 
 namespace zorvic::client::demo {
 
-class DemoGame : public IClientGame {
+class DemoGame : public IClientGame, public app::IApplicationEvents {
 public:
     DemoGame();
 
     void SetJoystick(glm::vec2 axes) override { joystick_ = axes; }
     void Update(float deltaTime) override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
-    platform::Application* GetApplication() override { return &application_; }
+    app::IApplicationEvents* ApplicationEvents() override { return this; }
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
 
 private:
     struct Node {
@@ -45,7 +49,6 @@ private:
 
     std::vector<Node> nodes_;
     std::vector<Number> numbers_;
-    platform::Application application_;
     Hud hud_;
     LoadingWindow loading_;
     NoticeWindow notice_;

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
                       << "\n";
             return 1;
         }
-        game = std::make_unique<GameView>(engine->loop, &engine->application);
+        game = std::make_unique<GameView>(engine->loop, nullptr);
     } else {
         game = std::make_unique<demo::DemoGame>();
     }
