@@ -1,14 +1,15 @@
 // ResourceComponent: A harvestable node (tree or stone).
 #pragma once
 
-namespace zorvic::economy {
-class ResourceNode;
+// The node lives in its own namespace: economy::Resource is the wallet entry.
+namespace zorvic::economy::nodes {
+class Resource;
 }
 
 namespace zorvic::core {
 
 struct ResourceComponent {
-    economy::ResourceNode* resource = nullptr;
+    economy::nodes::Resource* resource = nullptr;
 };
 
 }  // namespace zorvic::core

@@ -38,6 +38,11 @@ float Random::Range(float min, float max) {
     return static_cast<float>(min + (static_cast<double>(max) - min) * unit);
 }
 
+float Random::Unit() {
+    // 24 random bits over 2^24: every float step below 1, never 1 itself.
+    return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f);
+}
+
 int Random::Range(int min, int max) {
     if (max <= min) return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);

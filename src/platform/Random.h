@@ -19,6 +19,8 @@ public:
     int Range(int min, int max);
     // Uniform in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
+    // Uniform in [0, 1), for "below a chance" rolls that must never reach 1.
+    float Unit();
 
     std::uint64_t Next();
 

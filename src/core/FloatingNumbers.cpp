@@ -1,0 +1,19 @@
+#include "core/FloatingNumbers.h"
+
+#include <utility>
+
+#include "core/SpawnFloatingNumberComponent.h"
+#include "platform/Service.h"
+#include "platform/World.h"
+
+namespace zorvic::core {
+
+void RequestFloatingNumber(std::string text, const platform::Vector3& position, const platform::Color& color,
+                           float size, float timeAlive, platform::World* world) {
+    if (!world) world = platform::Service<platform::World>::Get(true);
+    const platform::Entity entity = world->NewEntity();
+    world->Set<SpawnFloatingNumberComponent>(
+        entity, SpawnFloatingNumberComponent{std::move(text), position, color, size, timeAlive});
+}
+
+}  // namespace zorvic::core

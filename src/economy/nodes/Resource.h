@@ -1,0 +1,123 @@
+// Resource: a harvestable node, a tree or a stone in the world (not the wallet
+// entry economy::Resource; hence its own namespace). Hits lower its remaining
+// amount; used up it pays wood or stone into the wallet, gives the hero
+// experience and hit points, counts towards the all-time counters and becomes
+// a stump until ResourceRefillSystem regrows it, at most maxCount times a day
+// when maxCount is set. Amount and timers are saved under keys that start with
+// the node's authored position text, so nodes stay chopped across restarts.
+//
+// Visual state for the client: the three `states` objects (full, damaged,
+// stump) when authored, and VisualState() in any case; the refresh sign is
+// refreshObject (shown while used up for the day) with refreshText.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Savable.h"
+#include "economy/ResourceType.h"
+#include "economy/nodes/ResourceAuthoring.h"
+#include "hero/IDamagable.h"
+#include "platform/Behaviour.h"
+#include "platform/Entity.h"
+#include "platform/Event.h"
+#include "platform/FieldReader.h"
+#include "platform/Math.h"
+
+namespace zorvic::core {
+class GameData;
+}
+namespace zorvic::hero {
+class IDefenderSpawner;
+class Player;
+}  // namespace zorvic::hero
+namespace zorvic::platform {
+class Random;
+class SceneObject;
+class World;
+}  // namespace zorvic::platform
+
+namespace zorvic::economy::nodes {
+
+class Resource : public platform::Behaviour, public hero::IDamagable {
+public:
+    enum class Visual { Full = 0, Damaged = 1, Stump = 2 };
+
+    static constexpr std::int64_t kDay = 86400;
+
+    // Every exhaustion, with its payout; tools count their goals with it.
+    static inline platform::Event<ResourceType, float> OnMinedResources;
+
+    void ReadFields(platform::FieldReader& reader);
+
+    void ApplyDamage(float damage, hero::DamageType damageType) override;
+    void UpdateLoot();
+    void UpdateState();
+    void UpdateTextTimer();
+    // The node regrows only when asked (refillNow), never by time.
+    void SetupForDungeon();
+
+    // Authoring (the game never calls these while running).
+    void SetSize(int size, platform::Random& random);
+    void Balance(float amountCoef, float respawnTime);
+
+    // Regrowth, the daily refill and the refill request, run by ResourceRefillSystem.
+    // TryRegrow: the stump grows back when its time has come and a regrowth is left.
+    bool TryRegrow(std::int64_t now);
+    void DailyRefillIfDue(std::int64_t now);
+    void RefillNowIfAsked();
+
+    float BaseScale() const;
+    bool IsExhausted() { return amount.Value() <= 0; }
+    Visual VisualState() const { return visual_; }
+    bool RefreshSignShown();
+
+    platform::Entity entity;
+    ResourceType type = ResourceType::Wood;
+    float miningCoef = 1;
+    float baseAmount = 10;
+    float finalAmount = 10;
+    core::SavableFloat amount{""};
+    int maxCount = 0;
+    core::SavableInt currentCount{""};
+    core::SavableLong lastRefill{""};
+    platform::SceneObject* refreshObject = nullptr;
+    std::string refreshText;
+    float respawnTime = 150;
+    float expReward = 0;
+    std::string onAttackParticles = "NodeHit";
+    core::SavableLong destroyedTime{""};
+    std::vector<platform::SceneObject*> states;
+    hero::Player* player = nullptr;
+    core::GameData* gameData = nullptr;
+    int zoneId = 0;
+    bool handBalance = false;
+    int hardLevel = 0;
+    float miningTime = 0;
+    float playerGPS = 0;
+    float resGPS = 0;
+    float playerMaxGPS = 0;
+    bool refillNow = false;
+    std::vector<hero::IDefenderSpawner*> Defenders;
+    std::string positionText;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    void Exhaust();
+    void Drop(ResourceType kind, float payout);
+    void ShowVisual(Visual visual);
+    platform::World& World() const;
+    ResourceValues Values() const;
+
+    std::vector<std::string> statePaths_;
+    platform::Quaternion restRotation_{1, 0, 0, 0};
+    Visual visual_ = Visual::Full;
+    platform::EventHandle woodDropHandle_ = 0;
+    platform::EventHandle stoneDropHandle_ = 0;
+};
+
+}  // namespace zorvic::economy::nodes

@@ -1,0 +1,406 @@
+#include "hero/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "balance/Player.h"
+#include "core/AttackTargetComponent.h"
+#include "core/CameraComponent.h"
+#include "core/EnemyComponent.h"
+#include "core/FloatExtension.h"
+#include "core/FloatingNumbers.h"
+#include "core/ResourceComponent.h"
+#include "economy/ResourcesInitializer.h"
+#include "economy/nodes/Resource.h"
+#include "hero/IDefenderSpawner.h"
+#include "hero/IModifier.h"
+#include "hero/VisualPlayerEquipment.h"
+#include "platform/Animator.h"
+#include "platform/GameLoop.h"
+#include "platform/Image.h"
+#include "platform/NavMeshAgent.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Random.h"
+#include "platform/Routines.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Service.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/TransformTweens.h"
+#include "platform/TweenRunner.h"
+#include "platform/World.h"
+#include "stats/StatsData.h"
+
+namespace zorvic::hero {
+
+using core::FloatExtension;
+using platform::Color;
+using platform::Entity;
+using platform::Vector3;
+using stats::StatType;
+
+namespace {
+
+const Color kDamageTakenColor{1, 0.2f, 0.2f, 0.9f};
+const Color kRed{1, 0, 0, 1};
+constexpr float kDefenderAggression = 8;
+
+platform::TweenRunner* Tweens() {
+    auto* loop = platform::Service<platform::GameLoop>::Get();
+    return loop ? &loop->Tweens() : nullptr;
+}
+
+// Keeps an enemy facing the way it faced when hit while it slides back.
+platform::Routine HoldRotation(platform::Transform& transform, platform::Quaternion rotation, float seconds) {
+    const double end = platform::Time::time + seconds;
+    while (platform::Time::time < end) {
+        transform.SetRotation(rotation);
+        co_await platform::NextFrame{};
+    }
+}
+
+}  // namespace
+
+Player::Player() {
+    for (const auto& stat : playerStats.Stats()) statMap_[stat->statType] = stat.get();
+}
+
+Player::~Player() = default;
+
+void Player::ReadFields(platform::FieldReader& reader) {
+    reader.ReadOptional("splashDistance", splashDistance);
+    reader.ReadOptional("lightningDistance", lightningDistance);
+    reader.ReadOptional("baseAttackTicks", baseAttackTicks);
+    reader.ReadOptional("visialAttackRateKoef", visialAttackRateKoef);
+    reader.ReadOptional("attackHitTime", attackHitTime);
+    reader.ReadOptional("healthBarHeight", healthBarHeight);
+    reader.ReadReference("skinnedMeshRenderer", skinnedMeshRenderer, false);
+    reader.ReadReference("visualPlayerEquipment", visualPlayerEquipment, false);
+    reader.ReadOptional("hitParticle", fxConfig.hit);
+    reader.ReadOptional("lifestealParticle", fxConfig.lifeSteal);
+    reader.ReadOptional("splashParticle", fxConfig.splash);
+    reader.ReadOptional("helixParticle", fxConfig.helix);
+}
+
+void Player::OnCreate() {
+    platform::Service<Player>::Set(this);
+    // The hero owns the wallet: its entries are bound before anyone uses them.
+    economy::ResourcesInitializer::Fill(resourcesData);
+    platform::Service<economy::ResourcesData>::Set(&resourcesData);
+
+    currentHealth.defaultValue = 0.5f * Stat(StatType::Health);
+    needExp = balance::Player::GetExp(level.Value());
+
+    if (!navMeshAgent) navMeshAgent = GetSceneObject().GetBehaviour<platform::NavMeshAgent>();
+    if (!animator) animator = GetSceneObject().GetBehaviourInChildren<platform::Animator>(true);
+    if (navMeshAgent) navMeshAgent->speed = Stat(StatType::Speed) / 100;
+    speedHandle_ = playerStats[StatType::Speed].OnValueUpdate.Add([this](float value) {
+        if (navMeshAgent) navMeshAgent->speed = value / 100;
+    });
+    attackSpeedHandle_ = playerStats[StatType::AttackSpeed].OnValueUpdate.Add(
+        [this](float value) { OnAttackSpeedChanged(value); });
+
+    if (animator) {
+        animator->SetHandler("TrailStart", [this] { TrailStart(); });
+        animator->SetHandler("TrailEnd", [this] { TrailEnd(); });
+        animator->SetHandler("Death", [this] { Death(); });
+        animator->SetHandler("Empty", [this] { Empty(); });
+    }
+    fullHpColor = stats::ParseHexColor("#2EE52E").value_or(Color{});
+    UpdateHealthView();
+}
+
+void Player::OnFirstFrame() {
+    if (!camera) {
+        platform::World& world = GetWorld();
+        auto& cameras = world.GetFilter<platform::With<core::CameraComponent>>();
+        if (cameras.Count() > 0) camera = cameras.Get<core::CameraComponent>(0).transform;
+    }
+}
+
+void Player::OnDestroy() {
+    playerStats[StatType::Speed].OnValueUpdate.Remove(speedHandle_);
+    playerStats[StatType::AttackSpeed].OnValueUpdate.Remove(attackSpeedHandle_);
+    platform::Service<economy::ResourcesData>::Unset(&resourcesData);
+    platform::Service<Player>::Unset(this);
+}
+
+platform::Transform& Player::Transform() {
+    return GetTransform();
+}
+
+platform::World& Player::GetWorld() const {
+    if (platform::World* world = GetSceneObject().GetEntityWorld()) return *world;
+    return *platform::Service<platform::World>::Get(true);
+}
+
+platform::Random& Player::Rng() {
+    return *platform::Service<platform::Random>::Get(true);
+}
+
+Vector3 Player::HealthBarPosition() const {
+    return GetTransform().Position() + Vector3(0, healthBarHeight, 0);
+}
+
+void Player::GiveExp(float amount) {
+    exp.SetValue(exp.Value() + amount);
+    if (exp.Value() >= needExp) {
+        exp.SetValue(exp.Value() - needExp);
+        level.SetValue(level.Value() + 1);
+        needExp = balance::Player::GetExp(level.Value());
+        OnLevelUp();
+    }
+    OnExpChanged();
+}
+
+void Player::AddHitPoints(float amount) {
+    currentHealth.SetValue(std::min(currentHealth.Value() + amount, Stat(StatType::Health)));
+}
+
+void Player::ApplyDamage(float damage, DamageType damageType) {
+    const Vector3 at = HealthBarPosition();
+    const float hitChance = 1.0f / (1.0f + 0.01f * Stat(StatType::Evasion));
+    if (Rng().Unit() >= hitChance) {
+        core::RequestFloatingNumber("MISS", at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
+        return;
+    }
+    damage = std::clamp(damage - Stat(StatType::Defense), 0.25f * damage, damage);
+    const float resistance =
+        Stat(damageType == DamageType::Range ? StatType::RangeResistance : StatType::MeleeResistance);
+    damage = damage / (1.0f + 0.01f * resistance);
+    currentHealth.SetValue(std::max(currentHealth.Value() - damage, 0.0f));
+    core::RequestFloatingNumber(FloatExtension::Format(damage), at, kDamageTakenColor, 2.2f, 0.7f,
+                                &GetWorld());
+
+    const float counterAttack = Stat(StatType::CounterAttack);
+    if (Rng().Range(0.0f, 100.0f) < 12 && counterAttack > 0) {
+        if (getEnemiesInRadius) {
+            platform::World& world = GetWorld();
+            for (const Entity enemy : getEnemiesInRadius(3)) {
+                if (auto* attackTarget = world.TryGet<core::AttackTargetComponent>(enemy);
+                    attackTarget && attackTarget->target) {
+                    attackTarget->target->ApplyDamage(counterAttack, DamageType::Normal);
+                }
+            }
+        }
+        if (platform::TweenRunner* tweens = Tweens()) {
+            platform::DoRotate(*tweens, GetTransform(), Vector3(0, 360, 0), 0.35f,
+                               platform::RotateMode::WorldAxisAdd);
+            platform::DoPunchScale(*tweens, GetTransform(), Vector3(0.12f), 0.35f);
+        }
+        platform::ParticleEffect::Play(GetSceneObject().GetScene(), fxConfig.helix, GetTransform().Position(),
+                                       GetTransform().Rotation());
+    }
+}
+
+void Player::UpdateHealthView() {
+    const float health = Stat(StatType::Health);
+    const float fraction = health > 0 ? currentHealth.Value() / health : 0;
+    if (healthImage) {
+        healthImage->SetFillAmount(fraction);
+        healthImage->color = fraction <= 0.25f ? kRed : fullHpColor;
+    }
+    if (healthText) healthText->SetText(FloatExtension::Format(currentHealth.Value()));
+}
+
+void Player::Process(float deltaTime) {
+    // Adding nothing would only rewrite the amount and wake every gold view.
+    if (const float income = Stat(StatType::GoldIncome) * deltaTime; income != 0) {
+        auto& gold = resourcesData.GetResource(economy::ResourceType::Gold);
+        gold.SetValue(gold.Value() + income);
+    }
+    for (IModifier* modifier : attackModifiers) modifier->Process(deltaTime);
+    ProcessBuffs(deltaTime);
+}
+
+void Player::ApplyBuff(IModifier& modifier) {
+    modifier.Apply(*this);
+}
+
+void Player::ProcessBuffs(float deltaTime) {
+    // An effect may remove itself while processed: the count is read anew each step.
+    for (std::size_t i = 0; i < buffs.size(); ++i) buffs[i]->Process(deltaTime);
+}
+
+void Player::Equip(IEquippable& item) {
+    for (stats::StatModifier* modifier : item.EquipStats()) {
+        if (stats::Stat* stat = playerStats.Find(modifier->statType)) stat->AddModifier(*modifier);
+    }
+    if (!item.IsEquipment()) return;
+    if (IModifier* onHit = item.OnHitModifier()) attackModifiers.push_back(onHit);
+    if (visualPlayerEquipment) visualPlayerEquipment->Equip(item.Visual());
+}
+
+void Player::Unequip(IEquippable& item) {
+    for (stats::StatModifier* modifier : item.EquipStats()) {
+        if (stats::Stat* stat = playerStats.Find(modifier->statType)) stat->RemoveModifier(*modifier);
+    }
+    if (!item.IsEquipment()) return;
+    if (IModifier* onHit = item.OnHitModifier()) {
+        if (auto it = std::find(attackModifiers.begin(), attackModifiers.end(), onHit);
+            it != attackModifiers.end()) {
+            attackModifiers.erase(it);
+        }
+    }
+    if (visualPlayerEquipment) visualPlayerEquipment->Unequip(item.Visual());
+}
+
+void Player::TrailStart() {
+    if (visualPlayerEquipment) visualPlayerEquipment->SetTrail(true);
+}
+
+void Player::TrailEnd() {
+    if (visualPlayerEquipment) visualPlayerEquipment->SetTrail(false);
+}
+
+void Player::Death() {
+    OnDeath();
+}
+
+void Player::SetAnimationState(int value) {
+    if (animator) animator->SetInteger("AnimationState", value);
+}
+
+float Player::AttackHitMoment() const {
+    if (animator) {
+        if (const platform::AnimationClip* clip = animator->FindClip("Attack");
+            clip && clip->events.size() > 1) {
+            return clip->events[1].time;
+        }
+    }
+    return attackHitTime;
+}
+
+void Player::OnAttackSpeedChanged(float attackSpeed) {
+    const float rate = attackSpeed / baseAttackTicks;
+    if (animator) animator->SetFloat("AttackSpeed", visialAttackRateKoef * rate);
+    cooldown = 1.0f / rate;
+    attackTime = AttackHitMoment() / (visialAttackRateKoef * rate);
+    remainingTime = cooldown;
+}
+
+void Player::ProcessAttack(float deltaTime) {
+    remainingTime -= deltaTime;
+    if (!attackState && remainingTime < attackTime) {
+        remainingTime = attackTime;
+    } else if (remainingTime < attackTime) {
+        SetAnimationState(2);
+    }
+    if (remainingTime < 0) {
+        OnAttack();
+        remainingTime += cooldown;
+        SetAnimationState(0);
+        attackState = false;
+    }
+}
+
+void Player::OnAttack() {
+    platform::World& world = GetWorld();
+    const bool onNode = world.Has<core::ResourceComponent>(target);
+    const bool critical = Rng().Unit() < Stat(StatType::Crit) / 100 && !onNode;
+    float damage = Stat(StatType::Attack);
+    if (critical) damage = damage * Stat(StatType::CritMult) / 100 * Rng().Range(0.98f, 1.02f);
+
+    ProcessDefenders(target);
+    auto* attackTarget = world.TryGet<core::AttackTargetComponent>(target);
+    if (!attackTarget || !attackTarget->target) return;
+    const Entity mainTarget = target;
+    const Vector3 targetPosition =
+        attackTarget->transform ? attackTarget->transform->Position() : attackTarget->position;
+
+    if (!onNode) {
+        auto add = [this](economy::ResourceType type, float amount) {
+            if (amount == 0) return;
+            auto& holder = resourcesData.GetResource(type);
+            holder.SetValue(holder.Value() + amount);
+        };
+        add(economy::ResourceType::Wood, Stat(StatType::WoodPerHit));
+        add(economy::ResourceType::Stone, Stat(StatType::StonePerHit));
+        if (const float lifeSteal = Stat(StatType::LifeSteal); lifeSteal > 0) {
+            if (Rng().Range(0.0f, 100.0f) < Stat(StatType::LifeSteelChance)) {
+                platform::ParticleEffect::Play(GetSceneObject().GetScene(), fxConfig.lifeSteal,
+                                               GetTransform().Position(), GetTransform().Rotation());
+                AddHitPoints(lifeSteal);
+            }
+        }
+        if (attackTarget->buffable) {
+            for (IModifier* effect : attackModifiers) attackTarget->buffable->ApplyBuff(*effect);
+        }
+        if (critical) {
+            SlowMotion();
+            ShakeCamera();
+            core::RequestFloatingNumber(FloatExtension::Format(damage), targetPosition, kRed, 6.5f, 1.6f,
+                                        &world);
+        }
+    }
+
+    attackTarget->target->ApplyDamage(damage, DamageType::Normal);
+
+    if (Stat(StatType::Splash) > 0 && Rng().Range(0.0f, 100.0f) < Stat(StatType::SplashChance)) {
+        platform::ParticleEffect::Play(GetSceneObject().GetScene(), fxConfig.splash,
+                                       GetTransform().Position(), GetTransform().Rotation());
+        std::vector<Entity> struck;
+        const float splashDamage = damage * Stat(StatType::Splash) / 100;
+        if (getEnemies) {
+            for (const Entity other : getEnemies(*this)) {
+                if (other == mainTarget) continue;
+                if (auto* splashed = world.TryGet<core::AttackTargetComponent>(other);
+                    splashed && splashed->target) {
+                    splashed->target->ApplyDamage(splashDamage, DamageType::Normal);
+                    if (world.Has<core::EnemyComponent>(other)) struck.push_back(other);
+                }
+            }
+        }
+        if (world.Has<core::EnemyComponent>(mainTarget)) struck.push_back(mainTarget);
+        Knockback(struck);
+    }
+}
+
+void Player::Knockback(const std::vector<Entity>& enemies) {
+    platform::World& world = GetWorld();
+    const Vector3 from = GetTransform().Position();
+    for (const Entity enemy : enemies) {
+        auto* attackTarget = world.TryGet<core::AttackTargetComponent>(enemy);
+        if (!attackTarget || !attackTarget->sceneObject) continue;
+        auto* agent = attackTarget->sceneObject->GetBehaviour<platform::NavMeshAgent>();
+        if (!agent || agent->speed < 0.5f) continue;
+        Vector3 away = attackTarget->sceneObject->transform.Position() - from;
+        away.y = 0;
+        if (glm::length(away) > 0) away = glm::normalize(away);
+        agent->SetVelocity(5.0f * away);
+        if (agent->acceleration > 0) {
+            if (auto* routines = platform::Service<platform::Routines>::Get()) {
+                platform::Transform& transform = attackTarget->sceneObject->transform;
+                routines->Start(HoldRotation(transform, transform.Rotation(), 5 / agent->acceleration),
+                                *attackTarget->sceneObject);
+            }
+        }
+    }
+}
+
+void Player::SlowMotion() {
+    if (platform::TweenRunner* tweens = Tweens()) {
+        tweens->Float(0.2f, 1.0f, 0.4f, [](float value) { platform::Time::timeScale = value; })
+            .SetEase(platform::Ease::Linear)
+            .SetUpdate(true);
+    }
+}
+
+void Player::ShakeCamera() {
+    platform::TweenRunner* tweens = Tweens();
+    if (!tweens || !camera) return;
+    platform::DoShakePosition(*tweens, *camera, 0.08f, Vector3(0.25f), 10, 90, true);
+}
+
+void Player::ProcessDefenders(Entity attacked) {
+    platform::World& world = GetWorld();
+    if (auto* node = world.TryGet<core::ResourceComponent>(attacked); node && node->resource) {
+        for (IDefenderSpawner* spawner : node->resource->Defenders) {
+            if (spawner) spawner->AlertSpawned(kDefenderAggression);
+        }
+    }
+    // Enemies and their spawners' defenders join with the enemies themselves.
+}
+
+}  // namespace zorvic::hero

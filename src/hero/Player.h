@@ -1,0 +1,165 @@
+// Player: the hero. One object in the main scene that owns the hero's stat
+// table and wallet, keeps level, experience and hit points in the save, takes
+// and deals damage, and carries the attack timer: PlayerSystem sets
+// attackState while the locked target is in range, ProcessAttack swings on
+// the attack-speed timer and OnAttack delivers the hit.
+//
+// Registered as Service<Player> when created. Works without a navigation
+// agent, an animator or HUD widgets (tests, tools); each is used when present.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/IProcessable.h"
+#include "core/Savable.h"
+#include "economy/ResourcesData.h"
+#include "hero/DamageType.h"
+#include "hero/IBuffable.h"
+#include "hero/IDamagable.h"
+#include "hero/IEquippable.h"
+#include "hero/PlayerState.h"
+#include "hero/TargetMode.h"
+#include "platform/Behaviour.h"
+#include "platform/Entity.h"
+#include "platform/Event.h"
+#include "platform/FieldReader.h"
+#include "platform/Math.h"
+#include "stats/PlayerStats.h"
+
+namespace zorvic::platform {
+class Image;
+class NavMeshAgent;
+class Random;
+class Text;
+class World;
+}  // namespace zorvic::platform
+
+namespace zorvic::hero {
+
+class VisualPlayerEquipment;
+
+// Particle effects of the hero's blows, by effect name.
+struct FxConfig {
+    std::string hit = "Hit";
+    std::string lifeSteal = "LifeSteal";
+    std::string splash = "Splash";
+    std::string helix = "Helix";
+};
+
+class Player : public platform::Behaviour, public IDamagable, public IBuffable, public core::IProcessable {
+public:
+    using TargetList = std::vector<platform::Entity>;
+
+    Player();
+    ~Player() override;
+
+    void ReadFields(platform::FieldReader& reader);
+
+    // Experience: at most one level per call; the excess stays.
+    void GiveExp(float amount);
+    // Healing up to Health; a negative amount lowers health without a floor.
+    void AddHitPoints(float amount);
+    // Evasion, defence, resistances, then a chance of a counter-attack.
+    void ApplyDamage(float damage, DamageType damageType) override;
+    void Process(float deltaTime) override;
+    void Equip(IEquippable& item);
+    void Unequip(IEquippable& item);
+    void UpdateHealthView();
+
+    // The attack cycle.
+    void OnAttackSpeedChanged(float attackSpeed);
+    void ProcessAttack(float deltaTime);
+    void OnAttack();
+    void ProcessDefenders(platform::Entity attacked);
+    // The swing's hit moment: event 1 of the animator's "Attack" clip, or
+    // attackHitTime when there is no such clip or event.
+    float AttackHitMoment() const;
+    void SetAnimationState(int value);
+
+    // Animation event handlers.
+    void TrailStart();
+    void TrailEnd();
+    void Death();
+    void Empty() {}
+
+    // IBuffable.
+    IDamagable& Damagable() override { return *this; }
+    platform::Transform& Transform() override;
+    platform::SceneObject* SkinnedMeshRenderer() override { return skinnedMeshRenderer; }
+    platform::Animator* Animator() override { return animator; }
+    enemies::IStateController* StateController() override { return nullptr; }
+    StatMap& Stats() override { return statMap_; }
+    std::vector<IModifier*>& Buffs() override { return buffs; }
+    void SetBuffs(std::vector<IModifier*> value) override { buffs = std::move(value); }
+    void ApplyBuff(IModifier& modifier) override;
+    void ProcessBuffs(float deltaTime) override;
+
+    float Stat(stats::StatType type) { return playerStats[type].Value(); }
+    bool IsDead() const { return state == PlayerState::Death; }
+    // Where damage and reward numbers appear: above the hero's head.
+    platform::Vector3 HealthBarPosition() const;
+    platform::World& GetWorld() const;
+
+    platform::Entity entity;
+    platform::NavMeshAgent* navMeshAgent = nullptr;
+    platform::Animator* animator = nullptr;
+    platform::Image* healthImage = nullptr;
+    platform::Text* healthText = nullptr;
+    platform::Entity target;
+    PlayerState state = PlayerState::Idle;
+    TargetMode targetMode = TargetMode::Looking;
+    float splashDistance = 0;
+    float lightningDistance = 0;
+    core::SavableInt level{"player_level", 1};
+    core::SavableFloat exp{"player_exp", 0};
+    core::SavableFloat currentHealth{"player_current_health"};
+    float needExp = 0;
+    economy::ResourcesData resourcesData;
+    stats::PlayerStats playerStats;
+    FxConfig fxConfig;
+    VisualPlayerEquipment* visualPlayerEquipment = nullptr;
+    platform::Vector3 direction{0};
+    bool canMove = true;
+    bool inDungeon = false;
+    std::vector<IModifier*> attackModifiers;
+    platform::Event<> OnExpChanged;
+    platform::Event<> OnLevelUp;
+    platform::Event<> OnDeath;
+    platform::Color fullHpColor{1, 1, 1, 1};
+    std::vector<IModifier*> buffs;
+    std::function<TargetList(Player&)> getEnemies;
+    std::function<TargetList(int length, float lightningDistance, platform::Entity target)> getChain;
+    std::function<TargetList(float radius)> getEnemiesInRadius;
+    float baseAttackTicks = 120;
+    float cooldown = 1.9f;
+    float remainingTime = 1.2f;
+    float attackTime = 0.3f;
+    bool attackState = false;
+    float visialAttackRateKoef = 1.1f;
+    platform::SceneObject* skinnedMeshRenderer = nullptr;
+    // The world camera, shaken on critical hits; found on the first frame.
+    platform::Transform* camera = nullptr;
+    // Authored: the hit moment when the animator has no "Attack" clip, and the
+    // height of the health bar above the hero.
+    float attackHitTime = 0.33f;
+    float healthBarHeight = 2.2f;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    platform::Random& Rng();
+    void Knockback(const std::vector<platform::Entity>& enemies);
+    void SlowMotion();
+    void ShakeCamera();
+
+    StatMap statMap_;
+    platform::EventHandle speedHandle_ = 0;
+    platform::EventHandle attackSpeedHandle_ = 0;
+};
+
+}  // namespace zorvic::hero

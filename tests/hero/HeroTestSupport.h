@@ -1,0 +1,143 @@
+// A small world for hero and node tests: a memory save, a fake clock, the
+// default entity world, a seeded Random, the run-wide counters, one scene,
+// and helpers that make the hero, trees, stones and test-double enemies.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "core/AttackTargetComponent.h"
+#include "core/EnemyComponent.h"
+#include "core/GameData.h"
+#include "core/SpawnFloatingNumberComponent.h"
+#include "economy/nodes/Resource.h"
+#include "economy/nodes/ResourceProvider.h"
+#include "hero/IBuffable.h"
+#include "hero/IDamagable.h"
+#include "hero/Player.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Service.h"
+#include "platform/Systems.h"
+#include "platform/Time.h"
+#include "platform/World.h"
+
+namespace zorvic::testing {
+
+// An enemy stand-in: takes hits and records them.
+class FakeEnemy : public platform::Behaviour, public hero::IDamagable {
+public:
+    void ApplyDamage(float damage, hero::DamageType type) override {
+        hits.push_back(damage);
+        types.push_back(type);
+    }
+    std::vector<float> hits;
+    std::vector<hero::DamageType> types;
+};
+
+struct FloatingRequest {
+    std::string text;
+    platform::Vector3 position;
+    platform::Color color;
+    float size;
+    float timeAlive;
+};
+
+class HeroTest : public GameTest {
+protected:
+    HeroTest() {
+        platform::Time::Reset();
+        platform::Service<platform::World>::Set(&world);
+        platform::Service<platform::Random>::Set(&random);
+        platform::Service<core::GameData>::Set(&gameData);
+    }
+    ~HeroTest() override { platform::Time::Reset(); }
+
+    hero::Player& MakeHero(platform::Vector3 position = platform::Vector3{0},
+                           std::function<void(hero::Player&)> setUp = {}) {
+        platform::SceneObject& object = scene.CreatePending("Hero");
+        object.transform.SetPosition(position);
+        auto& player = object.AddBehaviour<hero::Player>();
+        if (setUp) setUp(player);
+        scene.CompleteCreation(object);
+        return player;
+    }
+
+    economy::nodes::Resource& MakeNode(economy::ResourceType type, platform::Vector3 position,
+                                       std::function<void(economy::nodes::Resource&)> setUp = {}) {
+        platform::SceneObject& object =
+            scene.CreatePending(type == economy::ResourceType::Wood ? "Tree" : "Stone");
+        object.transform.SetPosition(position);
+        auto& node = object.AddBehaviour<economy::nodes::Resource>();
+        node.type = type;
+        node.baseAmount = 10;
+        node.miningCoef = 10.0f / 60;
+        node.respawnTime = 150;
+        node.positionText = std::to_string(nodeCount_++) + "_node";
+        if (setUp) setUp(node);
+        object.AddBehaviour<economy::nodes::ResourceProvider>();
+        scene.CompleteCreation(object);
+        AddAttackTarget(object, node, nullptr);
+        return node;
+    }
+
+    FakeEnemy& MakeEnemy(platform::Vector3 position) {
+        platform::SceneObject& object = scene.CreateObject("Enemy");
+        object.transform.SetPosition(position);
+        auto& enemy = object.AddBehaviour<FakeEnemy>();
+        const platform::Entity entity = AddAttackTarget(object, enemy, nullptr);
+        world.Set<core::EnemyComponent>(entity);
+        return enemy;
+    }
+
+    platform::Entity AddAttackTarget(platform::SceneObject& object, hero::IDamagable& target,
+                                     hero::IBuffable* buffable) {
+        const platform::Entity entity = object.GetOrCreateEntity();
+        core::AttackTargetComponent component;
+        component.sceneObject = &object;
+        component.transform = &object.transform;
+        component.buffable = buffable;
+        component.target = &target;
+        component.position = object.transform.Position();
+        world.Set<core::AttackTargetComponent>(entity, component);
+        return entity;
+    }
+
+    // One headless frame: time and clock move on, first frames run, then the systems.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            platform::Time::BeginFrame(platform::Time::kFixedStep);
+            clock.Advance(platform::Time::kFixedStep);
+            scene.RunFirstFrames();
+            systems.Start();
+            systems.Update(platform::Time::deltaTime);
+            systems.LateUpdate(platform::Time::deltaTime);
+        }
+    }
+
+    // Every floating-number request made so far, taken out of the world.
+    std::vector<FloatingRequest> TakeFloatingNumbers() {
+        std::vector<FloatingRequest> found;
+        auto& requests = world.GetFilter<platform::With<core::SpawnFloatingNumberComponent>>();
+        for (int i = 0; i < requests.Count(); ++i) {
+            const auto& r = requests.Get<core::SpawnFloatingNumberComponent>(i);
+            found.push_back({r.text, r.position, r.color, r.size, r.timeAlive});
+        }
+        while (!requests.IsEmpty()) world.DestroyEntity(requests.GetEntity(0));
+        return found;
+    }
+
+    platform::World world;
+    platform::Random random{7};
+    core::GameData gameData;
+    platform::Systems systems{world};
+    platform::Scene scene{"test"};  // goes before the world
+
+private:
+    int nodeCount_ = 0;
+};
+
+}  // namespace zorvic::testing
