@@ -1,0 +1,329 @@
+#include "hero/PlayerSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/AttackTargetComponent.h"
+#include "core/DisabledTargetMarker.h"
+#include "core/EnemyComponent.h"
+#include "core/HasTargetMarker.h"
+#include "core/InPoolMarker.h"
+#include "core/PlayerComponent.h"
+#include "core/RespawnComponent.h"
+#include "core/Vector3Extensions.h"
+#include "hero/Player.h"
+#include "hero/TargetPointer.h"
+#include "platform/Animator.h"
+#include "platform/IJoystick.h"
+#include "platform/NavMeshAgent.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/World.h"
+#include "ui/OpenWindowComponent.h"
+
+namespace zorvic::hero {
+
+using core::AttackTargetComponent;
+using core::DisabledTargetMarker;
+using core::PlayerComponent;
+using core::Vector3Extensions;
+using platform::Entity;
+using platform::Vector3;
+using stats::StatType;
+
+namespace {
+
+constexpr float kTurnRate = 10;
+constexpr float kDeathTime = 3;
+constexpr std::size_t kNearbyLimit = 4;
+
+platform::Quaternion LookRotation(const Vector3& direction) {
+    return glm::quatLookAtLH(glm::normalize(direction), Vector3(0, 1, 0));
+}
+
+void TurnTowards(platform::Transform& transform, const Vector3& direction, float deltaTime) {
+    const Vector3 flat(direction.x, 0, direction.z);
+    if (glm::length(flat) <= 1e-6f) return;
+    const float t = std::clamp(deltaTime * kTurnRate, 0.0f, 1.0f);
+    transform.SetRotation(glm::slerp(transform.Rotation(), LookRotation(flat), t));
+}
+
+}  // namespace
+
+void PlayerSystem::Start(platform::World& world) {
+    world_ = &world;
+    using platform::With;
+    using platform::Without;
+    players_ = &world.GetFilter<With<PlayerComponent>>();
+    targets_ =
+        &world.GetFilter<With<AttackTargetComponent>, Without<DisabledTargetMarker, core::InPoolMarker>>();
+    enemies_ = &world.GetFilter<With<AttackTargetComponent, core::EnemyComponent>,
+                                Without<DisabledTargetMarker, core::InPoolMarker>>();
+    enemiesWithTarget_ = &world.GetFilter<With<AttackTargetComponent, core::HasTargetMarker>,
+                                          Without<DisabledTargetMarker, core::InPoolMarker>>();
+    spawns_ = &world.GetFilter<With<core::RespawnComponent>>();
+    targetPointer_ = platform::Service<TargetPointer>::Get();
+    player_ = platform::Service<Player>::Get();
+    if (player_) {
+        player_->getEnemies = [this](Player& player) { return GetEnemiesNearby(player); };
+        player_->getChain = [this](int length, float distance, Entity target) {
+            return GetChain(length, distance, target);
+        };
+        player_->getEnemiesInRadius = [this](float radius) { return GetEnemiesInRadius(radius); };
+    }
+}
+
+Vector3 PlayerSystem::TargetPosition(Entity entity) const {
+    const auto* target = world_->TryGet<AttackTargetComponent>(entity);
+    if (!target) return Vector3(0);
+    return target->transform ? target->transform->Position() : target->position;
+}
+
+void PlayerSystem::SetTarget(Entity target) {
+    if (targetPointer_) {
+        targetPointer_->SetTarget(target);
+        return;
+    }
+    // Without a pointer in the scene the lock still works; only the marker is missing.
+    if (!player_) return;
+    player_->target = target;
+    player_->targetMode = target ? TargetMode::Locked : TargetMode::Looking;
+}
+
+void PlayerSystem::SetState(PlayerComponent& component, int state) {
+    Player* player = component.player;
+    if (!player) return;
+    player->SetAnimationState(state);
+    if (state != 2) player->attackState = false;
+}
+
+void PlayerSystem::StopPath() {
+    if (player_ && player_->navMeshAgent && player_->navMeshAgent->HasPath())
+        player_->navMeshAgent->ResetPath();
+}
+
+void PlayerSystem::Update(float deltaTime) {
+    if (players_->IsEmpty()) return;
+    PlayerComponent& component = players_->Get<PlayerComponent>(0);
+    if (!component.player) return;
+    player_ = component.player;
+    Player& player = *player_;
+
+    if (player.state == PlayerState::Death) {
+        UpdateDead(component, deltaTime);
+    } else {
+        UpdateAlive(component, deltaTime);
+    }
+    if (player.currentHealth.Value() <= 0 && component.deathTimer <= 0) Die(component);
+
+    const float health = player.Stat(StatType::Health);
+    if (player.currentHealth.Value() < health && player.state != PlayerState::Death) {
+        player.currentHealth.SetValue(player.currentHealth.Value() +
+                                      player.Stat(StatType::Regen) * deltaTime);
+    }
+    if (player.currentHealth.Value() > health) player.currentHealth.SetValue(health);
+
+    player.ProcessAttack(deltaTime);
+    player.UpdateHealthView();
+}
+
+void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
+    Player& player = *component.player;
+    component.deathTimer -= deltaTime;
+    if (component.deathTimer > 0) return;
+    SetState(component, 0);
+    player.state = PlayerState::Idle;
+
+    const Vector3 here = player.GetTransform().Position();
+    Vector3 spawn(0);
+    float best = 0;
+    bool found = false;
+    for (int i = 0; i < spawns_->Count(); ++i) {
+        const auto& point = spawns_->Get<core::RespawnComponent>(i);
+        if (!point.transform) continue;
+        const Vector3 at = point.transform->Position();
+        const float distance = Vector3Extensions::FastDistance(here, at);
+        if (!found || distance < best) {
+            found = true;
+            best = distance;
+            spawn = at;
+        }
+    }
+    if (player.navMeshAgent && player.navMeshAgent->IsActiveAndEnabled()) {
+        player.navMeshAgent->Warp(spawn);
+    } else {
+        player.GetTransform().SetPosition(spawn);
+    }
+    player.currentHealth.SetValue(0.1f * player.Stat(StatType::Health));
+    RequestRespawnWindow(false);
+    world_->Remove<DisabledTargetMarker>(player.entity);
+}
+
+void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
+    Player& player = *component.player;
+    platform::Transform& transform = player.GetTransform();
+    if (!world_->IsAlive(player.target)) player.targetMode = TargetMode::Looking;
+
+    const auto* joystick = platform::Service<platform::IJoystick>::Get();
+    const float horizontal = joystick ? joystick->Horizontal() : 0;
+    const float vertical = joystick ? joystick->Vertical() : 0;
+    player.direction = Vector3(0, 0, 1) * vertical + Vector3(1, 0, 0) * horizontal;
+
+    platform::NavMeshAgent* agent = player.navMeshAgent;
+    if (player.animator && agent) {
+        const Vector3 velocity = agent->Velocity();
+        player.animator->SetFloat("Speed", glm::dot(velocity, velocity));
+    }
+
+    if (glm::length(player.direction) > 0) {
+        player.TrailEnd();
+        if (agent) agent->SetVelocity(glm::normalize(player.direction) * agent->speed);
+        SetTarget(Entity::Null());
+        TurnTowards(transform, player.direction, deltaTime);
+        SetState(component, 1);
+    } else if (player.targetMode != TargetMode::Locked) {
+        SetState(component, 0);
+        StopPath();
+    } else if (world_->Has<DisabledTargetMarker>(player.target)) {
+        SetTarget(Entity::Null());
+    } else if (world_->Has<AttackTargetComponent>(player.target)) {
+        TurnTowards(transform, TargetPosition(player.target) - transform.Position(), deltaTime);
+    } else {
+        SetTarget(Entity::Null());
+    }
+
+    if (platform::Time::frameCount % 60 == 0) component.lastPosition.SetValue(transform.Position());
+
+    if (player.targetMode == TargetMode::Looking) {
+        if (enemiesWithTarget_->IsEmpty()) {
+            FindClosestTarget(*targets_);
+        } else {
+            FindClosestTarget(*enemiesWithTarget_);
+            if (player.targetMode != TargetMode::Locked) FindClosestTarget(*targets_);
+        }
+    } else if (world_->Has<DisabledTargetMarker>(player.target)) {
+        player.targetMode = TargetMode::Looking;
+    } else {
+        const Vector3 targetPosition = TargetPosition(player.target);
+        const float distance = Vector3Extensions::FastDistance(transform.Position(), targetPosition);
+        const float lock = component.targetLockRadius * component.targetLockRadius;
+        const float attack = component.attackRadius * component.attackRadius;
+        if (distance > lock) {
+            // Released: the hero goes idle instead of walking after it.
+            SetTarget(Entity::Null());
+            SetState(component, 0);
+        } else if (distance <= attack) {
+            player.attackState = true;
+            StopPath();
+        } else if (player.canMove && !player.attackState) {
+            SetState(component, 1);
+            if (agent) agent->SetDestination(targetPosition);
+        }
+    }
+}
+
+void PlayerSystem::Die(PlayerComponent& component) {
+    Player& player = *component.player;
+    if (player.inDungeon) {
+        player.inDungeon = false;
+        SetTarget(Entity::Null());
+    }
+    if (player.entity) world_->Set<DisabledTargetMarker>(player.entity);
+    SetState(component, 3);
+    component.deathTimer = kDeathTime;
+    player.state = PlayerState::Death;
+    player.OnDeath();
+    RequestRespawnWindow(true);
+}
+
+void PlayerSystem::RequestRespawnWindow(bool open) {
+    if (!player_ || !world_->IsAlive(player_->entity)) return;
+    world_->Set<ui::OpenWindowComponent>(
+        player_->entity,
+        ui::OpenWindowComponent{ui::WindowType::Respawn,
+                                open ? ui::WindowButtonType::Open : ui::WindowButtonType::Close,
+                                ui::WindowMode::Single});
+}
+
+void PlayerSystem::FindClosestTarget(platform::Filter& candidates) {
+    if (!player_) return;
+    const auto* component = players_->IsEmpty() ? nullptr : &players_->Get<PlayerComponent>(0);
+    if (!component) return;
+    const Vector3 here = player_->GetTransform().Position();
+    Entity closest;
+    float best = 0;
+    for (int i = 0; i < candidates.Count(); ++i) {
+        const Entity candidate = candidates.GetEntity(i);
+        if (candidate.IsNull()) continue;
+        const float distance = Vector3Extensions::FastDistance(here, TargetPosition(candidate));
+        // Strictly closer replaces: the first of equals wins.
+        if (closest.IsNull() || distance < best) {
+            closest = candidate;
+            best = distance;
+        }
+    }
+    if (closest.IsNull()) return;
+    const float radius =
+        world_->Has<core::EnemyComponent>(closest) ? component->targetLockRadius : component->attackRadius;
+    if (best <= radius * radius) SetTarget(closest);
+}
+
+bool PlayerSystem::IsInFront(const Vector3& target, const Vector3& position, const Vector3& forward) {
+    const Vector3 toTarget = target - (position - 0.2f * forward);
+    const float length = glm::length(toTarget);
+    if (length <= 0) return false;
+    return glm::dot(forward, toTarget / length) > 0.5f;
+}
+
+std::vector<Entity> PlayerSystem::GetEnemiesNearby(Player& player) {
+    std::vector<Entity> nearby;
+    const platform::Transform& transform = player.GetTransform();
+    const Vector3 here = transform.Position();
+    const Vector3 forward = transform.Forward();
+    const float reach = player.splashDistance * player.splashDistance;
+    for (int i = 0; i < targets_->Count() && nearby.size() < kNearbyLimit; ++i) {
+        const Entity candidate = targets_->GetEntity(i);
+        if (candidate.IsNull()) continue;
+        const Vector3 at = TargetPosition(candidate);
+        if (Vector3Extensions::FastDistance(here, at) <= reach && IsInFront(at, here, forward)) {
+            nearby.push_back(candidate);
+        }
+    }
+    return nearby;
+}
+
+std::vector<Entity> PlayerSystem::GetEnemiesInRadius(float radius) {
+    std::vector<Entity> found;
+    if (!player_) return found;
+    const Vector3 here = player_->GetTransform().Position();
+    for (int i = 0; i < enemies_->Count(); ++i) {
+        const Entity enemy = enemies_->GetEntity(i);
+        if (enemy.IsNull()) continue;
+        if (Vector3Extensions::FastDistance(here, TargetPosition(enemy)) <= radius * radius)
+            found.push_back(enemy);
+    }
+    return found;
+}
+
+std::vector<Entity> PlayerSystem::GetChain(int length, float lightningDistance, Entity target) {
+    std::vector<Entity> chain;
+    if (!player_) return chain;
+    Vector3 from = player_->GetTransform().Position();
+    const float reach = lightningDistance * lightningDistance;
+    while (static_cast<int>(chain.size()) < length) {
+        Entity next;
+        for (int i = 0; i < enemies_->Count(); ++i) {
+            const Entity enemy = enemies_->GetEntity(i);
+            if (enemy.IsNull() || enemy == target) continue;
+            if (std::find(chain.begin(), chain.end(), enemy) != chain.end()) continue;
+            if (Vector3Extensions::FastDistance(from, TargetPosition(enemy)) <= reach) next = enemy;
+        }
+        if (next.IsNull()) break;
+        chain.push_back(next);
+        from = TargetPosition(next);
+    }
+    return chain;
+}
+
+}  // namespace zorvic::hero

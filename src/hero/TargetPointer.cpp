@@ -1,0 +1,56 @@
+#include "hero/TargetPointer.h"
+
+#include "hero/Player.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Service.h"
+#include "platform/World.h"
+
+namespace zorvic::hero {
+
+void TargetPointer::OnCreate() {
+    platform::Service<TargetPointer>::Set(this);
+}
+
+void TargetPointer::OnDestroy() {
+    platform::Service<TargetPointer>::Unset(this);
+}
+
+platform::SceneObject& TargetPointer::Marker() {
+    // A marker that went away with a destroyed target is made anew.
+    if (!meshRenderer || !markerAlive_.Alive()) {
+        meshRenderer = &GetSceneObject().GetScene().CreateObject("TargetMarker", &GetTransform());
+        meshRenderer->SetActive(false);
+    }
+    markerAlive_ = meshRenderer->lifetime.Watch();
+    return *meshRenderer;
+}
+
+void TargetPointer::SetTarget(platform::Entity target) {
+    if (!player) player = platform::Service<Player>::Get();
+    platform::World& world = player ? player->GetWorld() : *platform::Service<platform::World>::Get(true);
+    platform::SceneObject& marker = Marker();
+    auto* attackTarget = target ? world.TryGet<core::AttackTargetComponent>(target) : nullptr;
+    if (attackTarget) {
+        if (player) {
+            player->target = target;
+            player->targetMode = TargetMode::Locked;
+        }
+        currentTarget = *attackTarget;
+        if (attackTarget->transform) marker.transform.SetParent(attackTarget->transform, false);
+        marker.transform.SetLocalPosition(platform::Vector3(0, 0.1f, 0));
+        marker.transform.SetLocalScale(platform::Vector3(0.15f));
+        marker.transform.SetLocalRotation(platform::Quaternion(1, 0, 0, 0));
+        marker.SetActive(true);
+        return;
+    }
+    if (player) {
+        player->targetMode = TargetMode::Looking;
+        player->target = platform::Entity::Null();
+    }
+    currentTarget = {};
+    marker.SetActive(false);
+    marker.transform.SetParent(&GetTransform(), false);
+}
+
+}  // namespace zorvic::hero

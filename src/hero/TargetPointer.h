@@ -1,0 +1,37 @@
+// TargetPointer: locks the hero's target and shows a marker on it. The marker
+// is a small object attached to the target (the client draws it by name); it
+// goes back under the pointer when the target is released.
+#pragma once
+
+#include "core/AttackTargetComponent.h"
+#include "platform/Behaviour.h"
+#include "platform/Entity.h"
+#include "platform/Lifetime.h"
+
+namespace zorvic::platform {
+class SceneObject;
+}
+
+namespace zorvic::hero {
+
+class Player;
+
+class TargetPointer : public platform::Behaviour {
+public:
+    // With an entity: lock it. With the null entity: release.
+    void SetTarget(platform::Entity target);
+
+    platform::SceneObject* meshRenderer = nullptr;  // the marker
+    Player* player = nullptr;
+    core::AttackTargetComponent currentTarget;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    platform::SceneObject& Marker();
+    platform::LifetimeWatch markerAlive_;
+};
+
+}  // namespace zorvic::hero
