@@ -8,6 +8,7 @@
 #include "core/EnemyComponent.h"
 #include "core/HasTargetMarker.h"
 #include "core/InPoolMarker.h"
+#include "core/OpenWindowComponent.h"
 #include "core/PlayerComponent.h"
 #include "core/RespawnComponent.h"
 #include "core/Vector3Extensions.h"
@@ -20,7 +21,9 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/World.h"
-#include "ui/OpenWindowComponent.h"
+#include "ui/WindowButtonType.h"
+#include "ui/WindowMode.h"
+#include "ui/WindowType.h"
 
 namespace zorvic::hero {
 
@@ -239,11 +242,11 @@ void PlayerSystem::Die(PlayerComponent& component) {
 
 void PlayerSystem::RequestRespawnWindow(bool open) {
     if (!player_ || !world_->IsAlive(player_->entity)) return;
-    world_->Set<ui::OpenWindowComponent>(
+    world_->Set<core::OpenWindowComponent>(
         player_->entity,
-        ui::OpenWindowComponent{ui::WindowType::Respawn,
-                                open ? ui::WindowButtonType::Open : ui::WindowButtonType::Close,
-                                ui::WindowMode::Single});
+        core::OpenWindowComponent{ui::WindowType::Respawn,
+                                  open ? ui::WindowButtonType::Open : ui::WindowButtonType::Close,
+                                  ui::WindowMode::Single});
 }
 
 void PlayerSystem::FindClosestTarget(platform::Filter& candidates) {

@@ -8,13 +8,16 @@
 #include "core/CameraComponent.h"
 #include "core/DisabledTargetMarker.h"
 #include "core/HasTargetMarker.h"
+#include "core/OpenWindowComponent.h"
 #include "core/PlayerComponent.h"
 #include "core/RespawnComponent.h"
 #include "hero/CameraFollowSystem.h"
 #include "hero/PlayerProvider.h"
 #include "hero/TargetPointer.h"
 #include "platform/IJoystick.h"
-#include "ui/OpenWindowComponent.h"
+#include "ui/WindowButtonType.h"
+#include "ui/WindowMode.h"
+#include "ui/WindowType.h"
 
 namespace zorvic::hero {
 namespace {
@@ -48,7 +51,9 @@ protected:
         return player;
     }
 
-    core::PlayerComponent& Component(Player& player) { return world.Get<core::PlayerComponent>(player.entity); }
+    core::PlayerComponent& Component(Player& player) {
+        return world.Get<core::PlayerComponent>(player.entity);
+    }
     Entity EntityOf(testing::FakeEnemy& enemy) { return enemy.GetSceneObject().GetEntity(); }
 
     StickStub stick;
@@ -156,12 +161,12 @@ TEST_F(PlayerSystemTest, DeathWaitsThreeSecondsThenRespawnsAtTheClosestPoint) {
     EXPECT_EQ(player.state, PlayerState::Death);
     EXPECT_FALSE(inDungeonAtDeath);
     EXPECT_TRUE(world.Has<core::DisabledTargetMarker>(player.entity));
-    auto* request = world.TryGet<ui::OpenWindowComponent>(player.entity);
+    auto* request = world.TryGet<core::OpenWindowComponent>(player.entity);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->type, ui::WindowType::Respawn);
     EXPECT_EQ(request->buttonType, ui::WindowButtonType::Open);
     EXPECT_EQ(request->mode, ui::WindowMode::Single);
-    world.Remove<ui::OpenWindowComponent>(player.entity);
+    world.Remove<core::OpenWindowComponent>(player.entity);
 
     Frames(60 * 3 - 2);
     EXPECT_EQ(player.state, PlayerState::Death);
@@ -171,7 +176,7 @@ TEST_F(PlayerSystemTest, DeathWaitsThreeSecondsThenRespawnsAtTheClosestPoint) {
     EXPECT_EQ(player.GetTransform().Position(), Vector3(14, 0, 0));
     EXPECT_FLOAT_EQ(player.currentHealth.Value(), 10);
     EXPECT_FALSE(world.Has<core::DisabledTargetMarker>(player.entity));
-    request = world.TryGet<ui::OpenWindowComponent>(player.entity);
+    request = world.TryGet<core::OpenWindowComponent>(player.entity);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->buttonType, ui::WindowButtonType::Close);
 }
