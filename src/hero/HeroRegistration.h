@@ -1,0 +1,15 @@
+// The hero's and the harvestable nodes' behaviours and systems, by the names
+// scene data uses.
+#pragma once
+
+namespace zorvic::platform {
+class BehaviourRegistry;
+class SystemRegistry;
+}  // namespace zorvic::platform
+
+namespace zorvic::hero {
+
+void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours);
+void RegisterHeroSystems(platform::SystemRegistry& systems);
+
+}  // namespace zorvic::hero
