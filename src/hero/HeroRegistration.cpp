@@ -8,6 +8,7 @@
 #include "hero/Player.h"
 #include "hero/PlayerProvider.h"
 #include "hero/PlayerSystem.h"
+#include "hero/RespawnProvider.h"
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/BehaviourRegistry.h"
@@ -22,6 +23,7 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<VisualPlayerEquipment>("VisualPlayerEquipment");
     behaviours.Register<economy::nodes::Resource>("Resource");
     behaviours.Register<economy::nodes::ResourceProvider>("ResourceProvider");
+    if (!behaviours.Find("RespawnProvider")) behaviours.Register<RespawnProvider>("RespawnProvider");
     if (!behaviours.Find("AttackTargetProvider")) {
         behaviours.Register<core::AttackTargetProvider>("AttackTargetProvider");
     }
