@@ -8,7 +8,9 @@
 
 namespace zorvic::client {
 
-GameView::GameView(platform::GameLoop& loop, app::IApplicationEvents* events) : loop_(loop), events_(events) {
+GameView::GameView(platform::GameLoop& loop, app::IApplicationEvents* events,
+                   std::function<void(float)> frame)
+    : loop_(loop), events_(events), frame_(std::move(frame)) {
     platform::Service<platform::IJoystick>::Set(&joystick_);
 }
 
@@ -17,7 +19,11 @@ GameView::~GameView() {
 }
 
 void GameView::Update(float deltaTime) {
-    loop_.Frame(deltaTime);
+    if (frame_) {
+        frame_(deltaTime);
+    } else {
+        loop_.Frame(deltaTime);
+    }
 }
 
 void GameView::Describe(ClientFrame& frame, glm::vec2) {

@@ -5,6 +5,8 @@
 // debug console's actions.
 #pragma once
 
+#include <functional>
+
 #include "client/IClientGame.h"
 #include "client/SceneReader.h"
 #include "client/WindowJoystick.h"
@@ -17,7 +19,10 @@ namespace zorvic::client {
 
 class GameView : public IClientGame {
 public:
-    GameView(platform::GameLoop& loop, app::IApplicationEvents* events);
+    // `frame` runs one frame of the game (the composition root's, which also
+    // polls requests and saves); without it the loop's frame runs alone.
+    GameView(platform::GameLoop& loop, app::IApplicationEvents* events,
+             std::function<void(float)> frame = nullptr);
     ~GameView() override;
     GameView(const GameView&) = delete;
     GameView& operator=(const GameView&) = delete;
@@ -30,6 +35,7 @@ public:
 private:
     platform::GameLoop& loop_;
     app::IApplicationEvents* events_;
+    std::function<void(float)> frame_;
     WindowJoystick joystick_;
     SceneReader reader_;
 };

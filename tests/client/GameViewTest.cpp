@@ -72,6 +72,18 @@ TEST_F(GameViewTest, PlaysFramesAndShowsWhatTheScenesHold) {
     EXPECT_EQ(frame.console, &console);
 }
 
+TEST_F(GameViewTest, TheCompositionRootsFrameRunsInsteadOfTheBareLoop) {
+    std::vector<float> steps;
+    GameView view(loop, nullptr, [&](float delta) {
+        steps.push_back(delta);
+        loop.Frame(delta);
+    });
+    view.Update(0.25f);
+    view.Update(0.5f);
+    EXPECT_EQ(steps, (std::vector<float>{0.25f, 0.5f}));
+    EXPECT_EQ(platform::Time::frameCount, 2);
+}
+
 TEST_F(GameViewTest, TheGameReadsThePlayersStick) {
     {
         GameView view(loop, nullptr);
