@@ -2,6 +2,7 @@
 
 #include "platform/BehaviourRegistry.h"
 #include "platform/Camera.h"
+#include "platform/CanvasHost.h"
 #include "platform/ModelView.h"
 #include "platform/SystemRegistry.h"
 #include "platform/WorldSystems.h"
@@ -12,6 +13,7 @@ void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*syst
     behaviours.Register<WorldSystems>("WorldSystems");
     behaviours.Register<Camera>("Camera");
     behaviours.Register<ModelView>("ModelView");
+    behaviours.Register<CanvasHost>("CanvasHost");
 }
 
 }  // namespace zorvic::platform

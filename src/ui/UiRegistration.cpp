@@ -1,8 +1,11 @@
 #include "ui/UiRegistration.h"
 
 #include "platform/BehaviourRegistry.h"
-#include "platform/CanvasHost.h"
 #include "platform/SystemRegistry.h"
+#include "ui/FloatingNumber.h"
+#include "ui/FloatingNumbersSystem.h"
+#include "ui/FloatingTextProvider.h"
+#include "ui/HPBarAPI.h"
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
@@ -15,7 +18,6 @@
 namespace zorvic::ui {
 
 void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
-    if (!behaviours.Find("CanvasHost")) behaviours.Register<platform::CanvasHost>("CanvasHost");
     behaviours.Register<WindowProvider>("WindowProvider");
     behaviours.Register<WindowButtonProvider>("WindowButtonProvider");
     behaviours.Register<ViewContainer>("ViewContainer");
@@ -23,10 +25,14 @@ void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<NoticeWindow>("NoticeWindow");
     behaviours.Register<InfoWindow>("InfoWindow");
     behaviours.Register<NewItem>("NewItem");
+    behaviours.Register<FloatingNumber>("FloatingNumber");
+    behaviours.Register<FloatingTextProvider>("FloatingTextProvider");
+    behaviours.Register<HPBarAPI>("HPBarAPI");
 }
 
 void RegisterUiSystems(platform::SystemRegistry& systems) {
     systems.Register<WindowSystem>("WindowSystem");
+    systems.Register<FloatingNumbersSystem>("FloatingNumbersSystem");
 }
 
 }  // namespace zorvic::ui

@@ -8,8 +8,7 @@ class SystemRegistry;
 
 namespace zorvic::ui {
 
-// Also registers CanvasHost, the holder of every window's widgets, unless
-// something registered it already.
+// Windows hold their widgets in a CanvasHost, one of the engine's own types.
 void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours);
 void RegisterUiSystems(platform::SystemRegistry& systems);
 

@@ -1,15 +1,17 @@
-// A world, a tween runner and a scene for interface tests, with frames that
-// run the systems under test and then the tweens, as the game loop does.
+// The whole engine for interface tests, over a temporary data folder that
+// holds the game's own templates and an empty scene to build in. Frames run
+// the systems under test, then the tweens, as the game loop does.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "TestSupport.h"
+#include "EngineTest.h"
 #include "platform/Canvas.h"
 #include "platform/CanvasGroup.h"
 #include "platform/CanvasHost.h"
@@ -20,26 +22,31 @@
 #include "platform/Time.h"
 #include "platform/TweenRunner.h"
 #include "platform/World.h"
+#include "ui/UiRegistration.h"
 
 namespace zorvic::ui::testing {
 
-class UiTest : public zorvic::testing::GameTest {
+class UiTest : public zorvic::testing::EngineTest {
 protected:
-    UiTest() {
-        platform::Time::Reset();
-        platform::Log::ClearRecent();
-        platform::Service<platform::World>::Set(&world);
-        platform::Service<platform::TweenRunner>::Set(&tweens);
-    }
-    ~UiTest() override { platform::Time::Reset(); }
+    UiTest() { platform::Log::ClearRecent(); }
 
-    // One frame: the systems, then the tweens.
+    bool Prepare() {
+        std::filesystem::copy(
+            std::filesystem::path(ZORVIC_DATA_DIR) / "templates", data / "templates",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        Write("scenes/ui.json", R"({"objects": []})");
+        RegisterUiBehaviours(engine->behaviours);
+        RegisterUiSystems(engine->systems);
+        return true;
+    }
+
+    // One frame: first frames, the systems under test, the tweens, then what was destroyed goes.
     void Frame(float deltaTime = platform::Time::kFixedStep) {
         platform::Time::BeginFrame(deltaTime);
-        scene.RunFirstFrames();
+        engine->scenes.RunFirstFrames();
         for (platform::ISystem* system : systems) system->Update(platform::Time::deltaTime);
         tweens.Update(platform::Time::deltaTime, platform::Time::unscaledDeltaTime);
-        scene.FlushDestroyed();
+        engine->scenes.FlushDestroyed();
     }
     void RunFor(float seconds, float step = platform::Time::kFixedStep) {
         for (float t = 0; t < seconds - 1e-4f; t += step) Frame(step);
@@ -60,9 +67,10 @@ protected:
         return false;
     }
 
-    platform::World world;
-    platform::TweenRunner tweens;
-    platform::Scene scene{"main"};
+    bool prepared_ = Prepare();
+    platform::World& world = engine->world;
+    platform::TweenRunner& tweens = engine->tweens;
+    platform::Scene& scene = LoadNow("ui");
     std::vector<platform::ISystem*> systems;
 };
 

@@ -12,6 +12,7 @@
 #include "core/OpenedMarker.h"
 #include "core/WindowComponent.h"
 #include "platform/Button.h"
+#include "platform/GameLoop.h"
 #include "ui/AWindow.h"
 #include "ui/WindowButtonProvider.h"
 #include "ui/WindowProvider.h"
@@ -240,6 +241,7 @@ TEST_F(WindowSystemTest, ReopeningStopsTheRunningAnimations) {
 
 TEST_F(WindowSystemTest, WithoutATweenRunnerWindowsSnapToTheirEnd) {
     platform::Service<platform::TweenRunner>::Reset();
+    platform::Service<platform::GameLoop>::Reset();
     CountingWindow& window = AddWindow(WindowType::Mine);
     window.Open();
     EXPECT_FLOAT_EQ(window.canvasGroup->alpha, 1.0f);

@@ -9,7 +9,6 @@
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
-#include "platform/CanvasHost.h"
 #include "platform/Engine.h"
 
 int main(int argc, char** argv) {
@@ -56,7 +55,6 @@ int main(int argc, char** argv) {
     std::unique_ptr<IClientGame> game;
     if (!scene.empty()) {
         engine = std::make_unique<zorvic::platform::Engine>(dataDir);
-        engine->behaviours.Register<zorvic::platform::CanvasHost>("CanvasHost");
         if (!engine->scenes.LoadScene(zorvic::platform::SceneManager::ReferenceTo(scene))) {
             const auto& failure = engine->scenes.Error();
             std::cerr << "zorvic_client_demo: " << (failure ? failure->what() : "cannot load " + scene)
