@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "core/OpenWindowComponent.h"
 #include "core/OpenedMarker.h"
+#include "core/ProcessableComponent.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Button.h"
 #include "platform/CanvasRegistry.h"
@@ -17,6 +18,7 @@
 #include "platform/SceneManager.h"
 #include "platform/SystemRegistry.h"
 #include "platform/Text.h"
+#include "ui/HPBarAPI.h"
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
@@ -30,16 +32,13 @@ namespace {
 class WindowTemplatesTest : public testing::UiTest {
 protected:
     WindowTemplatesTest() {
-        RegisterUiBehaviours(behaviours);
-        manager = std::make_unique<platform::SceneManager>(ZORVIC_DATA_DIR, behaviours);
         systems.push_back(&windowSystem);
         windowSystem.Start(world);
     }
-    ~WindowTemplatesTest() override { manager.reset(); }
 
     // Built into the test's scene, under the interface root.
     platform::SceneObject& Make(const std::string& name) {
-        return manager->Instantiate(name, &root.transform);
+        return engine->scenes.Instantiate(name, &root.transform);
     }
 
     void Step(float seconds) { RunFor(seconds); }
@@ -48,8 +47,6 @@ protected:
         return window.canvasGroup->alpha == 1.0f && window.canvasGroup->interactable;
     }
 
-    platform::BehaviourRegistry behaviours;
-    std::unique_ptr<platform::SceneManager> manager;
     platform::SceneObject& root = scene.CreateObject("Interface");
     WindowSystem windowSystem;
 };
@@ -60,7 +57,7 @@ TEST_F(WindowTemplatesTest, EveryInterfaceTemplateBuilds) {
     for (const auto& file : std::filesystem::directory_iterator(dir)) {
         const std::string name = "ui/" + file.path().stem().string();
         SCOPED_TRACE(name);
-        EXPECT_NO_THROW(EXPECT_TRUE(manager->Templates().Validate(name, behaviours)));
+        EXPECT_NO_THROW(EXPECT_TRUE(engine->scenes.Templates().Validate(name, engine->behaviours)));
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -160,6 +157,24 @@ TEST_F(WindowTemplatesTest, NewItemShowsOneViewWithTurningRays) {
     EXPECT_EQ(popup->item, nullptr);
     EXPECT_EQ(popup->root->ChildCount(), 0u);
     EXPECT_EQ(popup->canvasGroup->alpha, 0.0f);
+}
+
+TEST_F(WindowTemplatesTest, HealthBarIsWiredAndStartsHidden) {
+    platform::SceneObject& object = Make("ui/HPBar");
+    auto* bar = object.GetBehaviour<HPBarAPI>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->hpSlider, nullptr);
+    ASSERT_NE(bar->hpSlider2, nullptr);
+    ASSERT_NE(bar->costView, nullptr);
+    ASSERT_NE(bar->hp, nullptr);
+    EXPECT_NE(bar->hpSlider, bar->hpSlider2);
+    EXPECT_EQ(bar->canvasC, &object.GetBehaviour<platform::CanvasHost>()->GetCanvas());
+    EXPECT_EQ(bar->canvasC->renderMode, platform::RenderMode::World);
+    EXPECT_FALSE(bar->IsShown());
+    // Ticked every frame by the process system.
+    EXPECT_EQ(world.Get<core::ProcessableComponent>(object.GetEntity()).processable, bar);
+    bar->UpdateValue(0.5f, false);
+    EXPECT_TRUE(bar->IsShown());
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#include "ui/AView.h"
+
+#include "platform/SceneObject.h"
+#include "platform/WidgetReader.h"
+
+namespace zorvic::ui {
+
+AView::~AView() {
+    // Attached widgets belong to their container; take them out with the view.
+    if (!owned_ && rootAlive_ && root_->Parent()) root_->Parent()->Remove(*root_);
+}
+
+void AView::ReadFields(platform::FieldReader& reader) {
+    owned_ = platform::WidgetReader::Read(reader.Object("widget"));
+    root_ = owned_.get();
+}
+
+void AView::AttachTo(platform::Widget& container) {
+    if (owned_) {
+        rootAlive_ = owned_->lifetime.Watch();
+        container.Adopt(std::move(owned_));
+    } else if (rootAlive_ && root_->Parent() != &container) {
+        root_->SetParent(container);
+    }
+}
+
+void AView::OnGet() {
+    if (IsAttached() && !rootAlive_) return;
+    root_->SetActive(true);
+    root_->SetAsLastSibling();
+}
+
+void AView::OnReclaim() {
+    if (!IsAttached() || rootAlive_) root_->SetActive(false);
+    GetSceneObject().SetActive(false);
+}
+
+}  // namespace zorvic::ui

@@ -1,0 +1,107 @@
+#include "ui/FloatingNumbersSystem.h"
+
+#include "core/FloatingTextComponent.h"
+#include "core/InPoolMarker.h"
+#include "core/SpawnFloatingNumberComponent.h"
+#include "platform/Camera.h"
+#include "platform/DataError.h"
+#include "platform/Easing.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/SceneObject.h"
+#include "platform/Service.h"
+#include "platform/TransformTweens.h"
+#include "platform/WidgetTweens.h"
+#include "ui/UiTweens.h"
+
+namespace zorvic::ui {
+
+using platform::Entity;
+using platform::Vector3;
+
+void FloatingNumbersSystem::ReadFields(platform::FieldReader& reader) {
+    reader.ReadTemplate("floatingTextTemplate", floatingTextTemplate, false);
+}
+
+void FloatingNumbersSystem::Start(platform::World& world) {
+    world_ = &world;
+    requests_ = &world.GetFilter<platform::With<core::SpawnFloatingNumberComponent>>();
+    numbers_ =
+        &world
+             .GetFilter<platform::With<core::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
+    pool_ = std::make_unique<core::Pool<FloatingNumber>>(floatingTextTemplate);
+    usable_ = false;
+    if (auto* scenes = platform::Service<platform::SceneManager>::Get()) {
+        try {
+            usable_ = scenes->Templates().Validate(floatingTextTemplate, scenes->Behaviours());
+        } catch (const platform::DataError& error) {
+            platform::Log::Warning(error.what());
+        }
+    }
+    if (!usable_) {
+        platform::Log::Warning("FloatingNumbersSystem: no template \"" + floatingTextTemplate +
+                               "\" to make floating numbers from; requests are dropped");
+    }
+    if (const platform::Camera* camera = platform::Camera::Main())
+        cameraRotation_ = camera->GetTransform().Rotation();
+}
+
+float FloatingNumbersSystem::RandomShift() {
+    platform::Random* random = platform::Service<platform::Random>::Get();
+    return (random ? *random : ownRandom_).Range(-1.0f, 1.0f);
+}
+
+void FloatingNumbersSystem::Update(float deltaTime) {
+    if (!requests_->IsEmpty()) {
+        for (Entity request : requests_->Iterate()) Spawn(request);
+    }
+    for (Entity entity : numbers_->Iterate()) {
+        core::FloatingTextComponent& component = world_->Get<core::FloatingTextComponent>(entity);
+        FloatingNumber* number = component.floatingNumber;
+        if (!number) continue;
+        if (!number->initialized) {
+            number->initialized = true;
+            component.sequence = Animate(*number);
+        }
+        number->timeAlive -= deltaTime;
+        if (number->timeAlive <= 0) {
+            component.sequence.Kill();
+            pool_->Reclaim(number);
+        }
+    }
+}
+
+void FloatingNumbersSystem::Spawn(Entity request) {
+    const core::SpawnFloatingNumberComponent spawn = world_->Get<core::SpawnFloatingNumberComponent>(request);
+    world_->Remove<core::SpawnFloatingNumberComponent>(request);
+    if (!world_->HasAnyComponent(request)) world_->DestroyEntity(request);
+    if (!usable_) return;
+
+    const Vector3 at = spawn.position + Vector3(0, kLift, 0) + Vector3(RandomShift(), 0, 0);
+    FloatingNumber* number = pool_->Get(at, cameraRotation_);
+    if (number->text) {
+        number->text->color = spawn.color;
+        number->text->SetText(spawn.text);
+        number->text->fontSize = spawn.size;
+    }
+    number->timeAlive = spawn.timeAlive > 0 ? spawn.timeAlive : kDefaultTimeAlive;
+    number->initialized = false;
+}
+
+platform::Sequence FloatingNumbersSystem::Animate(FloatingNumber& number) const {
+    platform::TweenRunner* runner = UiTweens();
+    if (!runner) return {};
+    platform::Sequence sequence = runner->CreateSequence();
+    if (platform::Widget* body = number.Body()) {
+        body->scale = Vector3(0);
+        sequence.Append(platform::DoScale(*runner, *body, number.OwnScale(), kPopSeconds)
+                            .SetEase(platform::Ease::OutBack));
+    }
+    platform::Transform& transform = number.GetTransform();
+    sequence.Append(platform::DoMoveY(
+        *runner, transform, transform.Position().y + number.timeAlive * kRisePerSecond, number.timeAlive));
+    if (number.text) sequence.Join(platform::DoFade(*runner, *number.text, 0.0f, number.timeAlive * 2.0f));
+    return sequence;
+}
+
+}  // namespace zorvic::ui

@@ -1,0 +1,57 @@
+// FloatingNumbersSystem: turns SpawnFloatingNumberComponent requests into
+// pooled floating numbers and animates them. A number appears half a unit
+// above the requested point, shifted at random up to one unit along world
+// right, turned like the camera was when the system started. It pops from
+// nothing to its own scale in 0.2 s (with overshoot), then rises timeAlive x
+// 1.5 units over timeAlive seconds while fading over twice that, and goes back
+// to the pool when its time is up. A request without a lifetime gets 1.4 s.
+//
+// Authored: "floatingTextTemplate" (default "ui/FloatingNumber"). Without a
+// template that builds, requests are dropped with one warning.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/Pool.h"
+#include "platform/FieldReader.h"
+#include "platform/Filter.h"
+#include "platform/ISystem.h"
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Sequence.h"
+#include "platform/World.h"
+#include "ui/FloatingNumber.h"
+
+namespace zorvic::ui {
+
+class FloatingNumbersSystem : public platform::ISystem {
+public:
+    static constexpr float kDefaultTimeAlive = 1.4f;
+    static constexpr float kPopSeconds = 0.2f;
+    static constexpr float kRisePerSecond = 1.5f;
+    static constexpr float kLift = 0.5f;
+
+    std::string floatingTextTemplate = "ui/FloatingNumber";
+
+    void ReadFields(platform::FieldReader& reader);
+    void Start(platform::World& world) override;
+    void Update(float deltaTime) override;
+
+    core::Pool<FloatingNumber>& GetPool() { return *pool_; }
+
+private:
+    void Spawn(platform::Entity request);
+    platform::Sequence Animate(FloatingNumber& number) const;
+    float RandomShift();
+
+    platform::World* world_ = nullptr;
+    platform::Filter* requests_ = nullptr;
+    platform::Filter* numbers_ = nullptr;
+    std::unique_ptr<core::Pool<FloatingNumber>> pool_;
+    platform::Quaternion cameraRotation_{1, 0, 0, 0};
+    platform::Random ownRandom_;
+    bool usable_ = false;
+};
+
+}  // namespace zorvic::ui
