@@ -7,8 +7,8 @@ namespace zorvic::ui {
 
 void ViewContainer::ReadFields(platform::FieldReader& reader) {
     platform::ReadWidget(reader, "root", root, false);
-    platform::ReadWidget(reader, "header", headerCanvasGroup);
-    platform::ReadWidget(reader, "body", canvasGroup);
+    platform::ReadWidget(reader, "headerCanvasGroup", headerCanvasGroup);
+    platform::ReadWidget(reader, "canvasGroup", canvasGroup);
     platform::ReadWidget(reader, "headerElement", headerElement, false);
     platform::ReadWidget(reader, "element", element, false);
 }

@@ -1,8 +1,8 @@
 // ViewContainer: a collapsible list section with a header, shown only while it
 // holds views. Hidden, its header and body leave the layout and their groups
 // are switched off.
-// Authored: "root", "header" and "body" (canvas groups), "headerElement" and
-// "element" (their layout entries; default: the groups themselves).
+// Authored: "root", "headerCanvasGroup" and "canvasGroup" (header and body),
+// "headerElement" and "element" (their layout entries; default: the groups).
 #pragma once
 
 #include "platform/Behaviour.h"
