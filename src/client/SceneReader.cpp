@@ -30,6 +30,12 @@ bool SamePatches(const std::vector<GroundPatch>& a, const std::vector<GroundPatc
 
 }  // namespace
 
+Model SceneReader::StoneForScale(float scale) {
+    if (scale < 0.8f) return Model::StoneSmall;
+    if (scale > 1.25f) return Model::StoneLarge;
+    return Model::StoneMedium;
+}
+
 bool SceneReader::TakeGroundChange() {
     const bool changed = groundChanged_;
     groundChanged_ = false;
@@ -83,7 +89,8 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
         world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint));
         return;
     }
-    const auto model = ModelFromName(view.model);
+    const auto model = view.model == kStoneBySize ? std::optional<Model>(StoneForScale(t.LossyScale().x))
+                                                  : ModelFromName(view.model);
     if (!model) {
         if (warned_.insert(view.model).second) {
             platform::Log::Warning("ModelView: no model named \"" + view.model + "\" (on " + object.name +

@@ -23,6 +23,10 @@ class SceneReader {
 public:
     static constexpr std::string_view kGroundModel = "Ground";
     static constexpr std::string_view kHeroModel = "Hero";
+    // A stone whose look follows its size: the small, normal or big stone by the
+    // object's world scale (nodes are scaled by their size class).
+    static constexpr std::string_view kStoneBySize = "Stone";
+    static Model StoneForScale(float scale);
 
     void Read(const std::vector<platform::Scene*>& scenes, WorldScene& world);
 

@@ -1,7 +1,9 @@
 // ModelView: what a scene object looks like. The window draws the named
 // low-poly model (one of the models it makes in code: "Tree", "TreeDamaged",
 // "TreeStump", "StoneSmall", "StoneMedium", "StoneLarge", "StoneDamaged",
-// "StoneRubble", "RespawnPoint", "TargetMarker", "Hero", ...) at the object's
+// "StoneRubble", "RespawnPoint", "TargetMarker", "Hero", ...; "Stone" picks the
+// small, normal or big stone by the object's scale; "Ground" is the terrain,
+// centred on the object and as large as its scale in x and z) at the object's
 // transform while the object is active, with a blob shadow of the given radius
 // under it. The hero's model is posed from the Animator on its object (or an
 // ancestor). Headless runs carry it as plain data.

@@ -71,6 +71,19 @@ TEST_F(SceneReaderTest, DrawsActiveModelsAtTheirTransformsWithShadows) {
     EXPECT_FLOAT_EQ(world.shadows[0].radius, 1.8f);  // scaled with the object
 }
 
+TEST_F(SceneReaderTest, AStoneLooksItsSize) {
+    ASSERT_TRUE(Load("world", R"({"objects": [
+        {"name": "Small", "scale": [0.65, 0.65, 0.65], "children": [{"name": "Full", "behaviours": [
+            {"type": "ModelView", "fields": {"model": "Stone"}}]}]},
+        {"name": "Normal", "behaviours": [{"type": "ModelView", "fields": {"model": "Stone"}}]},
+        {"name": "Big", "scale": [1.5, 1.5, 1.5], "behaviours": [{"type": "ModelView", "fields": {"model": "Stone"}}]}]})"));
+    const WorldScene world = ReadAll();
+    ASSERT_EQ(world.items.size(), 3u);
+    EXPECT_EQ(world.items[0].model, Model::StoneSmall);  // the parent's scale counts
+    EXPECT_EQ(world.items[1].model, Model::StoneMedium);
+    EXPECT_EQ(world.items[2].model, Model::StoneLarge);
+}
+
 TEST_F(SceneReaderTest, UnknownModelsAreReportedOnceAndSkipped) {
     ASSERT_TRUE(Load("world", R"({"objects": [
         {"name": "A", "behaviours": [{"type": "ModelView", "fields": {"model": "Dragon"}}]},
