@@ -8,6 +8,7 @@
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/SaveTransfer.h"
+#include "app/SimCommand.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SqliteKeyValueStore.h"
@@ -112,6 +113,8 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     auto* balance = AddBalanceCommand(cli, balanceRequest);
     AuthorRequest authorRequest;
     auto* author = AddAuthorCommand(cli, authorRequest);
+    SimRequest simRequest;
+    auto* sim = AddSimCommand(cli, simRequest);
 
     try {
         cli.parse(argc, argv);
@@ -124,6 +127,11 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     if (*importCommand) return ImportCommand(options, importFile, force);
     if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
     if (*author) return RunAuthorCommand(authorRequest, std::cout, std::cerr);
+    if (*sim) {
+        if (simRequest.savePath.empty()) simRequest.savePath = options.savePath;
+        if (simRequest.configPath.empty()) simRequest.configPath = options.configPath;
+        return RunSimCommand(simRequest, std::cout, std::cerr);
+    }
     if (*play || cli.get_subcommands().empty()) {
         if (!screenshot.empty()) playOptions.screenshot = screenshot;
         if (cli.count("--frames")) playOptions.frames = frames;

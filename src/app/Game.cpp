@@ -1,0 +1,110 @@
+#include "app/Game.h"
+
+#include "app/GameTypes.h"
+#include "platform/JsonLinesAnalytics.h"
+#include "platform/MemoryAnalytics.h"
+#include "platform/MemoryKeyValueStore.h"
+#include "platform/Service.h"
+#include "platform/SqliteKeyValueStore.h"
+#include "platform/Time.h"
+
+namespace zorvic::app {
+
+using platform::Service;
+
+std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error, bool* badData) {
+    std::unique_ptr<Game> game(new Game());
+    bool data = false;
+    const bool started = game->Start(options, error, data);
+    if (badData) *badData = data;
+    if (!started) return nullptr;
+    return game;
+}
+
+bool Game::Start(const GameOptions& options, std::string& error, bool& badData) {
+    if (!options.configPath.empty()) {
+        auto loaded = core::GameSettings::Load(options.configPath);
+        if (!loaded.settings) {
+            error = loaded.error;
+            return false;
+        }
+        settings_ = *loaded.settings;
+    }
+    if (options.savePath.empty()) {
+        store_ = std::make_unique<platform::MemoryKeyValueStore>();
+    } else {
+        try {
+            store_ = platform::SqliteKeyValueStore::Open(options.savePath);
+        } catch (const platform::SaveError& e) {
+            error = e.what();
+            return false;
+        }
+    }
+    if (options.clock) clock_ = options.clock;
+    random_.Seed(options.seed);
+    if (options.stateDir.empty()) {
+        analytics_ = std::make_unique<platform::MemoryAnalytics>();
+    } else {
+        analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options.stateDir, *clock_);
+    }
+
+    platform::ServiceRegistry::ResetAll();
+    Service<platform::IKeyValueStore>::Set(store_.get());
+    Service<platform::IClock>::Set(clock_);
+    Service<platform::Random>::Set(&random_);
+    Service<core::GameSettings>::Set(&settings_);
+    Service<platform::IAnalytics>::Set(analytics_.get());
+    Service<platform::WebClient>::Set(&web_);
+    Service<platform::DebugConsole>::Set(&console_);
+    Service<core::RunSummary>::Set(&summary_);
+
+    engine_ = std::make_unique<platform::Engine>(options.dataDir);
+    RegisterGameTypes(engine_->behaviours, engine_->systems);
+    engine_->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web_.Poll(); });
+    engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
+        sinceFlush_ += platform::Time::unscaledDeltaTime;
+        if (sinceFlush_ >= 1.0) Flush();
+    });
+
+    if (!engine_->scenes.LoadScene(platform::SceneManager::ReferenceTo(options.startScene))) {
+        error = engine_->scenes.Error() ? engine_->scenes.Error()->what() : "the start scene did not load";
+        badData = true;
+        return false;
+    }
+    return true;
+}
+
+Game::~Game() {
+    // The scenes go while every service is still there; what their objects
+    // write on the way out is kept.
+    engine_.reset();
+    if (store_) store_->Flush();
+    platform::ServiceRegistry::ResetAll();
+}
+
+void Game::Frame(float unscaledDeltaTime) {
+    engine_->Frame(unscaledDeltaTime);
+}
+
+void Game::Flush() {
+    sinceFlush_ = 0;
+    store_->Flush();
+}
+
+void Game::OnApplicationPause(bool paused) {
+    engine_->application.Pause(paused);
+    if (paused) Flush();
+}
+
+void Game::OnApplicationFocus(bool focused) {
+    engine_->application.Focus(focused);
+    if (!focused) Flush();
+}
+
+void Game::OnApplicationQuit() {
+    if (engine_->application.IsQuitting()) return;
+    engine_->application.Quit();
+    Flush();
+}
+
+}  // namespace zorvic::app

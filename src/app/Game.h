@@ -1,0 +1,88 @@
+// Game: the composition root of one run. It owns every service (the save, the
+// clock, the random source, the settings, analytics, web requests, the debug
+// console and the engine), registers them and the game's types, opens the
+// start scene and runs frames; the start scene's loader brings up the main and
+// world scenes. The window and `zorvic sim` both drive it.
+//
+// Each frame: web requests are polled (with the input), and at the end of the
+// frame the save is flushed once a second of play has passed. Pause, focus
+// loss and quit raise the game's stop event and then flush; quit happens once.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/ApplicationEvents.h"
+#include "core/GameSettings.h"
+#include "core/RunSummary.h"
+#include "platform/DataError.h"
+#include "platform/DebugConsole.h"
+#include "platform/Engine.h"
+#include "platform/IAnalytics.h"
+#include "platform/IClock.h"
+#include "platform/IKeyValueStore.h"
+#include "platform/Random.h"
+#include "platform/WebClient.h"
+
+namespace zorvic::app {
+
+struct GameOptions {
+    std::filesystem::path dataDir;     // scenes and templates
+    std::filesystem::path savePath;    // empty: a store in memory, nothing kept
+    std::filesystem::path configPath;  // empty or absent: the default settings
+    std::filesystem::path stateDir;    // where analytics go; empty: kept in memory
+    std::uint64_t seed = 0;
+    platform::IClock* clock = nullptr;  // empty: the system clock
+    std::string startScene = "start";
+};
+
+class Game : public IApplicationEvents {
+public:
+    // nullptr, with the reason in error, when the settings, the save or the
+    // start scene cannot be used; badData tells the last apart.
+    static std::unique_ptr<Game> Boot(const GameOptions& options, std::string& error,
+                                      bool* badData = nullptr);
+    ~Game() override;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    void Frame(float unscaledDeltaTime);
+
+    // The first scene or template that failed to load; start-up stops on it.
+    const std::optional<platform::DataError>& Error() const { return engine_->scenes.Error(); }
+
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    bool IsQuitting() const { return engine_->application.IsQuitting(); }
+
+    void Flush();
+
+    platform::Engine& GetEngine() { return *engine_; }
+    platform::GameLoop& Loop() { return engine_->loop; }
+    platform::IKeyValueStore& Store() { return *store_; }
+    platform::WebClient& Web() { return web_; }
+    core::RunSummary& Summary() { return summary_; }
+    const core::GameSettings& Settings() const { return settings_; }
+
+private:
+    Game() = default;
+    bool Start(const GameOptions& options, std::string& error, bool& badData);
+
+    std::unique_ptr<platform::IKeyValueStore> store_;
+    platform::SystemClock systemClock_;
+    platform::IClock* clock_ = &systemClock_;
+    platform::Random random_;
+    core::GameSettings settings_;
+    std::unique_ptr<platform::IAnalytics> analytics_;
+    platform::WebClient web_;
+    platform::DebugConsole console_;
+    core::RunSummary summary_;
+    std::unique_ptr<platform::Engine> engine_;
+    double sinceFlush_ = 0;
+};
+
+}  // namespace zorvic::app

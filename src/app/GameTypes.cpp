@@ -1,0 +1,14 @@
+#include "app/GameTypes.h"
+
+#include "core/CoreTypes.h"
+#include "ui/UiRegistration.h"
+
+namespace zorvic::app {
+
+void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems) {
+    core::RegisterCoreTypes(behaviours, systems);
+    ui::RegisterUiBehaviours(behaviours);
+    ui::RegisterUiSystems(systems);
+}
+
+}  // namespace zorvic::app

@@ -1,0 +1,144 @@
+#include "app/SimCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <thread>
+
+#include "app/Game.h"
+#include "app/QuitSignals.h"
+#include "core/GameData.h"
+#include "platform/DateText.h"
+#include "platform/Paths.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+
+namespace zorvic::app {
+
+namespace {
+
+constexpr const char* kDefaultStart = "2026-01-01T00:00:00Z";
+constexpr double kFramesPerSecond = 60.0;  // headless frames step 1/60 s
+
+// Lets a request started by the game finish in real time, so the frames that
+// follow see its answer; gives up when the client's own time-out would.
+void WaitForRequests(platform::WebClient& web) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + web.Options().totalTimeout + std::chrono::seconds(1);
+    while (web.ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+        web.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+}  // namespace
+
+CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
+    auto* sim = cli.add_subcommand("sim", "run the game headless for a while and print a JSON summary");
+    sim->add_option("--seconds", request.seconds, "simulated seconds to run")
+        ->required()
+        ->check(CLI::PositiveNumber);
+    sim->add_option("--seed", request.seed, "seed of the random source (default 0)");
+    sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
+    sim->add_option("--config", request.configPath, "settings file to use");
+    sim->add_option(
+        "--start-time", request.startTime,
+        std::string("ISO-8601 date-time the fake wall clock starts at (default ") + kDefaultStart + ")");
+    sim->add_flag("--speed-check", request.speedCheck,
+                  "run the device clock check against the settings' server once the game is up");
+    sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
+        ->check(CLI::ExistingDirectory);
+    return sim;
+}
+
+int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string startText = request.startTime.empty() ? kDefaultStart : request.startTime;
+    const auto start = platform::DateText::ParseIso8601(startText);
+    if (!start) {
+        err << "zorvic sim: --start-time: \"" << startText
+            << "\" is not an ISO-8601 date-time (like 2026-03-01T12:00:00Z)\n";
+        return 1;
+    }
+    const auto wallStart = std::chrono::steady_clock::now();
+    platform::FakeClock clock(*start);
+    GameOptions options;
+    options.dataDir = request.dataDir.empty() ? std::filesystem::path(ZORVIC_DATA_DIR) : request.dataDir;
+    options.savePath = request.savePath;
+    options.configPath =
+        request.configPath.empty() ? platform::Paths::FromEnvironment().configFile : request.configPath;
+    options.seed = request.seed;
+    options.clock = &clock;
+
+    std::string error;
+    bool badData = false;
+    std::unique_ptr<Game> game = Game::Boot(options, error, &badData);
+    if (!game) {
+        err << "zorvic: " << error << "\n";
+        return badData ? 2 : 1;
+    }
+
+    QuitSignals::Install();
+    const std::int64_t frames = std::llround(request.seconds * kFramesPerSecond);
+    std::int64_t played = 0;
+    bool checkStarted = false;
+    int signal = 0;
+    for (; played < frames; ++played) {
+        if (request.speedCheck && !checkStarted && platform::Service<core::GameData>::Get()) {
+            checkStarted = true;
+            game->OnApplicationFocus(true);
+            WaitForRequests(game->Web());
+        }
+        game->Frame(platform::Time::kFixedStep);
+        // From the start each time: adding 1/60 to a large second count again
+        // and again would drift.
+        clock.Set(*start);
+        clock.Advance(static_cast<double>(played + 1) / kFramesPerSecond);
+        if (game->Error()) {
+            err << "zorvic: " << game->Error()->what() << "\n";
+            QuitSignals::Uninstall();
+            return 2;
+        }
+        if ((signal = QuitSignals::Received()) != 0) {
+            ++played;
+            break;
+        }
+    }
+    game->OnApplicationQuit();
+    QuitSignals::Uninstall();
+
+    nlohmann::json summary;
+    summary["frames"] = played;
+    summary["simulatedSeconds"] = static_cast<double>(played) / kFramesPerSecond;
+    summary["seed"] = request.seed;
+    summary["startTime"] = platform::DateText::FormatIso8601(*start);
+    summary["endTime"] = platform::DateText::FormatIso8601(clock.UtcSeconds());
+    nlohmann::json scenes = nlohmann::json::array();
+    std::size_t objects = 0;
+    for (platform::Scene* scene : game->GetEngine().scenes.LoadedScenes()) {
+        scenes.push_back(scene->Name());
+        objects += scene->ObjectCount();
+    }
+    summary["scenes"] = scenes;
+    summary["objects"] = objects;
+    summary["entities"] = game->GetEngine().world.EntityCount();
+    nlohmann::json counters = {{"killedWolfs", 0}, {"choppedTrees", 0}, {"choppedStones", 0}};
+    bool validated = false;
+    if (auto* data = platform::Service<core::GameData>::Get()) {
+        counters = {{"killedWolfs", data->killedWolfs.Value()},
+                    {"choppedTrees", data->choppedTrees.Value()},
+                    {"choppedStones", data->choppedStones.Value()}};
+        validated = data->isValidated.Value();
+    }
+    summary["counters"] = counters;
+    summary["clockCheck"] = {{"performed", checkStarted}, {"validated", validated}};
+    summary["interrupted"] = signal != 0;
+    game->Summary().onDescribe.Invoke(summary);
+    summary["wallSeconds"] =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    out << summary.dump(2) << "\n";
+    return signal != 0 ? 128 + signal : 0;
+}
+
+}  // namespace zorvic::app

@@ -1,0 +1,110 @@
+#include "app/Game.h"
+
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "core/GameData.h"
+#include "platform/Service.h"
+#include "platform/SqliteKeyValueStore.h"
+#include "platform/Time.h"
+
+namespace zorvic::app {
+namespace {
+
+class GameRootTest : public ::testing::Test {
+protected:
+    GameRootTest() {
+        GameOptions options;
+        options.dataDir = ZORVIC_DATA_DIR;
+        options.savePath = dir / "save.db";
+        options.clock = &clock;
+        std::string error;
+        game = Game::Boot(options, error);
+        if (!game) ADD_FAILURE() << error;
+    }
+
+    platform::SqliteKeyValueStore& Save() {
+        return dynamic_cast<platform::SqliteKeyValueStore&>(game->Store());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game->Frame(platform::Time::kFixedStep);
+    }
+
+    testing::TempDir dir;
+    platform::FakeClock clock{1'767'225'600};
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(GameRootTest, BootsTheStartSceneThenMainAndWorld) {
+    ASSERT_TRUE(game);
+    Frames(120);
+    EXPECT_FALSE(game->Error());
+    auto& scenes = game->GetEngine().scenes;
+    EXPECT_NE(scenes.GetSceneByName("start"), nullptr);
+    EXPECT_NE(scenes.GetSceneByName("world"), nullptr);
+    EXPECT_EQ(scenes.GetActiveScene(), scenes.GetSceneByName("main"));
+    EXPECT_NE(platform::Service<core::GameData>::Get(), nullptr);
+    EXPECT_EQ(platform::Time::targetFrameRate, 60);
+}
+
+TEST_F(GameRootTest, SaveIsFlushedWithinEverySecondOfPlay) {
+    ASSERT_TRUE(game);
+    Frames(120);
+    game->Flush();
+    game->Store().SetInt("probe", 1);
+    int frames = 0;
+    while (Save().PendingWrites() > 0 && frames < 600) {
+        game->Frame(platform::Time::kFixedStep);
+        ++frames;
+    }
+    EXPECT_GT(frames, 1);
+    EXPECT_LE(frames, 60);
+}
+
+TEST_F(GameRootTest, PauseFocusLossAndQuitRaiseTheStopEventAndFlush) {
+    ASSERT_TRUE(game);
+    Frames(120);
+    core::GameData& data = *platform::Service<core::GameData>::Get();
+    int stopped = 0;
+    data.onGameStopped.Add([&] { ++stopped; });
+
+    game->Store().SetInt("probe", 1);
+    game->OnApplicationPause(true);
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(Save().PendingWrites(), 0u);
+
+    game->Store().SetInt("probe", 2);
+    game->OnApplicationFocus(false);
+    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ(Save().PendingWrites(), 0u);
+
+    game->Store().SetInt("probe", 3);
+    game->OnApplicationQuit();
+    game->OnApplicationQuit();
+    EXPECT_EQ(stopped, 3);
+    EXPECT_EQ(Save().PendingWrites(), 0u);
+    EXPECT_TRUE(game->IsQuitting());
+}
+
+TEST_F(GameRootTest, EveryAuthoredSceneAndTemplateLoads) {
+    ASSERT_TRUE(game);
+    auto& scenes = game->GetEngine().scenes;
+    const std::filesystem::path data = ZORVIC_DATA_DIR;
+    for (const auto& file : std::filesystem::directory_iterator(data / "scenes")) {
+        const std::string name = file.path().stem().string();
+        SCOPED_TRACE(name);
+        if (scenes.GetSceneByName(name)) continue;
+        EXPECT_NE(scenes.LoadScene(platform::SceneManager::ReferenceTo(name)), nullptr)
+            << (scenes.Error() ? scenes.Error()->what() : "");
+    }
+    for (const auto& file : std::filesystem::recursive_directory_iterator(data / "templates")) {
+        if (file.path().extension() != ".json") continue;
+        const std::string name =
+            std::filesystem::relative(file.path(), data / "templates").replace_extension().string();
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(EXPECT_TRUE(scenes.Templates().Validate(name, game->GetEngine().behaviours)));
+    }
+}
+
+}  // namespace
+}  // namespace zorvic::app
