@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "core/CoreTypes.h"
+#include "hero/HeroRegistration.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::app {
@@ -9,6 +10,8 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     core::RegisterCoreTypes(behaviours, systems);
     ui::RegisterUiBehaviours(behaviours);
     ui::RegisterUiSystems(systems);
+    hero::RegisterHeroBehaviours(behaviours);
+    hero::RegisterHeroSystems(systems);
 }
 
 }  // namespace zorvic::app
