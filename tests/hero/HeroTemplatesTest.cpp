@@ -9,6 +9,8 @@
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/ObjectBuilder.h"
+#include "platform/PlatformTypes.h"
+#include "platform/SystemRegistry.h"
 #include "platform/TemplateLibrary.h"
 
 namespace zorvic::hero {
@@ -16,7 +18,10 @@ namespace {
 
 class HeroTemplatesTest : public testing::HeroTest {
 protected:
-    HeroTemplatesTest() { RegisterHeroBehaviours(behaviours); }
+    HeroTemplatesTest() {
+        platform::RegisterPlatformTypes(behaviours, systems);  // the templates carry the engine's views too
+        RegisterHeroBehaviours(behaviours);
+    }
 
     platform::SceneObject& Build(const std::string& name) {
         platform::ObjectBuilder builder(scene, templates, behaviours, "");
@@ -27,6 +32,7 @@ protected:
     }
 
     platform::BehaviourRegistry behaviours;
+    platform::SystemRegistry systems;
     platform::TemplateLibrary templates{ZORVIC_DATA_DIR};
 };
 

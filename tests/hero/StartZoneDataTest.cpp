@@ -19,6 +19,8 @@
 #include "platform/BehaviourRegistry.h"
 #include "platform/NavGrid.h"
 #include "platform/ObjectBuilder.h"
+#include "platform/PlatformTypes.h"
+#include "platform/SystemRegistry.h"
 #include "platform/TemplateLibrary.h"
 
 namespace zorvic::hero {
@@ -36,6 +38,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 class StartZoneDataTest : public testing::HeroTest {
 protected:
     StartZoneDataTest() {
+        platform::RegisterPlatformTypes(behaviours, systems);  // the scene carries the engine's views too
         RegisterHeroBehaviours(behaviours);
         const auto world =
             nlohmann::json::parse(ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json"));
@@ -56,6 +59,7 @@ protected:
     }
 
     platform::BehaviourRegistry behaviours;
+    platform::SystemRegistry systems;
     platform::TemplateLibrary templates{ZORVIC_DATA_DIR};
     std::vector<Resource*> nodes;
 };
