@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include <random>
+
 #include "app/GameTypes.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryKeyValueStore.h"
+#include "platform/Paths.h"
 #include "platform/Service.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/Time.h"
@@ -48,7 +51,6 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options.stateDir, *clock_);
     }
 
-    platform::ServiceRegistry::ResetAll();
     Service<platform::IKeyValueStore>::Set(store_.get());
     Service<platform::IClock>::Set(clock_);
     Service<platform::Random>::Set(&random_);
@@ -79,7 +81,26 @@ Game::~Game() {
     // write on the way out is kept.
     engine_.reset();
     if (store_) store_->Flush();
-    platform::ServiceRegistry::ResetAll();
+    Service<core::RunSummary>::Unset(&summary_);
+    Service<platform::DebugConsole>::Unset(&console_);
+    Service<platform::WebClient>::Unset(&web_);
+    Service<platform::IAnalytics>::Unset(analytics_.get());
+    Service<core::GameSettings>::Unset(&settings_);
+    Service<platform::Random>::Unset(&random_);
+    Service<platform::IClock>::Unset(clock_);
+    Service<platform::IKeyValueStore>::Unset(store_.get());
+}
+
+GameOptions PlayerGameOptions(const std::filesystem::path& savePath,
+                              const std::filesystem::path& configPath) {
+    const platform::Paths paths = platform::Paths::FromEnvironment();
+    GameOptions options;
+    options.dataDir = ZORVIC_DATA_DIR;
+    options.savePath = savePath.empty() ? paths.saveFile : savePath;
+    options.configPath = configPath.empty() ? paths.configFile : configPath;
+    options.stateDir = paths.stateDir;
+    options.seed = std::random_device{}();
+    return options;
 }
 
 void Game::Frame(float unscaledDeltaTime) {

@@ -39,6 +39,10 @@ struct GameOptions {
     std::string startScene = "start";
 };
 
+// A player's run: the built-in data, the save, settings and state folder of
+// platform::Paths unless given, a fresh seed.
+GameOptions PlayerGameOptions(const std::filesystem::path& savePath, const std::filesystem::path& configPath);
+
 class Game : public IApplicationEvents {
 public:
     // nullptr, with the reason in error, when the settings, the save or the
