@@ -104,7 +104,17 @@ GameOptions PlayerGameOptions(const std::filesystem::path& savePath,
 }
 
 void Game::Frame(float unscaledDeltaTime) {
-    engine_->Frame(unscaledDeltaTime);
+    try {
+        engine_->Frame(unscaledDeltaTime);
+    } catch (const platform::DataError& error) {
+        // A template made during play that does not build: stop with its message, not a crash.
+        if (!frameError_) frameError_ = error;
+    }
+}
+
+const platform::DataError* Game::Error() const {
+    if (engine_->scenes.Error()) return &*engine_->scenes.Error();
+    return frameError_ ? &*frameError_ : nullptr;
 }
 
 void Game::Flush() {

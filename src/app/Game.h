@@ -55,8 +55,9 @@ public:
 
     void Frame(float unscaledDeltaTime);
 
-    // The first scene or template that failed to load; start-up stops on it.
-    const std::optional<platform::DataError>& Error() const { return engine_->scenes.Error(); }
+    // The first scene or template that failed to load, or that a frame could
+    // not make; the run stops on it. nullptr while all is well.
+    const platform::DataError* Error() const;
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
@@ -86,6 +87,7 @@ private:
     platform::DebugConsole console_;
     core::RunSummary summary_;
     std::unique_ptr<platform::Engine> engine_;
+    std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;
 };
 

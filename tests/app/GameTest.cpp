@@ -38,7 +38,7 @@ protected:
 TEST_F(GameRootTest, BootsTheStartSceneThenMainAndWorld) {
     ASSERT_TRUE(game);
     Frames(120);
-    EXPECT_FALSE(game->Error());
+    EXPECT_EQ(game->Error(), nullptr);
     auto& scenes = game->GetEngine().scenes;
     EXPECT_NE(scenes.GetSceneByName("start"), nullptr);
     EXPECT_NE(scenes.GetSceneByName("world"), nullptr);
@@ -104,6 +104,23 @@ TEST_F(GameRootTest, EveryAuthoredSceneAndTemplateLoads) {
         SCOPED_TRACE(name);
         EXPECT_NO_THROW(EXPECT_TRUE(scenes.Templates().Validate(name, game->GetEngine().behaviours)));
     }
+}
+
+class Spawns : public platform::Behaviour {
+protected:
+    void OnFirstFrame() override {
+        platform::Service<platform::SceneManager>::Get()->Instantiate("NoSuchThing");
+    }
+};
+
+TEST_F(GameRootTest, ATemplateThatCannotBeMadeDuringPlayStopsTheRunWithItsMessage) {
+    ASSERT_TRUE(game);
+    Frames(120);
+    game->GetEngine().behaviours.Register<Spawns>("Spawns");
+    game->GetEngine().scenes.GetActiveScene()->CreateObject("Spawner").AddBehaviour<Spawns>();
+    Frames(1);
+    ASSERT_NE(game->Error(), nullptr);
+    EXPECT_STREQ(game->Error()->what(), "data/templates/NoSuchThing.json: no such template");
 }
 
 }  // namespace
