@@ -26,23 +26,21 @@ set(ZORVIC_CLIENT_TARGET zorvic_client)
 # Client tests: pure parts run directly; the window runs in a child process
 # under xvfb-run (see tests/client/).
 file(GLOB_RECURSE ZORVIC_CLIENT_TEST_SOURCES CONFIGURE_DEPENDS tests/client/*.cpp)
-list(FILTER ZORVIC_CLIENT_TEST_SOURCES EXCLUDE REGEX "/tests/client/demo/")
-file(GLOB_RECURSE ZORVIC_CLIENT_DEMO_SOURCES CONFIGURE_DEPENDS tests/client/demo/*.cpp)
+list(FILTER ZORVIC_CLIENT_TEST_SOURCES EXCLUDE REGEX "/tests/client/viewer/")
 
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(zorvic_client PUBLIC PkgConfig::STB)
 
-add_executable(zorvic_client_demo ${ZORVIC_CLIENT_DEMO_SOURCES})
-target_include_directories(zorvic_client_demo PRIVATE tests/client/demo)
-target_link_libraries(zorvic_client_demo PRIVATE zorvic_client CLI11::CLI11)
+add_executable(zorvic_scene_viewer tests/client/viewer/SceneViewer.cpp)
+target_link_libraries(zorvic_scene_viewer PRIVATE zorvic_client CLI11::CLI11)
 
 enable_testing()
 include(GoogleTest)
 add_executable(zorvic_client_tests ${ZORVIC_CLIENT_TEST_SOURCES})
-target_include_directories(zorvic_client_tests PRIVATE tests tests/client/demo)
+target_include_directories(zorvic_client_tests PRIVATE tests)
 target_link_libraries(zorvic_client_tests PRIVATE zorvic_client GTest::gtest GTest::gmock GTest::gtest_main)
 target_compile_definitions(zorvic_client_tests PRIVATE
-  ZORVIC_CLIENT_DEMO="$<TARGET_FILE:zorvic_client_demo>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
+  ZORVIC_SCENE_VIEWER="$<TARGET_FILE:zorvic_scene_viewer>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
   ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data")
-add_dependencies(zorvic_client_tests zorvic_client_demo zorvic)
+add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic)
 gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)

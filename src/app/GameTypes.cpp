@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "buildings/BuildingsRegistration.h"
 #include "core/CoreTypes.h"
+#include "economy/EconomyRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -12,6 +14,8 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     ui::RegisterUiSystems(systems);
     hero::RegisterHeroBehaviours(behaviours);
     hero::RegisterHeroSystems(systems);
+    economy::RegisterEconomyBehaviours(behaviours);
+    buildings::RegisterBuildingsBehaviours(behaviours);
 }
 
 }  // namespace zorvic::app

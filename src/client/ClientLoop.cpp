@@ -241,6 +241,7 @@ int ClientLoop::Run(const RunOptions& options) {
 
         // A minimised window keeps the game going but draws nothing.
         if (minimised_ && !timed) {
+            if (stopCheck_ && stopCheck_()) break;
             SDL_Delay(50);
             continue;
         }
@@ -259,6 +260,7 @@ int ClientLoop::Run(const RunOptions& options) {
         window_.Present();
         stats_.Add(Seconds(Clock::now() - start), Seconds(logicEnd - logicStart));
         if (lastFrame) break;
+        if (stopCheck_ && stopCheck_()) break;
         if (!timed) WaitForFrameRate(start);
     }
     // However the run ends, the game hears that the application quits (it saves then).

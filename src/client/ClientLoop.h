@@ -57,6 +57,10 @@ public:
 
     const FrameStats& Stats() const { return stats_; }
 
+    // Asked after every frame; true ends the run as closing the window does
+    // (a quit signal, a game that cannot go on).
+    void SetStopCheck(std::function<bool()> check) { stopCheck_ = std::move(check); }
+
 private:
     void HandleEvents(bool& quit);
     void HandleKey(int key, bool down, bool repeat);
@@ -79,6 +83,7 @@ private:
     FrameStats stats_;
     _SDL_GameController* gamepad_ = nullptr;
     bool minimised_ = false;
+    std::function<bool()> stopCheck_;
 };
 
 }  // namespace zorvic::client

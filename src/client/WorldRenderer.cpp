@@ -1,5 +1,6 @@
 #include "client/WorldRenderer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,11 @@
 namespace zorvic::client {
 
 namespace {
+
+bool IsHeroPart(Model model) {
+    return model == Model::HeroTorso || model == Model::HeroHead || model == Model::HeroArm ||
+           model == Model::HeroLeg || model == Model::Sword;
+}
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -65,6 +71,18 @@ glm::vec3 WorldRenderer::ClearColor() {
     return palette::kSky;
 }
 
+bool WorldRenderer::Hides(glm::vec3 center, float radius, glm::vec3 camera, glm::vec3 focus) {
+    const glm::vec3 line = focus - camera;
+    const float length = glm::length(line);
+    if (length <= 1e-4f) return false;
+    const glm::vec3 direction = line / length;
+    const float along = glm::dot(center - camera, direction);
+    // Only what is in front of the focus, and only when the sight line passes through it.
+    if (along <= 0.0f || along + radius * 0.3f >= length) return false;
+    const float off = glm::length(center - (camera + direction * along));
+    return off < radius * 0.75f;
+}
+
 bool WorldRenderer::Init(std::string& error) {
     if (!shader_.Build(kVertexShader, kFragmentShader, error)) return false;
     const std::pair<GLint*, const char*> uniforms[] = {{&uModel_, "uModel"},
@@ -80,8 +98,13 @@ bool WorldRenderer::Init(std::string& error) {
                                                        {&uFogColor_, "uFogColor"},
                                                        {&uFogRange_, "uFogRange"}};
     for (const auto& [location, name] : uniforms) *location = shader_.Location(name);
-    for (int i = 0; i < kModelCount; ++i)
-        meshes_[static_cast<std::size_t>(i)].Upload(ModelLibrary::Build(static_cast<Model>(i)));
+    for (int i = 0; i < kModelCount; ++i) {
+        const MeshData mesh = ModelLibrary::Build(static_cast<Model>(i));
+        const Bounds box = mesh.ComputeBounds();
+        bounds_[static_cast<std::size_t>(i)] = {(box.min + box.max) * 0.5f,
+                                                glm::length(box.max - box.min) * 0.5f};
+        meshes_[static_cast<std::size_t>(i)].Upload(mesh);
+    }
     SetGround(ground_);
     return true;
 }
@@ -133,8 +156,22 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ShaderProgram::Set(uLit_, 1);
     groundMesh_.Draw();
 
+    faded_.clear();
     for (const auto& item : scene.items) {
-        if (!ModelLibrary::Look(item.model).blended) DrawItem(item);
+        if (ModelLibrary::Look(item.model).blended) continue;
+        if (scene.focus && !IsHeroPart(item.model)) {
+            const Sphere& sphere = bounds_[static_cast<std::size_t>(item.model)];
+            const glm::vec3 center(item.world * glm::vec4(sphere.center, 1.0f));
+            const float scale =
+                std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
+                          glm::length(glm::vec3(item.world[2]))});
+            if (Hides(center, sphere.radius * scale, scene.camera.position, *scene.focus)) {
+                faded_.push_back(item);
+                faded_.back().tint.a *= kFadedAlpha;
+                continue;
+            }
+        }
+        DrawItem(item);
     }
 
     // Shadows and markers: blended over the ground, not hiding each other.
@@ -151,6 +188,14 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     for (const auto& item : scene.items) {
         if (ModelLibrary::Look(item.model).blended) DrawItem(item);
     }
+    // What stands between the camera and the hero, see-through, far ones first.
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    const glm::vec3 eye = scene.camera.position;
+    std::sort(faded_.begin(), faded_.end(), [eye](const client::DrawItem& a, const client::DrawItem& b) {
+        return glm::distance(glm::vec3(a.world[3]), eye) > glm::distance(glm::vec3(b.world[3]), eye);
+    });
+    for (const auto& item : faded_) DrawItem(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

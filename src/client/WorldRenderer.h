@@ -25,6 +25,10 @@ public:
 
     static glm::vec3 ClearColor();
 
+    // Whether a model with this bounding sphere hides the focus from the camera.
+    static bool Hides(glm::vec3 center, float radius, glm::vec3 camera, glm::vec3 focus);
+    static constexpr float kFadedAlpha = 0.35f;
+
 private:
     void DrawItem(const client::DrawItem& item);
 
@@ -33,6 +37,12 @@ private:
     GLint uTowardsSun_ = -1, uSunColor_ = -1, uSkyAmbient_ = -1, uGroundAmbient_ = -1;
     GLint uCameraPosition_ = -1, uFogColor_ = -1, uFogRange_ = -1;
     std::array<GpuMesh, kModelCount> meshes_;
+    struct Sphere {
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+    };
+    std::array<Sphere, kModelCount> bounds_;
+    std::vector<client::DrawItem> faded_;
     GpuMesh groundMesh_;
     GroundDescription ground_;
 };

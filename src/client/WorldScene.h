@@ -4,6 +4,7 @@
 // fill it by hand.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -35,10 +36,13 @@ struct WorldScene {
     Sun sun;
     std::vector<DrawItem> items;
     std::vector<BlobShadowItem> shadows;
+    // What must stay in sight (the hero): models between it and the camera fade.
+    std::optional<glm::vec3> focus;
 
     void Clear() {
         items.clear();
         shadows.clear();
+        focus.reset();
     }
     // The hero's posed parts at `root` (its world matrix).
     void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,

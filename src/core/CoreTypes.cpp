@@ -1,5 +1,6 @@
 #include "core/CoreTypes.h"
 
+#include "core/CameraProvider.h"
 #include "core/DiffProcessSystem.h"
 #include "core/DiffProcessableProvider.h"
 #include "core/GameData.h"
@@ -20,6 +21,7 @@ void RegisterCoreTypes(platform::BehaviourRegistry& behaviours, platform::System
     behaviours.Register<GameData>("GameData");
     behaviours.Register<GameHelper>("GameHelper");
     behaviours.Register<ProcessableProvider>("ProcessableProvider");
+    behaviours.Register<CameraProvider>("CameraProvider");
     behaviours.Register<DiffProcessableProvider>("DiffProcessableProvider");
     systems.Register<ProcessSystem>("ProcessSystem");
     systems.Register<DiffProcessSystem>("DiffProcessSystem");

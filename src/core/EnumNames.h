@@ -5,7 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace zorvic::core {
 
@@ -22,6 +25,15 @@ template <class Enum, std::size_t N>
 constexpr std::array<Enum, N> AllEnumValues() {
     std::array<Enum, N> all{};
     for (std::size_t i = 0; i < N; ++i) all[i] = static_cast<Enum>(i);
+    return all;
+}
+
+// Every value with its name, as FieldReader::ReadEnum takes them.
+template <class Enum, std::size_t N>
+std::vector<std::pair<std::string, Enum>> EnumFieldNames(const std::array<std::string_view, N>& names) {
+    std::vector<std::pair<std::string, Enum>> all;
+    all.reserve(N);
+    for (std::size_t i = 0; i < N; ++i) all.emplace_back(std::string(names[i]), static_cast<Enum>(i));
     return all;
 }
 

@@ -1,11 +1,19 @@
 #include "economy/ResourceView.h"
 
+#include "core/EnumNames.h"
 #include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
+#include "platform/CanvasHost.h"
 #include "platform/Log.h"
 #include "platform/Service.h"
 
 namespace zorvic::economy {
+
+void ResourceView::ReadFields(platform::FieldReader& reader) {
+    reader.ReadEnum("type", type, core::EnumFieldNames<ResourceType>(kResourceTypeNames));
+    platform::ReadWidget(reader, "icon", icon, false);
+    platform::ReadWidget(reader, "text", text);
+}
 
 void ResourceView::OnFirstFrame() {
     auto* wallet = platform::Service<ResourcesData>::Get();

@@ -1,6 +1,9 @@
 // The wallet label of the interface: the icon of one resource kind and its
 // amount, refreshed whenever the amount changes. A behaviour on the label's
 // scene object driving two widgets of the HUD.
+//
+// Fields: type (a resource kind's name), icon and text (paths of widgets of the
+// object's canvas; the icon is optional).
 #pragma once
 
 #include <memory>
@@ -9,6 +12,7 @@
 #include "economy/ResourceType.h"
 #include "platform/Behaviour.h"
 #include "platform/Event.h"
+#include "platform/FieldReader.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
 
@@ -16,8 +20,11 @@ namespace zorvic::economy {
 
 class ResourceView : public platform::Behaviour {
 public:
-    ResourceView(ResourceType type, platform::Image* icon, platform::Text* text)
+    ResourceView(ResourceType type = ResourceType::Gold, platform::Image* icon = nullptr,
+                 platform::Text* text = nullptr)
         : type(type), icon(icon), text(text) {}
+
+    void ReadFields(platform::FieldReader& reader);
     ~ResourceView() override { Unbind(); }
 
     bool IsBound() const { return amount_ != nullptr; }

@@ -5,6 +5,7 @@
 #include "economy/nodes/ResourceProvider.h"
 #include "economy/nodes/ResourceRefillSystem.h"
 #include "hero/CameraFollowSystem.h"
+#include "hero/HeroHealthView.h"
 #include "hero/Player.h"
 #include "hero/PlayerProvider.h"
 #include "hero/PlayerSystem.h"
@@ -21,6 +22,7 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<PlayerProvider>("PlayerProvider");
     behaviours.Register<TargetPointer>("TargetPointer");
     behaviours.Register<VisualPlayerEquipment>("VisualPlayerEquipment");
+    behaviours.Register<HeroHealthView>("HeroHealthView");
     behaviours.Register<economy::nodes::Resource>("Resource");
     behaviours.Register<economy::nodes::ResourceProvider>("ResourceProvider");
     if (!behaviours.Find("RespawnProvider")) behaviours.Register<RespawnProvider>("RespawnProvider");

@@ -1,5 +1,8 @@
 #include "platform/Animator.h"
 
+#include "platform/ObjectBuilder.h"
+#include "platform/TemplateLibrary.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,6 +44,21 @@ void Animator::OnEnable() {
 void Animator::OnDisable() {
     if (world_) world_->animators_.Remove(*this);
     world_ = nullptr;
+}
+
+void Animator::ReadFields(FieldReader& reader) {
+    std::string file;
+    reader.Read("controller", file);
+    reader.ReadOptional("speed", speed);
+    ObjectBuilder* context = reader.Context();
+    if (!context) reader.Fail("controller", "controllers are read with the scene data");
+    const TemplateLibrary& library = context->Templates();
+    const auto data = library.ReadJson(file);
+    if (!data) reader.Fail("controller", "no controller file " + library.DisplayPath(file));
+    std::string error;
+    auto controller = AnimatorController::FromJson(*data, error);
+    if (!controller) reader.Fail("controller", library.DisplayPath(file) + ": " + error);
+    SetController(std::move(controller));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

@@ -13,6 +13,9 @@
 //
 // As a behaviour it registers with the AnimatorWorld service while enabled;
 // it keeps its state and parameters while disabled (Rebind resets them).
+//
+// Fields (scene data): controller (a JSON file under the data folder, as
+// AnimatorController::FromJson reads it), speed (default 1).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,7 @@
 
 #include "platform/AnimatorController.h"
 #include "platform/Behaviour.h"
+#include "platform/FieldReader.h"
 
 namespace zorvic::platform {
 
@@ -39,6 +43,7 @@ public:
     float speed = 1;
 
     void SetController(std::shared_ptr<const AnimatorController> controller);
+    void ReadFields(FieldReader& reader);
     const AnimatorController* Controller() const { return controller_.get(); }
     // Back to the default state with every parameter at its default.
     void Rebind();

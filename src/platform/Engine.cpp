@@ -15,9 +15,11 @@ Engine::Engine(std::filesystem::path dataDir)
     Service<TweenRunner>::Set(&tweens);
     Service<Application>::Set(&application);
     Service<CanvasRegistry>::Set(&canvases);
+    Service<AnimatorWorld>::Set(&animators);
     Service<SceneManager>::Set(&scenes);
     Service<GameLoop>::Set(&loop);
     RegisterPlatformTypes(behaviours, systems);
+    loop.AddStep(GameLoop::Phase::Animation, [this] { animators.Update(Time::deltaTime); });
 }
 
 Engine::~Engine() {
@@ -27,6 +29,7 @@ Engine::~Engine() {
     tweens.KillAll();
     Service<GameLoop>::Unset(&loop);
     Service<SceneManager>::Unset(&scenes);
+    Service<AnimatorWorld>::Unset(&animators);
     Service<CanvasRegistry>::Unset(&canvases);
     Service<Application>::Unset(&application);
     Service<TweenRunner>::Unset(&tweens);

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "platform/AnimatorWorld.h"
 #include "platform/Application.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/CanvasRegistry.h"
@@ -38,6 +39,7 @@ public:
     TweenRunner tweens;
     Application application;
     CanvasRegistry canvases;
+    AnimatorWorld animators;
     SceneManager scenes;
     GameLoop loop;
 };

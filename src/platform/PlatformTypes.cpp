@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/Animator.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/Camera.h"
 #include "platform/CanvasHost.h"
@@ -12,6 +13,7 @@ namespace zorvic::platform {
 void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*systems*/) {
     behaviours.Register<WorldSystems>("WorldSystems");
     behaviours.Register<Camera>("Camera");
+    behaviours.Register<Animator>("Animator");
     behaviours.Register<ModelView>("ModelView");
     behaviours.Register<CanvasHost>("CanvasHost");
 }

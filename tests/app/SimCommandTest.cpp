@@ -57,8 +57,10 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     EXPECT_EQ(result.summary["startTime"], "2026-01-01T00:00:00Z");
     EXPECT_EQ(result.summary["endTime"], "2026-01-01T00:01:00Z");
     EXPECT_THAT(result.summary["scenes"], ElementsAre("start", "main", "world"));
-    EXPECT_EQ(result.summary["counters"],
-              (json{{"choppedStones", 0}, {"choppedTrees", 0}, {"killedWolfs", 0}}));
+    // The hero works from the first minute: nodes fall, no enemy is in the start zone.
+    const json& counters = result.summary["counters"];
+    EXPECT_GT(counters["choppedTrees"].get<int>() + counters["choppedStones"].get<int>(), 0) << counters;
+    EXPECT_EQ(counters["killedWolfs"], 0);
     EXPECT_EQ(result.summary["interrupted"], false);
     EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
     EXPECT_GE(result.summary["wallSeconds"].get<double>(), 0.0);

@@ -15,7 +15,8 @@
 namespace zorvic::client {
 namespace {
 
-const char* const kProgram = ZORVIC_CLIENT_DEMO;
+const char* const kZorvic = ZORVIC_BINARY;
+const char* const kViewer = ZORVIC_SCENE_VIEWER;
 
 struct ChildRun {
     int exitCode;
@@ -39,15 +40,15 @@ bool HaveXvfb() {
 // In the sanitizer build the window's child keeps every check but the leak
 // report: the system's GL driver and D-Bus keep a few allocations to the end,
 // from libraries unloaded before the report can name them.
-std::string UnderXvfb(const std::string& arguments) {
+std::string UnderXvfb(const char* program, const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + kProgram + "' " +
+    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + program + "' " +
            arguments;
 }
 
 // Where the HUD puts the wallet's first row at 1280x720.
-constexpr glm::ivec2 kWalletRowMin(1118, 16), kWalletRowMax(1264, 45);
+constexpr glm::ivec2 kWalletRowMin(1118, 17), kWalletRowMax(1262, 44);
 
 bool LooksLikeGrass(glm::u8vec3 p) {
     return p.g >= 140 && p.g <= 240 && p.r >= 85 && p.r < p.g && p.b < p.r;
@@ -62,9 +63,13 @@ protected:
     testing::TempDir dir;
 };
 
+// The game itself on a fresh save, a few seconds into play.
 TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
     const auto shot = dir / "shot.png";
-    const ChildRun run = RunShell(UnderXvfb("--screenshot '" + shot.string() + "' --frames 90"), dir);
+    const ChildRun run =
+        RunShell(UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --screenshot '" +
+                                        shot.string() + "' --seconds 3"),
+                 dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("fps"), std::string::npos) << run.output;
 
@@ -104,8 +109,8 @@ TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
 TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
     const auto shot = dir / "gallery.png";
     const ChildRun run =
-        RunShell(UnderXvfb("--scene gallery --data '" + std::string(ZORVIC_CLIENT_TEST_DATA) +
-                           "' --frames 3 --screenshot '" + shot.string() + "'"),
+        RunShell(UnderXvfb(kViewer, "--scene gallery --data '" + std::string(ZORVIC_CLIENT_TEST_DATA) +
+                                        "' --frames 3 --screenshot '" + shot.string() + "'"),
                  dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Image image;
@@ -135,15 +140,18 @@ TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
 }
 
 TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
-    const ChildRun run = RunShell(UnderXvfb("--seconds 0.5"), dir);
+    const ChildRun run =
+        RunShell(UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --seconds 0.5"), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("frames 30,"), std::string::npos) << run.output;
 }
 
 TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
     testing::TempDir dir;
-    const ChildRun run =
-        RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") + kProgram + "'", dir);
+    const ChildRun run = RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") +
+                                      kZorvic + "' --save '" + (dir / "save.db").string() + "'",
+                                  dir);
+    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "nothing is touched without a window";
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.output.find("zorvic sim"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;

@@ -24,11 +24,7 @@ protected:
     }
 
     platform::SceneObject& Build(const std::string& name) {
-        platform::ObjectBuilder builder(scene, templates, behaviours, "");
-        platform::SceneObject& root = builder.BuildTemplate(name, nullptr);
-        builder.ResolveReferences();
-        scene.CompleteCreation(root);
-        return root;
+        return BuildTemplate(templates, behaviours, name);
     }
 
     platform::BehaviourRegistry behaviours;

@@ -17,11 +17,13 @@
 #include "hero/IBuffable.h"
 #include "hero/IDamagable.h"
 #include "hero/Player.h"
+#include "platform/ObjectBuilder.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Service.h"
 #include "platform/Systems.h"
+#include "platform/TemplateLibrary.h"
 #include "platform/Time.h"
 #include "platform/World.h"
 
@@ -104,6 +106,16 @@ protected:
         component.position = object.transform.Position();
         world.Set<core::AttackTargetComponent>(entity, component);
         return entity;
+    }
+
+    // A template of the data folder built into the scene, its hooks run.
+    platform::SceneObject& BuildTemplate(platform::TemplateLibrary& templates,
+                                         platform::BehaviourRegistry& behaviours, const std::string& name) {
+        platform::ObjectBuilder builder(scene, templates, behaviours, "");
+        platform::SceneObject& root = builder.BuildTemplate(name, nullptr);
+        builder.ResolveReferences();
+        scene.CompleteCreation(root);
+        return root;
     }
 
     // One headless frame: time and clock move on, first frames run, then the systems.

@@ -1,11 +1,10 @@
-// zorvic_client_demo: the window client over DemoGame (or over a scene file
-// shown through GameView), with the same screenshot and timing options as
-// `zorvic`.
+// zorvic_scene_viewer: one scene file of a data folder shown in the window
+// through the game's own view (GameView) on the bare engine, with the same
+// screenshot and timing options as `zorvic`. For looking at authored models
+// and canvases without the rest of the game.
 #include <CLI/CLI.hpp>
 #include <iostream>
-#include <memory>
 
-#include "DemoGame.h"
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
@@ -13,7 +12,7 @@
 
 int main(int argc, char** argv) {
     using namespace zorvic::client;
-    CLI::App cli{"The window client over a hand-made test scene.", "zorvic_client_demo"};
+    CLI::App cli{"Shows a scene of a data folder in the game window.", "zorvic_scene_viewer"};
     std::string screenshot;
     std::string input;
     std::string scene;
@@ -26,7 +25,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->excludes(framesOption);
     cli.add_option("--input", input, "joystick segments to play")->check(CLI::ExistingFile);
-    cli.add_option("--scene", scene, "show a scene of the data folder through the game's own view instead");
+    cli.add_option("--scene", scene, "the scene to show (scenes/NAME.json of the data folder)")->required();
     cli.add_option("--data", dataDir, "the data folder of --scene")->check(CLI::ExistingDirectory);
     CLI11_PARSE(cli, argc, argv);
 
@@ -38,7 +37,7 @@ int main(int argc, char** argv) {
     std::string error;
     const auto run = RunOptionsFrom(play, error);
     if (!run) {
-        std::cerr << "zorvic_client_demo: " << error << "\n";
+        std::cerr << "zorvic_scene_viewer: " << error << "\n";
         return 1;
     }
 
@@ -49,25 +48,17 @@ int main(int argc, char** argv) {
         std::cerr << error;
         return 1;
     }
-    // A scene shown through the game's own view needs only the engine and the
-    // view behaviours.
-    std::unique_ptr<zorvic::platform::Engine> engine;
-    std::unique_ptr<IClientGame> game;
-    if (!scene.empty()) {
-        engine = std::make_unique<zorvic::platform::Engine>(dataDir);
-        if (!engine->scenes.LoadScene(zorvic::platform::SceneManager::ReferenceTo(scene))) {
-            const auto& failure = engine->scenes.Error();
-            std::cerr << "zorvic_client_demo: " << (failure ? failure->what() : "cannot load " + scene)
-                      << "\n";
-            return 1;
-        }
-        game = std::make_unique<GameView>(engine->loop, nullptr);
-    } else {
-        game = std::make_unique<demo::DemoGame>();
+    // The engine with its own view behaviours is all a scene file needs here.
+    zorvic::platform::Engine engine(dataDir);
+    if (!engine.scenes.LoadScene(zorvic::platform::SceneManager::ReferenceTo(scene))) {
+        const auto& failure = engine.scenes.Error();
+        std::cerr << "zorvic_scene_viewer: " << (failure ? failure->what() : "cannot load " + scene) << "\n";
+        return 1;
     }
-    ClientLoop loop(*window, *game);
+    GameView game(engine.loop, nullptr);
+    ClientLoop loop(*window, game);
     if (!loop.Init(error)) {
-        std::cerr << "zorvic_client_demo: " << error << "\n";
+        std::cerr << "zorvic_scene_viewer: " << error << "\n";
         return 1;
     }
     return loop.Run(*run);

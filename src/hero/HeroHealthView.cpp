@@ -1,0 +1,36 @@
+#include "hero/HeroHealthView.h"
+
+#include "hero/Player.h"
+#include "platform/CanvasHost.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Service.h"
+#include "platform/Text.h"
+
+namespace zorvic::hero {
+
+void HeroHealthView::ReadFields(platform::FieldReader& reader) {
+    platform::ReadWidget(reader, "image", image);
+    platform::ReadWidget(reader, "text", text, false);
+}
+
+void HeroHealthView::OnFirstFrame() {
+    Player* player = platform::Service<Player>::Get();
+    if (!player) {
+        platform::Log::Warning("HeroHealthView: no hero is registered; the health bar stays empty");
+        return;
+    }
+    player->healthImage = image;
+    player->healthText = text;
+    player->UpdateHealthView();
+}
+
+void HeroHealthView::OnDestroy() {
+    // The hero outlives the HUD only in tests; it must not keep our widgets.
+    if (Player* player = platform::Service<Player>::Get()) {
+        if (player->healthImage == image) player->healthImage = nullptr;
+        if (player->healthText == text) player->healthText = nullptr;
+    }
+}
+
+}  // namespace zorvic::hero
