@@ -15,6 +15,8 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
+constexpr float kMarkerScale = 0.15f;
+
 void Trunk(MeshBuilder& b, float height, float bottom, float top) {
     b.Frustum({0, 0, 0}, bottom, top, height, 7, palette::kBark, palette::kBarkTop);
 }
@@ -154,9 +156,11 @@ MeshData RespawnPoint() {
     return mesh;
 }
 
+// Authored for the pointer's local scale of 0.15 on its target: about 1.2
+// units across on a normal node.
 MeshData TargetMarker() {
-    MeshData mesh;
-    MeshBuilder b(mesh, 71);
+    MeshData unit;
+    MeshBuilder b(unit, 71);
     b.Ring({0, 0.04f, 0}, 0.85f, 1.0f, 24, palette::kMarker);
     for (int i = 0; i < 4; ++i) {
         const float angle = std::numbers::pi_v<float> * 0.5f * static_cast<float>(i);
@@ -167,6 +171,8 @@ MeshData TargetMarker() {
         b.Triangle(tip, base - side * 0.22f, base + side * 0.22f, palette::kMarker);
         b.Triangle(tip, base + side * 0.22f, base - side * 0.22f, palette::kMarker);
     }
+    MeshData mesh;
+    mesh.Append(unit, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / kMarkerScale)));
     return mesh;
 }
 

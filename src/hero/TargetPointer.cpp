@@ -1,6 +1,7 @@
 #include "hero/TargetPointer.h"
 
 #include "hero/Player.h"
+#include "platform/ModelView.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Service.h"
@@ -20,6 +21,7 @@ platform::SceneObject& TargetPointer::Marker() {
     // A marker that went away with a destroyed target is made anew.
     if (!meshRenderer || !markerAlive_.Alive()) {
         meshRenderer = &GetSceneObject().GetScene().CreateObject("TargetMarker", &GetTransform());
+        meshRenderer->AddBehaviour<platform::ModelView>("TargetMarker");
         meshRenderer->SetActive(false);
     }
     markerAlive_ = meshRenderer->lifetime.Watch();

@@ -1,11 +1,14 @@
 // TargetPointer: locks the hero's target and shows a marker on it. The marker
-// is a small object attached to the target (the client draws it by name); it
-// goes back under the pointer when the target is released.
+// is a small object attached to the target, drawn by its ModelView; it goes
+// back under the pointer when the target is released.
+//
+// Fields: meshRenderer (the marker object, optional: one is made when absent).
 #pragma once
 
 #include "core/AttackTargetComponent.h"
 #include "platform/Behaviour.h"
 #include "platform/Entity.h"
+#include "platform/FieldReader.h"
 #include "platform/Lifetime.h"
 
 namespace zorvic::platform {
@@ -20,6 +23,9 @@ class TargetPointer : public platform::Behaviour {
 public:
     // With an entity: lock it. With the null entity: release.
     void SetTarget(platform::Entity target);
+    void ReadFields(platform::FieldReader& reader) {
+        reader.ReadReference("meshRenderer", meshRenderer, false);
+    }
 
     platform::SceneObject* meshRenderer = nullptr;  // the marker
     Player* player = nullptr;
