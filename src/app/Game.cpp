@@ -1,9 +1,12 @@
 #include "app/Game.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "app/GameTypes.h"
 #include "platform/JsonLinesAnalytics.h"
+#include "platform/Log.h"
 #include "platform/MemoryAnalytics.h"
 #include "platform/MemoryKeyValueStore.h"
 #include "platform/Paths.h"
@@ -14,6 +17,10 @@
 namespace zorvic::app {
 
 using platform::Service;
+
+namespace {
+constexpr float kOpenGroundHalf = 64;  // the open grid reaches this far from the origin
+}  // namespace
 
 std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error, bool* badData) {
     std::unique_ptr<Game> game(new Game());
@@ -59,10 +66,18 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
     Service<platform::WebClient>::Set(&web_);
     Service<platform::DebugConsole>::Set(&console_);
     Service<core::RunSummary>::Set(&summary_);
+    if (!LoadNavigation(options.dataDir, error)) {
+        badData = true;
+        return false;
+    }
+    Service<platform::TriggerWorld>::Set(&triggers_);
+    // The engine steps the agents, just before its animators.
+    Service<platform::NavigationWorld>::Set(navigation_.get());
 
     engine_ = std::make_unique<platform::Engine>(options.dataDir);
     RegisterGameTypes(engine_->behaviours, engine_->systems);
     engine_->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web_.Poll(); });
+    engine_->loop.AddStep(platform::GameLoop::Phase::Triggers, [this] { triggers_.Step(); });
     engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
         sinceFlush_ += platform::Time::unscaledDeltaTime;
         if (sinceFlush_ >= 1.0) Flush();
@@ -76,11 +91,43 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
     return true;
 }
 
+bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& error) {
+    const std::filesystem::path path = dataDir / "navigation" / "world.json";
+    // Named in messages the way the scene loader names its files.
+    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
+    const std::string shown = (base.filename() / "navigation" / "world.json").generic_string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        // Data without a grid (a tool's or a test's) walks on open ground.
+        platform::Log::Info("Navigation: no " + shown + ", the ground is open");
+        navigation_ = std::make_unique<platform::NavigationWorld>(
+            platform::NavGrid(platform::Vector2(-kOpenGroundHalf, -kOpenGroundHalf), 0.5f,
+                              static_cast<int>(4 * kOpenGroundHalf), static_cast<int>(4 * kOpenGroundHalf)));
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    if (data.is_discarded()) {
+        error = shown + ": not valid JSON";
+        return false;
+    }
+    std::string problem;
+    auto grid = platform::NavGrid::FromJson(data, problem);
+    if (!grid) {
+        error = shown + ": " + problem;
+        return false;
+    }
+    navigation_ = std::make_unique<platform::NavigationWorld>(std::move(*grid));
+    return true;
+}
+
 Game::~Game() {
     // The scenes go while every service is still there; what their objects
     // write on the way out is kept.
     engine_.reset();
     if (store_) store_->Flush();
+    Service<platform::NavigationWorld>::Unset(navigation_.get());
+    Service<platform::TriggerWorld>::Unset(&triggers_);
     Service<core::RunSummary>::Unset(&summary_);
     Service<platform::DebugConsole>::Unset(&console_);
     Service<platform::WebClient>::Unset(&web_);

@@ -4,8 +4,12 @@
 // start scene and runs frames; the start scene's loader brings up the main and
 // world scenes. The window and `zorvic sim` both drive it.
 //
-// Each frame: web requests are polled (with the input), and at the end of the
-// frame the save is flushed once a second of play has passed. Pause, focus
+// The trigger zones and the navigation grid (data/navigation/world.json; an
+// open grid when the data has none) are services of the run, set before any
+// scene object exists. Each frame: web requests are polled (with the input),
+// trigger zones are evaluated before the update systems, the engine steps the
+// navigation agents and then the animators after the late-update ones, and at
+// the end of the frame the save is flushed once a second of play has passed. Pause, focus
 // loss and quit raise the game's stop event and then flush; quit happens once.
 #pragma once
 
@@ -24,7 +28,9 @@
 #include "platform/IAnalytics.h"
 #include "platform/IClock.h"
 #include "platform/IKeyValueStore.h"
+#include "platform/NavigationWorld.h"
 #include "platform/Random.h"
+#include "platform/TriggerWorld.h"
 #include "platform/WebClient.h"
 
 namespace zorvic::app {
@@ -68,6 +74,7 @@ public:
 
     platform::Engine& GetEngine() { return *engine_; }
     platform::GameLoop& Loop() { return engine_->loop; }
+    platform::NavigationWorld& Navigation() { return *navigation_; }
     platform::IKeyValueStore& Store() { return *store_; }
     platform::WebClient& Web() { return web_; }
     core::RunSummary& Summary() { return summary_; }
@@ -76,6 +83,7 @@ public:
 private:
     Game() = default;
     bool Start(const GameOptions& options, std::string& error, bool& badData);
+    bool LoadNavigation(const std::filesystem::path& dataDir, std::string& error);
 
     std::unique_ptr<platform::IKeyValueStore> store_;
     platform::SystemClock systemClock_;
@@ -86,6 +94,9 @@ private:
     platform::WebClient web_;
     platform::DebugConsole console_;
     core::RunSummary summary_;
+    // Outlive the engine: objects leave them as their scenes go.
+    platform::TriggerWorld triggers_;
+    std::unique_ptr<platform::NavigationWorld> navigation_;
     std::unique_ptr<platform::Engine> engine_;
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;

@@ -4,14 +4,17 @@
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <thread>
 
 #include "app/Game.h"
+#include "app/PlayReport.h"
 #include "app/QuitSignals.h"
 #include "core/GameData.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
+#include "platform/ScriptedJoystick.h"
 #include "platform/Service.h"
 #include "platform/Time.h"
 
@@ -33,6 +36,22 @@ void WaitForRequests(platform::WebClient& web) {
     }
 }
 
+// The script as the hero's joystick for as long as the run lasts.
+class JoystickService {
+public:
+    explicit JoystickService(platform::ScriptedJoystick* stick) : stick_(stick) {
+        if (stick_) platform::Service<platform::IJoystick>::Set(stick_);
+    }
+    ~JoystickService() {
+        if (stick_) platform::Service<platform::IJoystick>::Unset(stick_);
+    }
+    JoystickService(const JoystickService&) = delete;
+    JoystickService& operator=(const JoystickService&) = delete;
+
+private:
+    platform::ScriptedJoystick* stick_;
+};
+
 }  // namespace
 
 CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
@@ -46,6 +65,9 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     sim->add_option(
         "--start-time", request.startTime,
         std::string("ISO-8601 date-time the fake wall clock starts at (default ") + kDefaultStart + ")");
+    sim->add_option(
+        "--input", request.inputFile,
+        "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)");
     sim->add_flag("--speed-check", request.speedCheck,
                   "run the device clock check against the settings' server once the game is up");
     sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
@@ -60,6 +82,16 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         err << "zorvic sim: --start-time: \"" << startText
             << "\" is not an ISO-8601 date-time (like 2026-03-01T12:00:00Z)\n";
         return 1;
+    }
+    std::optional<platform::ScriptedJoystick> stick;
+    if (!request.inputFile.empty()) {
+        std::string problem;
+        auto segments = platform::ScriptedJoystick::Load(request.inputFile, problem);
+        if (!segments) {
+            err << "zorvic sim: --input: " << problem << "\n";
+            return 1;
+        }
+        stick.emplace(std::move(*segments));
     }
     const auto wallStart = std::chrono::steady_clock::now();
     platform::FakeClock clock(*start);
@@ -79,6 +111,9 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         return badData ? 2 : 1;
     }
 
+    const JoystickService joystick(stick ? &*stick : nullptr);
+    PlayReport report(game->Loop(), game->GetEngine().world);
+
     QuitSignals::Install();
     const std::int64_t frames = std::llround(request.seconds * kFramesPerSecond);
     std::int64_t played = 0;
@@ -90,6 +125,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
             game->OnApplicationFocus(true);
             WaitForRequests(game->Web());
         }
+        if (stick) stick->SetTime(static_cast<double>(played) / kFramesPerSecond);
         game->Frame(platform::Time::kFixedStep);
         // From the start each time: adding 1/60 to a large second count again
         // and again would drift.
@@ -134,6 +170,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     summary["counters"] = counters;
     summary["clockCheck"] = {{"performed", checkStarted}, {"validated", validated}};
     summary["interrupted"] = signal != 0;
+    report.Describe(summary);
     game->Summary().onDescribe.Invoke(summary);
     summary["wallSeconds"] =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -5,6 +5,10 @@
 // start time gives the same summary (the wall seconds aside). Without --save
 // the run plays on an empty save kept in memory.
 //
+// --input FILE steers the hero with the joystick segments of FILE (a JSON
+// list, see ScriptedJoystick) over the run's game time; without it nobody
+// touches the stick and the hero plays by itself.
+//
 // --speed-check runs the device clock check once the main scene is up: the
 // game is told it gained focus and asks the clock-check server of the
 // settings; the summary says whether the fake clock passed (within 300 s of
@@ -32,6 +36,7 @@ struct SimRequest {
     std::filesystem::path savePath;
     std::filesystem::path configPath;
     std::filesystem::path dataDir;
+    std::filesystem::path inputFile;
     std::string startTime;
     bool speedCheck = false;
 };

@@ -122,8 +122,9 @@ void PlayerSystem::Update(float deltaTime) {
 
     const float health = player.Stat(StatType::Health);
     if (player.currentHealth.Value() < health && player.state != PlayerState::Death) {
-        player.currentHealth.SetValue(player.currentHealth.Value() +
-                                      player.Stat(StatType::Regen) * deltaTime);
+        // Without regeneration there is nothing to write (and to save).
+        if (const float regen = player.Stat(StatType::Regen) * deltaTime; regen != 0)
+            player.currentHealth.SetValue(player.currentHealth.Value() + regen);
     }
     if (player.currentHealth.Value() > health) player.currentHealth.SetValue(health);
 

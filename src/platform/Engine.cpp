@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/NavigationWorld.h"
 #include "platform/PlatformTypes.h"
 #include "platform/Service.h"
 
@@ -19,7 +20,11 @@ Engine::Engine(std::filesystem::path dataDir)
     Service<SceneManager>::Set(&scenes);
     Service<GameLoop>::Set(&loop);
     RegisterPlatformTypes(behaviours, systems);
-    loop.AddStep(GameLoop::Phase::Animation, [this] { animators.Update(Time::deltaTime); });
+    // Agents move first, so the animators play this frame's motion.
+    loop.AddStep(GameLoop::Phase::Animation, [this] {
+        if (NavigationWorld* navigation = Service<NavigationWorld>::Get()) navigation->Step(Time::deltaTime);
+        animators.Update(Time::deltaTime);
+    });
 }
 
 Engine::~Engine() {

@@ -2,6 +2,10 @@
 // service registry, and torn down in an order that lets every object's destroy
 // hooks still reach them: the scenes go first, the world last.
 //
+// Each frame's animation phase steps the navigation agents (of the
+// NavigationWorld service, when one is set: its grid comes with the game's
+// data) and then the animators.
+//
 // The game's composition root builds on it; tests of game code use it alone.
 #pragma once
 

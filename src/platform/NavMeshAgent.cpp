@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/FieldReader.h"
 #include "platform/NavigationWorld.h"
 #include "platform/SceneObject.h"
 #include "platform/Service.h"
@@ -28,6 +29,15 @@ Vector3 ClampLength(const Vector3& v, float max) {
 
 NavMeshAgent::~NavMeshAgent() {
     if (world_) world_->Unregister(*this);
+}
+
+void NavMeshAgent::ReadFields(FieldReader& reader) {
+    reader.ReadOptional("speed", speed);
+    reader.ReadOptional("acceleration", acceleration);
+    reader.ReadOptional("angularSpeed", angularSpeed);
+    reader.ReadOptional("stoppingDistance", stoppingDistance);
+    reader.ReadOptional("autoBraking", autoBraking);
+    reader.ReadOptional("updateRotation", updateRotation);
 }
 
 void NavMeshAgent::OnEnable() {

@@ -9,6 +9,10 @@
 // The agent reads its transform every step, so while it is disabled the
 // object can be moved freely. It works only while enabled on an active
 // object and registered with the NavigationWorld service.
+//
+// As data: {"type": "NavMeshAgent", "fields": {"speed": 3.5, "acceleration": 8,
+// "angularSpeed": 120, "stoppingDistance": 0, "autoBraking": true, "updateRotation": true}}
+// (every field optional).
 #pragma once
 
 #include <cstdint>
@@ -20,11 +24,14 @@
 
 namespace zorvic::platform {
 
+class FieldReader;
 class NavigationWorld;
 
 class NavMeshAgent : public Behaviour {
 public:
     ~NavMeshAgent() override;
+
+    void ReadFields(FieldReader& reader);
 
     float speed = 3.5f;          // units per second
     float acceleration = 8;      // units per second squared

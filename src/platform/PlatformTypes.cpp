@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/CanvasHost.h"
 #include "platform/ModelView.h"
+#include "platform/NavMeshAgent.h"
 #include "platform/SystemRegistry.h"
 #include "platform/WorldSystems.h"
 
@@ -16,6 +17,7 @@ void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*syst
     behaviours.Register<Animator>("Animator");
     behaviours.Register<ModelView>("ModelView");
     behaviours.Register<CanvasHost>("CanvasHost");
+    behaviours.Register<NavMeshAgent>("NavMeshAgent");
 }
 
 }  // namespace zorvic::platform

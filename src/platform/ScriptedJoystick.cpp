@@ -4,9 +4,23 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/TextFile.h"
+
 namespace zorvic::platform {
 
 ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments) : segments_(std::move(segments)) {}
+
+std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
+    const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto segments = Parse(*text, error);
+    if (!segments) error = file.string() + ": " + error;
+    return segments;
+}
 
 std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(std::string_view text,
                                                                               std::string& error) {

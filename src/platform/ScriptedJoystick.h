@@ -5,6 +5,7 @@
 // (0, 0). Axes are clamped to -1..1; a later segment wins where two overlap.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ public:
 
     // Nothing and a reason in error when the text is not such a list.
     static std::optional<std::vector<Segment>> Parse(std::string_view text, std::string& error);
+    // The script of a file; the reason names the file when it cannot be used.
+    static std::optional<std::vector<Segment>> Load(const std::filesystem::path& file, std::string& error);
 
     // Moves the script's clock to the given game time.
     void SetTime(double seconds);

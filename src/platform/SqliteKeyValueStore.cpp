@@ -193,6 +193,8 @@ void SqliteKeyValueStore::SetInt(std::string_view key, int value) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         it = entries_.emplace(std::string(key), Slot{value}).first;
+    } else if (const int* old = std::get_if<int>(&it->second.value); old && *old == value) {
+        return;  // nothing to commit; a pending write of it stays pending
     } else {
         it->second.value = value;
     }
@@ -204,6 +206,7 @@ void SqliteKeyValueStore::SetString(std::string_view key, std::string_view value
     if (it == entries_.end()) {
         it = entries_.emplace(std::string(key), Slot{std::string(value)}).first;
     } else if (auto* text = std::get_if<std::string>(&it->second.value)) {
+        if (*text == value) return;
         text->assign(value);
     } else {
         it->second.value = std::string(value);

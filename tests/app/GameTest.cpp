@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "TestSupport.h"
 #include "core/GameData.h"
 #include "platform/Service.h"
@@ -84,6 +86,41 @@ TEST_F(GameRootTest, PauseFocusLossAndQuitRaiseTheStopEventAndFlush) {
     EXPECT_EQ(stopped, 3);
     EXPECT_EQ(Save().PendingWrites(), 0u);
     EXPECT_TRUE(game->IsQuitting());
+}
+
+TEST(GameBootTest, ANavigationGridThatCannotBeReadStopsStartUpAsBadData) {
+    testing::TempDir dir;
+    const auto data = dir / "data";
+    std::filesystem::create_directories(data / "scenes");
+    std::filesystem::create_directories(data / "navigation");
+    std::ofstream(data / "scenes" / "start.json") << R"({"objects": []})";
+    struct Case {
+        const char* grid;
+        const char* error;
+    };
+    const Case cases[] = {{"{\"origin\": [0, 0], \"cellSize\": 0.5, \"width\": 8, \"height\": 8,",
+                           "data/navigation/world.json: not valid JSON"},
+                          {R"({"origin": [0, 0], "cellSize": 0.5, "width": "wide", "height": 8})",
+                           "data/navigation/world.json: "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        std::ofstream(data / "navigation" / "world.json") << c.grid;
+        GameOptions options;
+        options.dataDir = data;
+        std::string error;
+        bool badData = false;
+        EXPECT_EQ(Game::Boot(options, error, &badData), nullptr);
+        EXPECT_TRUE(badData);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    // Without a grid the ground is open.
+    std::filesystem::remove(data / "navigation" / "world.json");
+    GameOptions options;
+    options.dataDir = data;
+    std::string error;
+    auto game = Game::Boot(options, error);
+    ASSERT_NE(game, nullptr) << error;
+    EXPECT_TRUE(game->Navigation().Grid().IsWalkable(platform::Vector3(40, 0, -40)));
 }
 
 TEST_F(GameRootTest, EveryAuthoredSceneAndTemplateLoads) {

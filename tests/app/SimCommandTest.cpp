@@ -57,11 +57,31 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     EXPECT_EQ(result.summary["startTime"], "2026-01-01T00:00:00Z");
     EXPECT_EQ(result.summary["endTime"], "2026-01-01T00:01:00Z");
     EXPECT_THAT(result.summary["scenes"], ElementsAre("start", "main", "world"));
-    // The hero works from the first minute: nodes fall, no enemy is in the start zone.
-    const json& counters = result.summary["counters"];
-    EXPECT_GT(counters["choppedTrees"].get<int>() + counters["choppedStones"].get<int>(), 0) << counters;
-    EXPECT_EQ(counters["killedWolfs"], 0);
     EXPECT_EQ(result.summary["interrupted"], false);
+
+    // Playing by itself, the hero chops what stands in reach of the start
+    // point; every start-zone node pays 10 at the starting drop rates, and
+    // nothing regrows within a minute.
+    const json& counters = result.summary["counters"];
+    EXPECT_EQ(counters["killedWolfs"], 0);
+    const int trees = counters["choppedTrees"];
+    const int stones = counters["choppedStones"];
+    EXPECT_GT(trees, 0);
+    EXPECT_GT(stones, 0);
+    EXPECT_EQ(result.summary["wallet"]["Wood"], 10.0 * trees);
+    EXPECT_EQ(result.summary["wallet"]["Stone"], 10.0 * stones);
+    EXPECT_EQ(result.summary["wallet"]["Gold"], 0.0);
+    EXPECT_EQ(result.summary["wallet"].size(), 23u);
+    EXPECT_EQ(result.summary["nodes"]["count"], 36);
+    EXPECT_EQ(result.summary["nodes"]["stumpsAtStart"], json::array());
+    EXPECT_EQ(result.summary["nodes"]["stumpsAtEnd"].size(), static_cast<std::size_t>(trees + stones));
+    const json& hero = result.summary["hero"];
+    EXPECT_EQ(hero["alive"], true);
+    EXPECT_EQ(hero["level"], 1);
+    EXPECT_EQ(hero["exp"], 0.0);  // start-zone nodes give no experience
+    EXPECT_EQ(hero["health"], 50.0);
+    EXPECT_EQ(hero["startPosition"], (json{0.0, 0.0, 0.0}));
+    EXPECT_EQ(hero["position"], hero["startPosition"]);  // nothing in reach needs a walk
     EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
     EXPECT_GE(result.summary["wallSeconds"].get<double>(), 0.0);
 }
@@ -123,6 +143,37 @@ TEST_F(SimCommandTest, BadStartTimeOrSettingsAreRefused) {
     const SimResult result = Run(request);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("/clockCheckUrl: expected a string"));
+}
+
+TEST_F(SimCommandTest, AnInputFileSteersTheHeroAndABadOneIsRefused) {
+    SimRequest request;
+    request.seconds = 3;
+    request.inputFile = dir / "input.json";
+    std::ofstream(request.inputFile) << R"([{"from": 0, "to": 1, "x": 0, "y": 1}])";
+    const SimResult steered = Run(request);
+    ASSERT_EQ(steered.exitCode, 0) << steered.err;
+    const json& position = steered.summary["hero"]["position"];
+    EXPECT_GT(position[2].get<double>(), 2.0);  // a second up the stick, along +z
+    EXPECT_NEAR(position[0].get<double>(), 0.0, 1e-4);
+
+    struct Case {
+        const char* text;  // nullptr: no file at all
+        const char* message;
+    };
+    const Case cases[] = {{nullptr, "zorvic sim: --input: cannot read "},
+                          {"{\"from\": 0}", "zorvic sim: --input: "},
+                          {"[{\"from\": 0, \"to\": 1, \"x\": \"left\"}]", "zorvic sim: --input: "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(missing)");
+        request.inputFile = dir / "bad.json";
+        std::filesystem::remove(request.inputFile);
+        if (c.text) std::ofstream(request.inputFile) << c.text;
+        const SimResult result = Run(request);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.err, ::testing::StartsWith(c.message));
+        EXPECT_THAT(result.err, HasSubstr("bad.json"));
+        EXPECT_TRUE(result.summary.is_null());
+    }
 }
 
 TEST_F(SimCommandTest, SpeedCheckComparesTheFakeClockWithTheServer) {

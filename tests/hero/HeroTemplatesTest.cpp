@@ -2,16 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestSupport.h"
+#include "app/GameTypes.h"
 #include "core/PlayerComponent.h"
+#include "core/ProcessableComponent.h"
 #include "core/ResourceComponent.h"
-#include "hero/HeroRegistration.h"
+#include "economy/Cost.h"
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
+#include "platform/Animator.h"
 #include "platform/BehaviourRegistry.h"
+#include "platform/NavMeshAgent.h"
 #include "platform/ObjectBuilder.h"
 #include "platform/PlatformTypes.h"
 #include "platform/SystemRegistry.h"
 #include "platform/TemplateLibrary.h"
+#include "platform/Text.h"
+#include "ui/HPBarAPI.h"
 
 namespace zorvic::hero {
 namespace {
@@ -19,8 +25,9 @@ namespace {
 class HeroTemplatesTest : public testing::HeroTest {
 protected:
     HeroTemplatesTest() {
-        platform::RegisterPlatformTypes(behaviours, systems);  // the templates carry the engine's views too
-        RegisterHeroBehaviours(behaviours);
+        // The templates carry the engine's views, bars and ticks too.
+        platform::RegisterPlatformTypes(behaviours, systems);
+        app::RegisterGameTypes(behaviours, systems);
     }
 
     platform::SceneObject& Build(const std::string& name) {
@@ -45,6 +52,23 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
     ASSERT_EQ(player->visualPlayerEquipment->visualSlots.size(), 3u);
     EXPECT_NE(player->visualPlayerEquipment->visualSlots[2].defaultItem, nullptr);
     ASSERT_NE(platform::Service<TargetPointer>::Get(), nullptr);
+
+    // Walks on the grid at its Speed stat, and swings on the authored clip.
+    ASSERT_NE(player->navMeshAgent, nullptr);
+    EXPECT_FLOAT_EQ(player->navMeshAgent->speed, player->Stat(stats::StatType::Speed) / 100);
+    ASSERT_NE(player->animator, nullptr);
+    const platform::AnimationClip* attack = player->animator->FindClip("Attack");
+    ASSERT_NE(attack, nullptr);
+    ASSERT_GE(attack->events.size(), 2u);
+    EXPECT_FLOAT_EQ(attack->events[1].time, 0.33f);
+    for (const char* parameter : {"AnimationState", "Speed", "AttackSpeed"})
+        EXPECT_TRUE(player->animator->HasParameter(parameter)) << parameter;
+    for (const char* state : {"Idle", "Run", "Attack", "Death"})
+        EXPECT_GE(player->animator->Controller()->FindState(state), 0) << state;
+    player->SetAnimationState(2);
+    player->animator->Update(0.1f);
+    EXPECT_EQ(player->animator->NextStateName(), "Attack");
+    EXPECT_TRUE(world.Has<core::ProcessableComponent>(player->entity));  // gold income, effects
 }
 
 TEST_F(HeroTemplatesTest, NodeTemplatesAreTargetsWithTheirVisualStates) {
@@ -57,11 +81,22 @@ TEST_F(HeroTemplatesTest, NodeTemplatesAreTargetsWithTheirVisualStates) {
         const auto& target = world.Get<core::AttackTargetComponent>(node->entity);
         EXPECT_EQ(target.target, node);
         EXPECT_EQ(target.buffable, nullptr);
+        ASSERT_NE(node->hpBar, nullptr) << name;
         ASSERT_EQ(node->states.size(), 3u);
         for (auto* state : node->states) EXPECT_NE(state, nullptr);
         Frames(1);
         EXPECT_EQ(node->VisualState(), economy::nodes::Resource::Visual::Full);
         EXPECT_TRUE(node->states[0]->ActiveSelf());
+        // The bar starts hidden, full, with the payout and no hit-point number.
+        EXPECT_FALSE(node->hpBar->IsShown());
+        EXPECT_FLOAT_EQ(node->hpBar->hpSlider->FillAmount(), 1.0f);
+        EXPECT_EQ(node->hpBar->costView->GetText(),
+                  economy::SpriteTag(economy::ResourceTypeName(node->type)) + " 10");
+        EXPECT_FALSE(node->hpBar->hp->ActiveSelf());
+        // The sign for a node used up for the day waits hidden, with its label.
+        ASSERT_NE(node->refreshObject, nullptr);
+        EXPECT_FALSE(node->refreshObject->ActiveSelf());
+        EXPECT_NE(node->refreshLabel, nullptr);
     }
 }
 

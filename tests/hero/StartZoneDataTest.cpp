@@ -12,10 +12,10 @@
 
 #include "HeroTestSupport.h"
 #include "app/AuthorCommand.h"
+#include "app/GameTypes.h"
 #include "core/RespawnComponent.h"
 #include "core/Vector3Extensions.h"
 #include "economy/nodes/ResourceAuthoring.h"
-#include "hero/HeroRegistration.h"
 #include "platform/BehaviourRegistry.h"
 #include "platform/NavGrid.h"
 #include "platform/ObjectBuilder.h"
@@ -38,8 +38,9 @@ std::string ReadFile(const std::filesystem::path& path) {
 class StartZoneDataTest : public testing::HeroTest {
 protected:
     StartZoneDataTest() {
-        platform::RegisterPlatformTypes(behaviours, systems);  // the scene carries the engine's views too
-        RegisterHeroBehaviours(behaviours);
+        // The scene carries the engine's views, bars and ticks too.
+        platform::RegisterPlatformTypes(behaviours, systems);
+        app::RegisterGameTypes(behaviours, systems);
         const auto world =
             nlohmann::json::parse(ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json"));
         platform::ObjectBuilder builder(scene, templates, behaviours, "data/scenes/world.json");

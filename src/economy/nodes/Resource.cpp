@@ -13,15 +13,19 @@
 #include "economy/ResourcesData.h"
 #include "economy/nodes/ResourceAuthoring.h"
 #include "hero/Player.h"
+#include "platform/CanvasHost.h"
 #include "platform/GameLoop.h"
+#include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/SceneObject.h"
 #include "platform/Service.h"
+#include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/TransformTweens.h"
 #include "platform/TweenRunner.h"
 #include "platform/World.h"
 #include "stats/StatType.h"
+#include "ui/HPBarAPI.h"
 
 namespace zorvic::economy::nodes {
 
@@ -67,6 +71,8 @@ void Resource::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("positionText", positionText);
     reader.ReadOptional("onAttackParticles", onAttackParticles);
     reader.ReadReference("refreshObject", refreshObject, false);
+    reader.ReadOptional("refreshLabel", refreshLabelPath_);
+    reader.ReadReference("hpBar", hpBar, false);
     std::vector<std::string> statePaths;
     if (reader.ReadOptional("states", statePaths) && statePaths.size() != 3) {
         reader.Fail("states", "expected the full, damaged and stump objects (3 paths)");
@@ -88,6 +94,15 @@ void Resource::OnCreate() {
         states.push_back(state ? &state->GetSceneObject() : nullptr);
     }
     restRotation_ = GetTransform().LocalRotation();
+    if (refreshObject && !refreshLabel) {
+        if (const auto* host = refreshObject->GetBehaviour<platform::CanvasHost>()) {
+            refreshLabel = host->FindAs<platform::Text>(refreshLabelPath_);
+            if (!refreshLabel) {
+                platform::Log::Warning("Resource " + positionText + ": the refresh sign has no text \"" +
+                                       refreshLabelPath_ + "\"");
+            }
+        }
+    }
 }
 
 void Resource::OnFirstFrame() {
@@ -105,6 +120,7 @@ void Resource::OnFirstFrame() {
         stoneDropHandle_ =
             player->playerStats[StatType::StoneDrop].OnValueUpdate.Add([this](float) { UpdateLoot(); });
     }
+    if (hpBar) hpBar->Init(economy::LootResources{{{type, finalAmount}}}, Fraction());
     UpdateLoot();
 
     const std::int64_t now = core::NowSeconds();
@@ -137,6 +153,7 @@ void Resource::UpdateLoot() {
     if (player && type == ResourceType::Wood) percent = player->Stat(StatType::WoodDrop) / 100;
     if (player && type == ResourceType::Stone) percent = player->Stat(StatType::StoneDrop) / 100;
     finalAmount = baseAmount * percent;
+    if (hpBar) hpBar->UpdateCost(economy::LootResources{{{type, finalAmount}}});
 }
 
 void Resource::ApplyDamage(float damage, hero::DamageType /*damageType*/) {
@@ -169,6 +186,7 @@ void Resource::ApplyDamage(float damage, hero::DamageType /*damageType*/) {
     // A stump hit again (a splash in the same blow) pays nothing twice.
     if (wasStanding && amount.Value() <= 0) Exhaust();
     UpdateState();
+    if (hpBar) hpBar->UpdateValue(Fraction(), false);
 }
 
 void Resource::Exhaust() {
@@ -206,7 +224,7 @@ void Resource::ShowVisual(Visual visual) {
 }
 
 void Resource::UpdateState() {
-    const float fraction = baseAmount > 0 ? amount.Value() / baseAmount : 0;
+    const float fraction = Fraction();
     if (fraction > 0.5f) {
         ShowVisual(Visual::Full);
     } else if (fraction <= 0) {
@@ -216,7 +234,7 @@ void Resource::UpdateState() {
     }
     const bool signShown = RefreshSignShown();
     if (refreshObject) refreshObject->SetActive(signShown);
-    if (signShown) refreshText = core::LongExtension::CooldownString(lastRefill.Value(), kDay, 3);
+    if (signShown) SetRefreshText(core::LongExtension::CooldownString(lastRefill.Value(), kDay, 3));
 }
 
 bool Resource::RefreshSignShown() {
@@ -225,7 +243,12 @@ bool Resource::RefreshSignShown() {
 
 void Resource::UpdateTextTimer() {
     if (platform::Time::frameCount % 60 != 0) return;
-    if (RefreshSignShown()) refreshText = core::LongExtension::CooldownString(lastRefill.Value(), kDay, 3);
+    if (RefreshSignShown()) SetRefreshText(core::LongExtension::CooldownString(lastRefill.Value(), kDay, 3));
+}
+
+void Resource::SetRefreshText(std::string text) {
+    refreshText = std::move(text);
+    if (refreshLabel) refreshLabel->SetText(refreshText);
 }
 
 void Resource::SetupForDungeon() {
@@ -246,8 +269,14 @@ bool Resource::TryRegrow(std::int64_t now) {
         transform.SetLocalScale(Vector3(BaseScale()));
     }
     UpdateState();
+    ShowFull();
     World().Remove<core::DisabledTargetMarker>(entity);
     return true;
+}
+
+// Full again without bringing up a hidden bar: both fills go back to the top.
+void Resource::ShowFull() {
+    if (hpBar) hpBar->UpdateValue(1, true);
 }
 
 void Resource::DailyRefillIfDue(std::int64_t now) {
@@ -261,6 +290,7 @@ void Resource::RefillNowIfAsked() {
     if (!refillNow) return;
     amount.SetValue(baseAmount);
     UpdateState();
+    ShowFull();
     World().Remove<core::DisabledTargetMarker>(entity);
     refillNow = false;
 }

@@ -8,7 +8,10 @@
 //
 // Visual state for the client: the three `states` objects (full, damaged,
 // stump) when authored, and VisualState() in any case; the refresh sign is
-// refreshObject (shown while used up for the day) with refreshText.
+// refreshObject (shown while used up for the day) with refreshText, which is
+// also written into the Text widget "refreshLabel" (default "Text") of the
+// sign's canvas when it has one; hpBar (optional) shows the remaining
+// fraction and the payout.
 #pragma once
 
 #include <string>
@@ -31,9 +34,13 @@ namespace zorvic::hero {
 class IDefenderSpawner;
 class Player;
 }  // namespace zorvic::hero
+namespace zorvic::ui {
+class HPBarAPI;
+}
 namespace zorvic::platform {
 class Random;
 class SceneObject;
+class Text;
 class World;
 }  // namespace zorvic::platform
 
@@ -81,8 +88,10 @@ public:
     int maxCount = 0;
     core::SavableInt currentCount{""};
     core::SavableLong lastRefill{""};
+    ui::HPBarAPI* hpBar = nullptr;
     platform::SceneObject* refreshObject = nullptr;
     std::string refreshText;
+    platform::Text* refreshLabel = nullptr;
     float respawnTime = 150;
     float expReward = 0;
     std::string onAttackParticles = "NodeHit";
@@ -110,10 +119,14 @@ private:
     void Exhaust();
     void Drop(ResourceType kind, float payout);
     void ShowVisual(Visual visual);
+    float Fraction() { return baseAmount > 0 ? amount.Value() / baseAmount : 0; }
+    void ShowFull();
+    void SetRefreshText(std::string text);
     platform::World& World() const;
     ResourceValues Values() const;
 
     std::vector<std::string> statePaths_;
+    std::string refreshLabelPath_ = "Text";
     platform::Quaternion restRotation_{1, 0, 0, 0};
     Visual visual_ = Visual::Full;
     platform::EventHandle woodDropHandle_ = 0;

@@ -1,0 +1,95 @@
+#include "app/PlayReport.h"
+
+#include <algorithm>
+
+#include "core/DisabledTargetMarker.h"
+#include "core/LevelLoader.h"
+#include "core/ResourceComponent.h"
+#include "economy/ResourcesData.h"
+#include "economy/nodes/Resource.h"
+#include "hero/Player.h"
+#include "platform/DateText.h"
+#include "platform/GameLoop.h"
+#include "platform/Service.h"
+#include "platform/World.h"
+#include "stats/StatType.h"
+
+namespace zorvic::app {
+
+using platform::Service;
+
+namespace {
+
+nlohmann::json Position(const platform::Vector3& p) {
+    return nlohmann::json::array({p.x, p.y, p.z});
+}
+
+}  // namespace
+
+PlayReport::PlayReport(platform::GameLoop& loop, platform::World& world) : loop_(loop), world_(world) {
+    inputStep_ = loop_.AddStep(platform::GameLoop::Phase::Input, [this] {
+        if (heroStart_) return;
+        if (const hero::Player* player = Service<hero::Player>::Get())
+            heroStart_ = player->GetTransform().Position();
+    });
+    endStep_ = loop_.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
+        if (worldLoaded_ && !stumpsAtStart_) stumpsAtStart_ = Stumps();
+    });
+    loadedHandle_ = core::LevelLoader::OnGameLoaded.Add([this] { worldLoaded_ = true; });
+}
+
+PlayReport::~PlayReport() {
+    loop_.RemoveStep(platform::GameLoop::Phase::Input, inputStep_);
+    loop_.RemoveStep(platform::GameLoop::Phase::EndOfFrame, endStep_);
+    core::LevelLoader::OnGameLoaded.Remove(loadedHandle_);
+}
+
+nlohmann::json PlayReport::Stumps() const {
+    std::vector<economy::nodes::Resource*> stumps;
+    auto& exhausted = world_.GetFilter<platform::With<core::ResourceComponent, core::DisabledTargetMarker>>();
+    for (int i = 0; i < exhausted.Count(); ++i) {
+        if (exhausted.GetEntity(i).IsNull()) continue;
+        if (auto* node = exhausted.Get<core::ResourceComponent>(i).resource) stumps.push_back(node);
+    }
+    // Filter order follows the order of chopping; the report should not.
+    std::sort(stumps.begin(), stumps.end(),
+              [](const auto* a, const auto* b) { return a->positionText < b->positionText; });
+    nlohmann::json list = nlohmann::json::array();
+    for (economy::nodes::Resource* node : stumps) {
+        list.push_back({{"node", node->positionText},
+                        {"exhaustedAt", platform::DateText::FormatIso8601(node->destroyedTime.Value())},
+                        {"respawnTime", node->respawnTime}});
+    }
+    return list;
+}
+
+std::size_t PlayReport::NodeCount() const {
+    return static_cast<std::size_t>(world_.GetFilter<platform::With<core::ResourceComponent>>().Count());
+}
+
+void PlayReport::Describe(nlohmann::json& summary) const {
+    nlohmann::json wallet = nlohmann::json::object();
+    if (auto* resources = Service<economy::ResourcesData>::Get()) {
+        for (const economy::ResourceType kind : economy::AllResourceTypes())
+            wallet[std::string(economy::ResourceTypeName(kind))] = (*resources)[kind];
+    }
+    summary["wallet"] = wallet;
+
+    nlohmann::json hero = nullptr;
+    if (hero::Player* player = Service<hero::Player>::Get()) {
+        hero = {{"level", player->level.Value()},
+                {"exp", player->exp.Value()},
+                {"health", player->currentHealth.Value()},
+                {"maxHealth", player->Stat(stats::StatType::Health)},
+                {"alive", !player->IsDead()},
+                {"position", Position(player->GetTransform().Position())}};
+        hero["startPosition"] = heroStart_ ? Position(*heroStart_) : nlohmann::json(nullptr);
+    }
+    summary["hero"] = hero;
+
+    nlohmann::json nodes = {{"count", NodeCount()}, {"stumpsAtEnd", Stumps()}};
+    nodes["stumpsAtStart"] = stumpsAtStart_ ? *stumpsAtStart_ : nlohmann::json(nullptr);
+    summary["nodes"] = nodes;
+}
+
+}  // namespace zorvic::app

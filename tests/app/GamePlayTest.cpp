@@ -1,0 +1,216 @@
+// The composition root playing the start zone in-process: the engine's
+// services are in place and stepped, and the hero's blows, death and
+// respawn reach the windows, floating numbers and health bars the way the
+// player sees them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/Game.h"
+#include "core/CameraComponent.h"
+#include "core/FloatingTextComponent.h"
+#include "core/InPoolMarker.h"
+#include "core/OpenedMarker.h"
+#include "core/PlayerComponent.h"
+#include "core/ResourceComponent.h"
+#include "core/WindowComponent.h"
+#include "economy/nodes/Resource.h"
+#include "hero/Player.h"
+#include "platform/Animator.h"
+#include "platform/AnimatorWorld.h"
+#include "platform/CanvasGroup.h"
+#include "platform/NavMeshAgent.h"
+#include "platform/NavigationWorld.h"
+#include "platform/ScriptedJoystick.h"
+#include "platform/Service.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/TriggerWorld.h"
+#include "ui/AWindow.h"
+#include "ui/FloatingNumber.h"
+#include "ui/HPBarAPI.h"
+#include "ui/WindowType.h"
+
+namespace zorvic::app {
+namespace {
+
+using platform::Service;
+
+class GamePlayTest : public ::testing::Test {
+protected:
+    GamePlayTest() {
+        GameOptions options;
+        options.dataDir = ZORVIC_DATA_DIR;
+        options.clock = &clock;
+        std::string error;
+        game = Game::Boot(options, error);
+        if (!game) ADD_FAILURE() << error;
+    }
+
+    // Frames until the world is up and the hero stands in it.
+    bool Loaded() {
+        for (int i = 0; i < 600; ++i) {
+            game->Frame(platform::Time::kFixedStep);
+            if (Service<hero::Player>::Get() && !Nodes().empty()) return true;
+        }
+        return false;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game->Frame(platform::Time::kFixedStep);
+    }
+    template <class Until>
+    int FramesUntil(Until until, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (until()) return i;
+            game->Frame(platform::Time::kFixedStep);
+        }
+        return -1;
+    }
+
+    platform::World& World() { return game->GetEngine().world; }
+    hero::Player& Hero() { return *Service<hero::Player>::Get(); }
+    std::vector<economy::nodes::Resource*> Nodes() {
+        std::vector<economy::nodes::Resource*> nodes;
+        auto& filter = World().GetFilter<platform::With<core::ResourceComponent>>();
+        for (int i = 0; i < filter.Count(); ++i)
+            nodes.push_back(filter.Get<core::ResourceComponent>(i).resource);
+        return nodes;
+    }
+    platform::Entity RespawnWindow() {
+        auto& windows = World().GetFilter<platform::With<core::WindowComponent>>();
+        for (int i = 0; i < windows.Count(); ++i) {
+            if (windows.Get<core::WindowComponent>(i).type == ui::WindowType::Respawn)
+                return windows.GetEntity(i);
+        }
+        return {};
+    }
+    // The texts of the floating numbers in the air.
+    std::vector<std::string> FloatingTexts() {
+        std::vector<std::string> texts;
+        auto& numbers = World()
+                            .GetFilter<platform::With<core::FloatingTextComponent>,
+                                       platform::Without<core::InPoolMarker>>();
+        for (int i = 0; i < numbers.Count(); ++i) {
+            const ui::FloatingNumber* number = numbers.Get<core::FloatingTextComponent>(i).floatingNumber;
+            if (number && number->text) texts.push_back(number->text->GetText());
+        }
+        return texts;
+    }
+
+    testing::TempDir dir;
+    platform::FakeClock clock{1'767'225'600};
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Loaded());
+    ASSERT_NE(Service<platform::TriggerWorld>::Get(), nullptr);
+    ASSERT_EQ(Service<platform::NavigationWorld>::Get(), &game->Navigation());
+    ASSERT_NE(Service<platform::AnimatorWorld>::Get(), nullptr);
+    // The grid of the world's data, with the hero's agent on it.
+    EXPECT_EQ(game->Navigation().Grid().Width(), 128);
+    EXPECT_EQ(game->Navigation().AgentCount(), 1u);
+    EXPECT_EQ(Service<platform::AnimatorWorld>::Get()->Count(), 1u);
+
+    // Standing among the start zone's nodes the hero swings by itself: the
+    // animator plays the swing, the timer lands the blow.
+    platform::Animator& animator = *Hero().animator;
+    EXPECT_GE(FramesUntil(
+                  [&] { return animator.IsInState("Attack") || animator.NextStateName() == "Attack"; }, 600),
+              0);
+
+    // The stick walks the hero over the grid, and the camera follows at its offset.
+    platform::ScriptedJoystick stick({{0, 100, 0, 1}});
+    stick.SetTime(1);
+    Service<platform::IJoystick>::Set(&stick);
+    const platform::Vector3 from = Hero().GetTransform().Position();
+    Frames(60);
+    const platform::Vector3 to = Hero().GetTransform().Position();
+    EXPECT_NEAR(to.z - from.z, 2.8f, 0.3f);  // Speed 280: 2.8 units a second
+    EXPECT_NEAR(to.x, from.x, 1e-4f);
+    Service<platform::IJoystick>::Unset(&stick);
+    Frames(120);
+    auto& cameras = World().GetFilter<platform::With<core::CameraComponent>>();
+    ASSERT_EQ(cameras.Count(), 1);
+    const platform::Vector3 camera = cameras.Get<core::CameraComponent>(0).transform->Position();
+    const platform::Vector3 hero = Hero().GetTransform().Position();
+    EXPECT_NEAR(camera.x - hero.x, 0, 0.01f);
+    EXPECT_NEAR(camera.y - hero.y, 12, 0.01f);
+    EXPECT_NEAR(camera.z - hero.z, -9, 0.01f);
+}
+
+TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Loaded());
+    economy::nodes::Resource* struck = nullptr;
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      for (auto* node : Nodes()) {
+                          if (node->amount.Value() < node->baseAmount) struck = node;
+                      }
+                      return struck != nullptr;
+                  },
+                  600),
+              0);
+    // The blow is served in its own frame: the number is in the air, the bar up.
+    EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"10"});
+    auto& numbers =
+        World()
+            .GetFilter<platform::With<core::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
+    ASSERT_EQ(numbers.Count(), 1);
+    const platform::Text& grey = *numbers.Get<core::FloatingTextComponent>(0).floatingNumber->text;
+    EXPECT_EQ(grey.color, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_FLOAT_EQ(grey.fontSize, 2.8f);
+    ASSERT_NE(struck->hpBar, nullptr);
+    EXPECT_TRUE(struck->hpBar->IsShown());
+    EXPECT_LT(struck->hpBar->hpSlider->FillAmount(), 1.0f);
+
+    // Used up, it pays into the wallet with a white number at the hero's bar.
+    const float wood = Hero().resourcesData[struck->type];
+    ASSERT_GE(FramesUntil([&] { return struck->IsExhausted(); }, 60 * 20), 0);
+    EXPECT_EQ(Hero().resourcesData[struck->type], wood + 10);
+    const std::vector<std::string> texts = FloatingTexts();
+    const std::string payout = "+10 " + economy::SpriteTag(economy::ResourceTypeName(struck->type));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), payout), texts.end());
+    EXPECT_EQ(struck->VisualState(), economy::nodes::Resource::Visual::Stump);
+    // The number lives its default 1.4 s; the bar trails down to nothing and goes.
+    Frames(90);
+    const std::vector<std::string> later = FloatingTexts();
+    EXPECT_EQ(std::find(later.begin(), later.end(), payout), later.end());
+    Frames(90);
+    EXPECT_FALSE(struck->hpBar->IsShown());
+}
+
+TEST_F(GamePlayTest, DeathOpensTheRespawnWindowAndTheRespawnClosesIt) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Loaded());
+    const platform::Entity window = RespawnWindow();
+    ASSERT_FALSE(window.IsNull());
+    const ui::AWindow& respawn = *World().Get<core::WindowComponent>(window).window;
+    EXPECT_FALSE(World().Has<core::OpenedMarker>(window));
+
+    Hero().currentHealth.SetValue(0);
+    Frames(1);
+    EXPECT_TRUE(Hero().IsDead());
+    EXPECT_TRUE(World().Has<core::OpenedMarker>(window));
+    Frames(30);
+    EXPECT_EQ(respawn.canvasGroup->alpha, 1.0f);
+    EXPECT_TRUE(respawn.canvasGroup->interactable);
+
+    Frames(3 * 60);
+    EXPECT_FALSE(Hero().IsDead());
+    EXPECT_FALSE(World().Has<core::OpenedMarker>(window));
+    EXPECT_FLOAT_EQ(Hero().currentHealth.Value(), 10);  // a tenth of Health
+    Frames(30);
+    EXPECT_EQ(respawn.canvasGroup->alpha, 0.0f);
+    // Back at the closest respawn point of the world, on the grid.
+    EXPECT_TRUE(game->Navigation().Grid().IsWalkable(Hero().GetTransform().Position()));
+}
+
+}  // namespace
+}  // namespace zorvic::app
