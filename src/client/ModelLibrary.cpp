@@ -156,7 +156,7 @@ MeshData RespawnPoint() {
     return mesh;
 }
 
-// Authored for the pointer's local scale of 0.15 on its target: about 1.2
+// Authored for the pointer's local scale of 0.15 on its target: about 1.6
 // units across on a normal node.
 MeshData TargetMarker() {
     MeshData unit;
@@ -172,7 +172,7 @@ MeshData TargetMarker() {
         b.Triangle(tip, base + side * 0.22f, base - side * 0.22f, palette::kMarker);
     }
     MeshData mesh;
-    mesh.Append(unit, glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / kMarkerScale)));
+    mesh.Append(unit, glm::scale(glm::mat4(1.0f), glm::vec3(0.8f / kMarkerScale)));
     return mesh;
 }
 
