@@ -285,9 +285,8 @@ void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, con
     }
 }
 
-void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,
-                          const CameraView& camera, const WidgetInput& input,
-                          std::vector<PlacedWidget>& placed) {
+void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
+                           vec2 screenSize, std::vector<PlacedWidget>& placed) {
     placed.clear();
     struct WorldEntry {
         platform::Canvas* canvas;
@@ -301,20 +300,30 @@ void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canv
         if (canvas->renderMode == platform::RenderMode::Screen) {
             screen.push_back(canvas);
         } else if (const auto anchor = canvas->AnchorPosition()) {
-            if (const auto p = camera.WorldToScreen(*anchor, c.screen))
+            if (const auto p = camera.WorldToScreen(*anchor, screenSize))
                 world.push_back({canvas, p->pixel, p->depth});
         }
     }
-    std::stable_sort(world.begin(), world.end(),
-                     [](const WorldEntry& a, const WorldEntry& b) { return a.depth > b.depth; });
+    // As the engine sorts world canvases: by sorting order, then far ones first.
+    std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.depth > b.depth;
+    });
     std::stable_sort(screen.begin(), screen.end(), [](const platform::Canvas* a, const platform::Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     for (const WorldEntry& entry : world) {
-        const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, c.screen.y);
+        const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, screenSize.y);
         WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
     }
-    for (platform::Canvas* canvas : screen) WidgetLayout::PlaceScreen(*canvas, c.screen, placed);
+    for (platform::Canvas* canvas : screen) WidgetLayout::PlaceScreen(*canvas, screenSize, placed);
+}
+
+void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,
+                          const CameraView& camera, const WidgetInput& input,
+                          std::vector<PlacedWidget>& placed) {
+    Place(canvases, camera, c.screen, placed);
     for (const PlacedWidget& p : placed) DrawPlaced(c, p, input);
 }
 

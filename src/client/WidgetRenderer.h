@@ -1,6 +1,7 @@
 // WidgetRenderer: draws every canvas the game shows with Dear ImGui's draw
 // lists: world canvases (health bars, floating numbers, signs) projected
-// through the camera, far ones first, then screen canvases (HUD, windows,
+// through the camera, by sorting order and then far ones first, then screen
+// canvases (HUD, windows,
 // the loading window) by sorting order. Images draw their sprite (a resource
 // or symbol icon by name, else a rounded panel; no sprite: a plain rectangle)
 // with tint and fill; texts their rich-text runs; controls a simple look of
@@ -24,6 +25,10 @@ public:
     static float WorldPixelsPerUnit(const platform::Canvas& canvas, const CameraView& camera, float depth,
                                     float screenHeight);
 
+    // Every placement of the shown canvases, in drawing order: world canvases
+    // in front of the camera, then screen canvases.
+    static void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
+                      glm::vec2 screen, std::vector<PlacedWidget>& placed);
     // Lays out and draws; `placed` gets every placement in drawing order.
     static void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases,
                      const CameraView& camera, const WidgetInput& input, std::vector<PlacedWidget>& placed);

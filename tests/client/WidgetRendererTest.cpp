@@ -1,0 +1,61 @@
+#include "client/WidgetRenderer.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvic::client {
+namespace {
+
+using platform::Canvas;
+
+constexpr glm::vec2 kScreen(1280, 720);
+
+std::unique_ptr<Canvas> WorldCanvas(const std::string& name, glm::vec3 at, int order = 0) {
+    auto canvas = std::make_unique<Canvas>(name);
+    canvas->rect.sizeDelta = {100, 20};
+    canvas->sortingOrder = order;
+    canvas->AnchorAt(at);
+    return canvas;
+}
+
+std::vector<std::string> Roots(const std::vector<PlacedWidget>& placed) {
+    std::vector<std::string> names;
+    for (const auto& p : placed) {
+        if (!p.widget->Parent()) names.push_back(p.widget->name);
+    }
+    return names;
+}
+
+TEST(WidgetRendererTest, WorldViewsBySortingOrderThenFarFirstThenScreens) {
+    const CameraView camera = CameraView::LookingAt({0, 10, -10}, {0, 0, 0});
+    auto nearBar = WorldCanvas("near bar", {0, 1, -4});
+    auto farBar = WorldCanvas("far bar", {0, 1, 8});
+    auto number = WorldCanvas("number", {0, 1, 9}, 10);  // far, but numbers go over bars
+    auto behind = WorldCanvas("behind", {0, 12, -20});
+    auto hud = std::make_unique<Canvas>("hud");
+    hud->sortingOrder = 5;
+    auto window = std::make_unique<Canvas>("window");
+    window->sortingOrder = 1;
+    auto hidden = std::make_unique<Canvas>("hidden");
+    hidden->SetActive(false);
+    std::vector<PlacedWidget> placed;
+    WidgetRenderer::Place(
+        {hud.get(), number.get(), nearBar.get(), behind.get(), window.get(), farBar.get(), hidden.get()},
+        camera, kScreen, placed);
+    EXPECT_EQ(Roots(placed), (std::vector<std::string>{"far bar", "near bar", "number", "window", "hud"}));
+}
+
+TEST(WidgetRendererTest, WorldViewsKeepTheirWorldSize) {
+    const CameraView camera = CameraView::LookingAt({0, 0, -10}, {0, 0, 0});
+    auto nearBar = WorldCanvas("near", {0, 0, 0});
+    auto farBar = WorldCanvas("far", {0, 0, 10});
+    std::vector<PlacedWidget> placed;
+    WidgetRenderer::Place({nearBar.get(), farBar.get()}, camera, kScreen, placed);
+    ASSERT_EQ(placed.size(), 2u);
+    // Twice as far, half as large.
+    EXPECT_NEAR(placed[0].pixelsPerUnit * 2.0f, placed[1].pixelsPerUnit, 1e-4f);
+    EXPECT_NEAR(placed[1].pixelsPerUnit, WidgetRenderer::WorldPixelsPerUnit(*nearBar, camera, 10, kScreen.y),
+                1e-4f);
+}
+
+}  // namespace
+}  // namespace zorvic::client
