@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -137,6 +140,49 @@ TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
         ++ground;
     }
     EXPECT_GT(grass, ground / 2);
+}
+
+// The save after a run, as `zorvic save export` prints it.
+std::string ExportSave(const std::filesystem::path& save, const testing::TempDir& dir) {
+    return RunShell(std::string("'") + kZorvic + "' save export --save '" + save.string() + "'", dir).output;
+}
+
+// The hero's saved position along z, from an export.
+std::optional<float> SavedZ(const std::string& exported) {
+    std::smatch match;
+    if (!std::regex_search(exported, match, std::regex(R"(lastPosition[^}]*z\\":(-?[0-9.eE+-]+))")))
+        return std::nullopt;
+    return std::stof(match[1].str());
+}
+
+TEST_F(WindowRunTest, ScriptedStickSteersTheHero) {
+    const auto save = dir / "save.db";
+    std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 3, "x": 0, "y": -1}])";
+    const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + save.string() + "' --input '" +
+                                                         (dir / "walk.json").string() + "' --seconds 2.5"),
+                                  dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string saved = ExportSave(save, dir);
+    const auto z = SavedZ(saved);
+    ASSERT_TRUE(z) << saved;
+    EXPECT_LT(*z, -0.5f) << "walked towards the camera (down the screen is -z)";
+}
+
+TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
+    // An open-ended run steered up the screen, ended by SIGTERM as a desktop would.
+    const auto save = dir / "save.db";
+    std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 60, "x": 0, "y": 1}])";
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"'" +
+                                kZorvic + "' --save '" + save.string() + "' --input '" +
+                                (dir / "walk.json").string() +
+                                "' & p=\\$!; sleep 4; kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
+    const ChildRun run = RunShell(command, dir);
+    EXPECT_NE(run.output.find("exit=0"), std::string::npos) << run.output;
+    const auto z = SavedZ(ExportSave(save, dir));
+    ASSERT_TRUE(z);
+    EXPECT_GT(*z, 0.5f);
 }
 
 TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
