@@ -11,7 +11,10 @@
 
 #include "TestSupport.h"
 #include "app/Game.h"
+#include "core/AttackTargetComponent.h"
 #include "core/CameraComponent.h"
+#include "core/EnemyComponent.h"
+#include "core/FloatExtension.h"
 #include "core/FloatingTextComponent.h"
 #include "core/InPoolMarker.h"
 #include "core/OpenedMarker.h"
@@ -19,6 +22,7 @@
 #include "core/ResourceComponent.h"
 #include "core/WindowComponent.h"
 #include "economy/nodes/Resource.h"
+#include "hero/IDamagable.h"
 #include "hero/Player.h"
 #include "platform/Animator.h"
 #include "platform/AnimatorWorld.h"
@@ -30,6 +34,8 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/TriggerWorld.h"
+#include "platform/TweenRunner.h"
+#include "stats/StatModifier.h"
 #include "ui/AWindow.h"
 #include "ui/FloatingNumber.h"
 #include "ui/HPBarAPI.h"
@@ -39,6 +45,13 @@ namespace zorvic::app {
 namespace {
 
 using platform::Service;
+
+// Something to fight until enemies come: takes blows and counts them.
+class Dummy : public platform::Behaviour, public hero::IDamagable {
+public:
+    void ApplyDamage(float damage, hero::DamageType) override { hits.push_back(damage); }
+    std::vector<float> hits;
+};
 
 class GamePlayTest : public ::testing::Test {
 protected:
@@ -210,6 +223,35 @@ TEST_F(GamePlayTest, DeathOpensTheRespawnWindowAndTheRespawnClosesIt) {
     EXPECT_EQ(respawn.canvasGroup->alpha, 0.0f);
     // Back at the closest respawn point of the world, on the grid.
     EXPECT_TRUE(game->Navigation().Grid().IsWalkable(Hero().GetTransform().Position()));
+}
+
+TEST_F(GamePlayTest, ACriticalBlowSlowsTimeAndShakesTheCamera) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Loaded());
+    platform::Scene& world = *game->GetEngine().scenes.GetSceneByName("world");
+    platform::SceneObject& object = world.CreateObject("Dummy");
+    object.transform.SetPosition(platform::Vector3(0, 0, 1.5f));  // closer than any node
+    Dummy& dummy = object.AddBehaviour<Dummy>();
+    const platform::Entity entity = object.GetOrCreateEntity();
+    World().Set<core::AttackTargetComponent>(
+        entity, core::AttackTargetComponent{&object, &object.transform, nullptr, &dummy,
+                                            object.transform.Position()});
+    World().Set<core::EnemyComponent>(entity);
+    stats::StatModifier always("test", stats::StatType::Crit, 100, stats::StatModType::Flat);
+    Hero().playerStats[stats::StatType::Crit].AddModifier(always);
+
+    ASSERT_GE(FramesUntil([&] { return !dummy.hits.empty(); }, 60 * 30), 0);
+    EXPECT_GE(dummy.hits[0], 19.6f);  // Attack 10 x CritMult 200 %
+    EXPECT_LT(platform::Time::timeScale, 0.5f);
+    auto& cameras = World().GetFilter<platform::With<core::CameraComponent>>();
+    platform::SceneObject& camera = cameras.Get<core::CameraComponent>(0).transform->GetSceneObject();
+    EXPECT_EQ(game->GetEngine().tweens.KillTweensOf(camera.lifetime), 1);  // the shake
+    const std::vector<std::string> texts = FloatingTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), core::FloatExtension::Format(dummy.hits[0])),
+              texts.end());
+    Frames(60);
+    EXPECT_EQ(platform::Time::timeScale, 1.0f);
+    Hero().playerStats[stats::StatType::Crit].RemoveModifier(always);
 }
 
 }  // namespace

@@ -9,8 +9,13 @@
 #include "core/DisabledTargetMarker.h"
 #include "core/LongExtension.h"
 #include "core/NumberText.h"
+#include "economy/Cost.h"
 #include "economy/nodes/ResourceRefillSystem.h"
+#include "platform/Canvas.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "stats/StatModifier.h"
+#include "ui/HPBarAPI.h"
 
 namespace zorvic::economy::nodes {
 namespace {
@@ -42,9 +47,84 @@ protected:
         return hits;
     }
 
+    // A health bar over the node, as the node templates carry one.
+    struct Bar {
+        platform::Canvas canvas{"HPBarCanvas"};
+        ui::HPBarAPI* api = nullptr;
+        platform::Image* fill = nullptr;
+        platform::Image* trail = nullptr;
+        platform::Text* loot = nullptr;
+    };
+    Resource& MakeNodeWithBar(ResourceType type, Bar& bar, std::function<void(Resource&)> setUp = {}) {
+        return MakeNode(type, Vector3(2, 0, 0), [&](Resource& node) {
+            bar.canvas.SetActive(false);
+            bar.trail = &bar.canvas.Add<platform::Image>("Trail");
+            bar.fill = &bar.canvas.Add<platform::Image>("Fill");
+            bar.loot = &bar.canvas.Add<platform::Text>("Loot");
+            platform::SceneObject& object = scene.CreateObject("HPBar", &node.GetTransform());
+            bar.api = &object.AddBehaviour<ui::HPBarAPI>();
+            bar.api->canvasC = &bar.canvas;
+            bar.api->hpSlider = bar.fill;
+            bar.api->hpSlider2 = bar.trail;
+            bar.api->costView = bar.loot;
+            node.hpBar = bar.api;
+            if (setUp) setUp(node);
+        });
+    }
+    // Ticks the bar the way the process system would, with the frames.
+    void FramesWithBar(Bar& bar, int count) {
+        for (int i = 0; i < count; ++i) {
+            Frames(1);
+            bar.api->Process(platform::Time::deltaTime);
+        }
+    }
+
     hero::Player& player;
     std::deque<StatModifier> modifiers_;
 };
+
+TEST_F(ResourceTest, TheBarShowsThePayoutAndTheAmountLeft) {
+    Bar bar;
+    Resource& tree = MakeNodeWithBar(ResourceType::Wood, bar);
+    Frames(1);
+    EXPECT_EQ(bar.loot->GetText(), SpriteTag("Wood") + " 10");
+    EXPECT_FLOAT_EQ(bar.fill->FillAmount(), 1);
+    EXPECT_FLOAT_EQ(bar.trail->FillAmount(), 1);
+    EXPECT_FALSE(bar.api->IsShown());
+
+    // A blow brings the bar up for a while at the fraction left.
+    tree.ApplyDamage(10, hero::DamageType::Normal);
+    EXPECT_FLOAT_EQ(bar.fill->FillAmount(), tree.amount.Value() / 10);
+    EXPECT_TRUE(bar.api->IsShown());
+    FramesWithBar(bar, 150);
+    EXPECT_FALSE(bar.api->IsShown());
+
+    // A better drop rate shows in the payout at once.
+    SetStat(StatType::WoodDrop, 150);
+    EXPECT_EQ(bar.loot->GetText(), SpriteTag("Wood") + " 15");
+
+    // Used up it drops to nothing; regrown it is full again without popping up.
+    Exhaust(tree);
+    EXPECT_FLOAT_EQ(bar.fill->FillAmount(), 0);
+    FramesWithBar(bar, 60 * 151);
+    ASSERT_FALSE(Disabled(tree));
+    EXPECT_FLOAT_EQ(bar.fill->FillAmount(), 1);
+    EXPECT_FALSE(bar.api->IsShown());
+    FramesWithBar(bar, 1);
+    EXPECT_FLOAT_EQ(bar.trail->FillAmount(), 1);
+    EXPECT_FALSE(bar.api->IsShown());
+}
+
+TEST_F(ResourceTest, ANodeLeftHalfChoppedStartsItsBarThere) {
+    store.SetString("kept_amount", "5");
+    Bar bar;
+    MakeNodeWithBar(ResourceType::Stone, bar, [](Resource& node) { node.positionText = "kept"; });
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar.fill->FillAmount(), 0.5f);
+    EXPECT_FLOAT_EQ(bar.trail->FillAmount(), 0.5f);
+    EXPECT_FALSE(bar.api->IsShown());
+    EXPECT_EQ(bar.loot->GetText(), SpriteTag("Stone") + " 10");
+}
 
 TEST_F(ResourceTest, AHitAddsTheToolBonusAndShowsTheDamage) {
     SetStat(StatType::WoodDamage, 3);
@@ -172,6 +252,8 @@ TEST_F(ResourceTest, ANodeWithTwoRegrowthsADayShowsTheSignUntilMidnight) {
     });
     platform::SceneObject& sign = scene.CreateObject("Sign", &stone.GetTransform());
     stone.refreshObject = &sign;
+    platform::Text label("Timer");
+    stone.refreshLabel = &label;
     Frames(1);
     EXPECT_EQ(stone.currentCount.Value(), 2);  // a new day since the stamp 0
     for (int regrowth = 0; regrowth < 2; ++regrowth) {
@@ -186,8 +268,10 @@ TEST_F(ResourceTest, ANodeWithTwoRegrowthsADayShowsTheSignUntilMidnight) {
     const std::int64_t midnight = clock.UtcSeconds() - clock.UtcSeconds() % 86400 + 86400;
     EXPECT_EQ(stone.refreshText,
               core::LongExtension::CooldownString(stone.lastRefill.Value(), 86400, 3, clock.UtcSeconds()));
+    EXPECT_EQ(label.GetText(), stone.refreshText);
     Frames(60 * 600);
     EXPECT_TRUE(Disabled(stone));  // respawn time long past, no regrowth left today
+    EXPECT_EQ(label.GetText(), stone.refreshText);
     // Refreshed on every 60th frame: at most a second behind the clock.
     const std::int64_t now = clock.UtcSeconds();
     EXPECT_THAT(

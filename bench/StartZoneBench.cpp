@@ -1,0 +1,60 @@
+// One frame of the whole game in the start zone, as `zorvic sim` plays it:
+// the hero, 36 trees and stones with their health bars, navigation, the
+// hero's animator, tweens, floating numbers and windows. Arg 0: the hero
+// plays by itself (chops what is in reach, waits for regrowth); arg 1: the
+// stick walks it round a circle through the zone every frame, so the agent,
+// turning, targeting and the camera work all the time.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "app/Game.h"
+#include "core/GameData.h"
+#include "platform/IClock.h"
+#include "platform/IJoystick.h"
+#include "platform/Service.h"
+#include "platform/Time.h"
+
+namespace zorvic {
+namespace {
+
+// Round and round: the stick turns once every 4 pi seconds.
+class CircleStick : public platform::IJoystick {
+public:
+    float Horizontal() const override { return std::cos(0.5f * static_cast<float>(platform::Time::time)); }
+    float Vertical() const override { return std::sin(0.5f * static_cast<float>(platform::Time::time)); }
+};
+
+void StartZoneGameFrame(benchmark::State& state) {
+    platform::FakeClock clock(1'767'225'600);
+    app::GameOptions options;
+    options.dataDir = ZORVIC_DATA_DIR;
+    options.clock = &clock;
+    std::string error;
+    auto game = app::Game::Boot(options, error);
+    if (!game) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    CircleStick stick;
+    if (state.range(0) == 1) platform::Service<platform::IJoystick>::Set(&stick);
+    const auto frame = [&] {
+        game->Frame(platform::Time::kFixedStep);
+        clock.Advance(platform::Time::kFixedStep);
+    };
+    // Past the loading screen and the first round of blows.
+    for (int i = 0; i < 60 * 30; ++i) frame();
+    core::GameData* data = platform::Service<core::GameData>::Get();
+    const int before = data ? data->choppedTrees.Value() + data->choppedStones.Value() : 0;
+    for (auto _ : state) frame();
+    if (data) {
+        state.counters["nodes chopped"] =
+            static_cast<double>(data->choppedTrees.Value() + data->choppedStones.Value() - before);
+    }
+    state.counters["entities"] = static_cast<double>(game->GetEngine().world.EntityCount());
+    platform::Service<platform::IJoystick>::Unset(&stick);
+}
+BENCHMARK(StartZoneGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace zorvic
