@@ -1,10 +1,18 @@
-// One frame of the game loop: with an empty world, and with the minimal game
-// (start, main and world scenes loaded, their systems running).
+// One frame of the game loop: with an empty world, with the game as it boots
+// (start, main and world scenes loaded, their systems running), and in the
+// start zone with the hero at work.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <memory>
+#include <string>
+
 #include "app/Game.h"
+#include "core/GameData.h"
 #include "platform/Engine.h"
 #include "platform/IClock.h"
+#include "platform/IJoystick.h"
+#include "platform/Service.h"
 #include "platform/Time.h"
 
 namespace zorvic {
@@ -17,17 +25,22 @@ void EmptyWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(EmptyWorldFrame);
 
-void MinimalGameFrame(benchmark::State& state) {
-    platform::FakeClock clock(1'767'225'600);
+// The game on its data, in memory, on the given clock; nothing (the
+// benchmark skipped with the reason) when it does not boot.
+std::unique_ptr<app::Game> BootGame(platform::FakeClock& clock, benchmark::State& state) {
     app::GameOptions options;
     options.dataDir = ZORVIC_DATA_DIR;
     options.clock = &clock;
     std::string error;
     auto game = app::Game::Boot(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    if (!game) state.SkipWithError(error.c_str());
+    return game;
+}
+
+void MinimalGameFrame(benchmark::State& state) {
+    platform::FakeClock clock(1'767'225'600);
+    auto game = BootGame(clock, state);
+    if (!game) return;
     // Past the loading screen.
     for (int i = 0; i < 120; ++i) game->Frame(platform::Time::kFixedStep);
     for (auto _ : state) {
@@ -36,6 +49,43 @@ void MinimalGameFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(MinimalGameFrame);
+
+// One frame of the whole game in the start zone, as `zorvic sim` plays it:
+// the hero, 36 trees and stones with their health bars, navigation, the
+// hero's animator, tweens, floating numbers and windows. Arg 0: the hero
+// plays by itself (chops what is in reach, waits for regrowth); arg 1: the
+// stick walks it round a circle through the zone every frame, so the agent,
+// turning, targeting and the camera work all the time.
+// Round and round: the stick turns once every 4 pi seconds.
+class CircleStick : public platform::IJoystick {
+public:
+    float Horizontal() const override { return std::cos(0.5f * static_cast<float>(platform::Time::time)); }
+    float Vertical() const override { return std::sin(0.5f * static_cast<float>(platform::Time::time)); }
+};
+
+void StartZoneGameFrame(benchmark::State& state) {
+    platform::FakeClock clock(1'767'225'600);
+    auto game = BootGame(clock, state);
+    if (!game) return;
+    CircleStick stick;
+    if (state.range(0) == 1) platform::Service<platform::IJoystick>::Set(&stick);
+    const auto frame = [&] {
+        game->Frame(platform::Time::kFixedStep);
+        clock.Advance(platform::Time::kFixedStep);
+    };
+    // Past the loading screen and the first round of blows.
+    for (int i = 0; i < 60 * 30; ++i) frame();
+    core::GameData* data = platform::Service<core::GameData>::Get();
+    const int before = data ? data->choppedTrees.Value() + data->choppedStones.Value() : 0;
+    for (auto _ : state) frame();
+    if (data) {
+        state.counters["nodes chopped"] =
+            static_cast<double>(data->choppedTrees.Value() + data->choppedStones.Value() - before);
+    }
+    state.counters["entities"] = static_cast<double>(game->GetEngine().world.EntityCount());
+    platform::Service<platform::IJoystick>::Unset(&stick);
+}
+BENCHMARK(StartZoneGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvic
