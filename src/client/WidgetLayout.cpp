@@ -95,11 +95,13 @@ struct Placer {
                         pen += want.x + hints.spacing;
                         break;
                     }
-                    case ChildLayout::Vertical:
-                        cmax = {innerMin.x + want.x, innerMax.y - pen};
-                        cmin = {innerMin.x, cmax.y - want.y};
+                    case ChildLayout::Vertical: {
+                        const float middle = (innerMin.x + innerMax.x) * 0.5f;
+                        cmax = {middle + want.x * 0.5f, innerMax.y - pen};
+                        cmin = {middle - want.x * 0.5f, cmax.y - want.y};
                         pen += want.y + hints.spacing;
                         break;
+                    }
                     default: {
                         const int column = cell % columns, row = cell / columns;
                         ++cell;

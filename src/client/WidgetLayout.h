@@ -2,8 +2,8 @@
 // the engine's anchored layout (anchors and pivot 0..1 in the parent, position
 // of the pivot relative to the anchors, size beyond the anchors' span; y up in
 // canvas units); containers with a child layout stack their active children
-// (horizontal rows centred on the cross axis, vertical columns and grids from
-// the top left). Each widget's scale and rotation turn it and its children
+// (rows left to right and columns top down, each centred on the other axis;
+// grids from the top left). Each widget's scale and rotation turn it and its children
 // about its pivot. The result, in drawing order, serves both the drawing and
 // the pointer's hit tests.
 #pragma once

@@ -138,9 +138,9 @@ TEST(WidgetLayoutTest, ChildLayoutsStackActiveChildren) {
     const float top = 360 - 150;
     EXPECT_NEAR(ScreenBox(Find(placed, *rows[0])).first.y, top + 5, 1e-3f);
     EXPECT_NEAR(ScreenBox(Find(placed, *rows[2])).first.y, top + 5 + 40 + 10,
-                1e-3f);  // the hidden row leaves no gap
-    EXPECT_NEAR(ScreenBox(Find(placed, *rows[0])).first.x, 590, 1e-3f);
-    EXPECT_NEAR(ScreenBox(Find(placed, free)).first.y, 355, 1e-3f);  // placed by its anchors
+                1e-3f);                                                  // the hidden row leaves no gap
+    EXPECT_NEAR(ScreenBox(Find(placed, *rows[0])).first.x, 600, 1e-3f);  // centred across the column
+    EXPECT_NEAR(ScreenBox(Find(placed, free)).first.y, 355, 1e-3f);      // placed by its anchors
     for (const auto& p : placed) EXPECT_NE(p.widget, rows[1]);
 }
 
