@@ -4,7 +4,6 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include <cstring>
 #include <system_error>
 
 namespace zorvic::client {
@@ -14,14 +13,20 @@ Image Screenshot::Capture(glm::ivec2 size) {
     image.width = size.x;
     image.height = size.y;
     if (size.x <= 0 || size.y <= 0) return image;
-    const std::size_t row = static_cast<std::size_t>(size.x) * 3;
-    std::vector<std::uint8_t> bottomUp(row * static_cast<std::size_t>(size.y));
+    // RGBA is the one read-back format every GL and GLES 3 driver must offer.
+    const std::size_t pixels = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    std::vector<std::uint8_t> bottomUp(pixels * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    image.rgb.resize(bottomUp.size());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    image.rgb.resize(pixels * 3);
     for (int y = 0; y < size.y; ++y) {
-        std::memcpy(image.rgb.data() + static_cast<std::size_t>(y) * row,
-                    bottomUp.data() + static_cast<std::size_t>(size.y - 1 - y) * row, row);
+        const std::uint8_t* from = bottomUp.data() + static_cast<std::size_t>(size.y - 1 - y) * size.x * 4;
+        std::uint8_t* to = image.rgb.data() + static_cast<std::size_t>(y) * size.x * 3;
+        for (int x = 0; x < size.x; ++x) {
+            to[x * 3] = from[x * 4];
+            to[x * 3 + 1] = from[x * 4 + 1];
+            to[x * 3 + 2] = from[x * 4 + 2];
+        }
     }
     return image;
 }
