@@ -125,7 +125,7 @@ Game::~Game() {
     // The scenes go while every service is still there; what their objects
     // write on the way out is kept.
     engine_.reset();
-    if (store_) store_->Flush();
+    if (store_) Flush();
     Service<platform::NavigationWorld>::Unset(navigation_.get());
     Service<platform::TriggerWorld>::Unset(&triggers_);
     Service<core::RunSummary>::Unset(&summary_);
@@ -166,7 +166,15 @@ const platform::DataError* Game::Error() const {
 
 void Game::Flush() {
     sinceFlush_ = 0;
-    store_->Flush();
+    try {
+        store_->Flush();
+        if (flushFailing_) platform::Log::Info("save written again");
+        flushFailing_ = false;
+    } catch (const platform::SaveError& e) {
+        // The writes stay pending and go with the next flush; play goes on.
+        if (!flushFailing_) platform::Log::Warning(std::string("save not written, will retry: ") + e.what());
+        flushFailing_ = true;
+    }
 }
 
 void Game::OnApplicationPause(bool paused) {

@@ -70,6 +70,9 @@ public:
     void OnApplicationQuit() override;
     bool IsQuitting() const { return engine_->application.IsQuitting(); }
 
+    // Writes every pending change. A save that cannot be written (disk full, a
+    // file locked by another program) is reported once and tried again at the
+    // next flush; nothing is lost while the game runs.
     void Flush();
 
     platform::Engine& GetEngine() { return *engine_; }
@@ -100,6 +103,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;
+    bool flushFailing_ = false;
 };
 
 }  // namespace zorvic::app

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <fstream>
 
 #include "TestSupport.h"
 #include "core/GameData.h"
+#include "platform/Log.h"
 #include "platform/Service.h"
 #include "platform/SqliteKeyValueStore.h"
 #include "platform/Time.h"
@@ -61,6 +65,34 @@ TEST_F(GameRootTest, SaveIsFlushedWithinEverySecondOfPlay) {
     }
     EXPECT_GT(frames, 1);
     EXPECT_LE(frames, 60);
+}
+
+TEST_F(GameRootTest, ASaveThatCannotBeWrittenKeepsItsWritesAndPlayGoesOn) {
+    ASSERT_TRUE(game);
+    Frames(120);
+    game->Flush();
+
+    // Another program holding the file's write lock makes every commit fail.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "save.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    platform::Log::ClearRecent();
+    game->Store().SetInt("probe", 7);
+    Frames(130);  // two flushes' worth of play
+    EXPECT_GT(Save().PendingWrites(), 0u);
+    int warnings = 0;
+    for (const auto& line : platform::Log::Recent()) warnings += line.find("save not written") != std::string::npos;
+    EXPECT_EQ(warnings, 1) << "reported once, not every second";
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    Frames(61);  // the next periodic flush retries
+    const auto lines = platform::Log::Recent();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find("save written again") != std::string::npos;
+    }));
+    game.reset();
+    EXPECT_EQ(platform::SqliteKeyValueStore::Open(dir / "save.db")->GetInt("probe", 0), 7);
 }
 
 TEST_F(GameRootTest, PauseFocusLossAndQuitRaiseTheStopEventAndFlush) {
