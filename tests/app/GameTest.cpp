@@ -81,7 +81,8 @@ TEST_F(GameRootTest, ASaveThatCannotBeWrittenKeepsItsWritesAndPlayGoesOn) {
     Frames(130);  // two flushes' worth of play
     EXPECT_GT(Save().PendingWrites(), 0u);
     int warnings = 0;
-    for (const auto& line : platform::Log::Recent()) warnings += line.find("save not written") != std::string::npos;
+    for (const auto& line : platform::Log::Recent())
+        warnings += line.find("save not written") != std::string::npos;
     EXPECT_EQ(warnings, 1) << "reported once, not every second";
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
