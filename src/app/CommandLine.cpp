@@ -7,6 +7,7 @@
 
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
+#include "app/CliChecks.h"
 #include "app/SaveTransfer.h"
 #include "app/SimCommand.h"
 #include "platform/Log.h"
@@ -89,9 +90,9 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     cli.add_option("--screenshot", screenshot, "play, write a PNG of the window to FILE and exit")
         ->type_name("FILE");
     auto* framesOption =
-        cli.add_option("--frames", frames, "play this many frames, then exit")->check(CLI::PositiveNumber);
+        cli.add_option("--frames", frames, "play this many frames, then exit")->check(PositiveNumberCheck());
     cli.add_option("--seconds", seconds, "play this many seconds of game time, then exit")
-        ->check(CLI::PositiveNumber)
+        ->check(PositiveNumberCheck())
         ->excludes(framesOption);
     cli.add_option("--input", inputFile, "steer with the joystick segments of FILE instead of the player")
         ->check(CLI::ExistingFile)

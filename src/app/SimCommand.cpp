@@ -8,6 +8,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/CliChecks.h"
 #include "app/Game.h"
 #include "app/PlayReport.h"
 #include "app/QuitSignals.h"
@@ -58,7 +59,7 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     auto* sim = cli.add_subcommand("sim", "run the game headless for a while and print a JSON summary");
     sim->add_option("--seconds", request.seconds, "simulated seconds to run")
         ->required()
-        ->check(CLI::PositiveNumber);
+        ->check(PositiveNumberCheck());
     sim->add_option("--seed", request.seed, "seed of the random source (default 0)");
     sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
     sim->add_option("--config", request.configPath, "settings file to use");

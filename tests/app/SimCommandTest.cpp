@@ -227,5 +227,21 @@ TEST(SimProgramTest, TheProgramPrintsItsSummaryAndExitsZero) {
     EXPECT_EQ(summary["frames"], 3600);
 }
 
+TEST(SimProgramTest, BadSecondsAreRefusedWithAReadableMessage) {
+    const struct {
+        const char* value;
+        const char* message;
+    } cases[] = {{"-5", "must be above 0, not -5"},
+                 {"0", "must be above 0, not 0"},
+                 {"abc", "\"abc\" is not a number"},
+                 {"inf", "\"inf\" is not a number"}};
+    for (const auto& c : cases) {
+        const auto result = testing::RunZorvic({"sim", "--seconds", c.value});
+        EXPECT_NE(result.exitCode, 0) << c.value;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_TRUE(result.out.empty()) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace zorvic::app
