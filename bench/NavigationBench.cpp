@@ -1,5 +1,6 @@
-// A* paths across a 256 x 256 navigation grid: open ground, scattered rocks,
-// and a maze of walls that forces long detours.
+// Paths across a 256 x 256 navigation grid: open ground, scattered rocks, and
+// a maze of walls that forces long detours; and over the rocks to a goal
+// walled in, which has to search all the ground it can reach.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -29,8 +30,8 @@ NavGrid MakeGrid(int kind) {
     return grid;
 }
 
-void BM_AStarAcross256(benchmark::State& state) {
-    const NavGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+// From one corner of the grid to the other, again and again.
+void PathsCornerToCorner(benchmark::State& state, const NavGrid& grid) {
     PathFinder finder;
     std::vector<Vector3> corners;
     const Vector3 from{2.5f, 0, 2.5f}, to{253.5f, 0, 253.5f};
@@ -41,7 +42,34 @@ void BM_AStarAcross256(benchmark::State& state) {
     state.counters["expanded"] = finder.LastExpanded();
     state.counters["corners"] = static_cast<double>(corners.size());
 }
+
+void BM_AStarAcross256(benchmark::State& state) {
+    const NavGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+    PathsCornerToCorner(state, grid);
+}
 BENCHMARK(BM_AStarAcross256)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void BM_AStarToWalledGoal256(benchmark::State& state) {
+    NavGrid grid = MakeGrid(1);
+    grid.Block(NavShape::Rect(240, 240, 256, 241));
+    grid.Block(NavShape::Rect(240, 241, 241, 256));
+    PathsCornerToCorner(state, grid);
+}
+BENCHMARK(BM_AStarToWalledGoal256)->Unit(benchmark::kMicrosecond);
+
+// The first path after walkability changed works out the grid's regions again.
+void BM_NavGridRegions256(benchmark::State& state) {
+    NavGrid grid = MakeGrid(static_cast<int>(state.range(0)));
+    const auto gate = grid.AddObstacle(NavShape::Rect(128, 100, 130, 102));
+    const int from = grid.Index(2, 2), to = grid.Index(253, 253);
+    bool enabled = true;
+    for (auto _ : state) {
+        enabled = !enabled;
+        grid.SetObstacleEnabled(gate, enabled);
+        benchmark::DoNotOptimize(grid.Connected(from, to));
+    }
+}
+BENCHMARK(BM_NavGridRegions256)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvic::platform

@@ -1,6 +1,7 @@
 #include "platform/NavGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -13,7 +14,26 @@ NavGrid::NavGrid(Vector2 origin, float cellSize, int width, int height)
       height_(std::max(1, height)),
       fixed_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0),
       dynamic_(fixed_.size(), 0),
-      walkable_(fixed_.size(), 1) {}
+      walkable_(fixed_.size(), 1),
+      rowWords_((width_ + 63) / 64),
+      columnWords_((height_ + 63) / 64),
+      rowBits_(static_cast<std::size_t>(rowWords_) * static_cast<std::size_t>(height_)),
+      columnBits_(static_cast<std::size_t>(columnWords_) * static_cast<std::size_t>(width_)) {
+    for (int index = 0; index < static_cast<int>(walkable_.size()); ++index) Refresh(index);
+}
+
+void NavGrid::Refresh(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    const bool walkable = !fixed_[i] && dynamic_[i] == 0;
+    walkable_[i] = walkable;
+    const int x = index % width_, z = index / width_;
+    const auto set = [walkable](std::uint64_t& word, int bit) {
+        const std::uint64_t mask = std::uint64_t{1} << bit;
+        word = walkable ? word | mask : word & ~mask;
+    };
+    set(rowBits_[static_cast<std::size_t>(z * rowWords_ + x / 64)], x % 64);
+    set(columnBits_[static_cast<std::size_t>(x * columnWords_ + z / 64)], z % 64);
+}
 
 NavCell NavGrid::CellAt(const Vector3& world) const {
     return {static_cast<int>(std::floor((world.x - origin_.x) / cellSize_)),
@@ -97,6 +117,70 @@ void NavGrid::RemoveObstacle(ObstacleId id) {
     obstacles_[id].alive = false;
     obstacles_[id].cells.clear();
     obstacles_[id].cells.shrink_to_fit();
+}
+
+bool NavGrid::Connected(int a, int b) const {
+    if (!IsWalkableIndex(a) || !IsWalkableIndex(b)) return false;
+    if (regions_.empty() || regionsVersion_ != version_) FindRegions();
+    return regions_[static_cast<std::size_t>(a)] == regions_[static_cast<std::size_t>(b)];
+}
+
+namespace {
+
+// The first cell from x on (up to n) whose bit is set, or clear when want is false.
+int NextBit(const std::uint64_t* line, int words, int n, int x, bool want) {
+    if (x >= n) return n;
+    std::uint64_t mask = ~std::uint64_t{0} << (x & 63);
+    for (int w = x >> 6; w < words; ++w, mask = ~std::uint64_t{0}) {
+        const std::uint64_t bits = (want ? line[w] : ~line[w]) & mask;
+        if (bits) return std::min(n, (w << 6) + std::countr_zero(bits));
+    }
+    return n;
+}
+
+}  // namespace
+
+void NavGrid::FindRegions() const {
+    // Runs of walkable cells along each row, joined to the runs they touch in
+    // the row before. Side neighbours suffice: a diagonal step needs both
+    // cells beside it free.
+    struct Run {
+        int z, begin, end;
+    };
+    std::vector<Run> runs;
+    std::vector<int> parent;
+    const auto root = [&parent](int run) {
+        while (parent[static_cast<std::size_t>(run)] != run) {
+            auto& up = parent[static_cast<std::size_t>(run)];
+            up = parent[static_cast<std::size_t>(up)];
+            run = up;
+        }
+        return run;
+    };
+    std::size_t before = 0, beforeEnd = 0;
+    for (int z = 0; z < height_; ++z) {
+        const std::size_t rowBegin = runs.size();
+        const std::uint64_t* line = WalkableRowBits(z);
+        for (int x = NextBit(line, rowWords_, width_, 0, true); x < width_;) {
+            const int end = NextBit(line, rowWords_, width_, x, false);
+            const int id = static_cast<int>(runs.size());
+            runs.push_back({z, x, end});
+            parent.push_back(id);
+            while (before < beforeEnd && runs[before].end <= x) ++before;
+            for (std::size_t k = before; k < beforeEnd && runs[k].begin < end; ++k) {
+                parent[static_cast<std::size_t>(root(id))] = root(static_cast<int>(k));
+            }
+            x = NextBit(line, rowWords_, width_, end, true);
+        }
+        before = rowBegin;
+        beforeEnd = runs.size();
+    }
+    regions_.assign(walkable_.size(), -1);
+    regionsVersion_ = version_;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto row = regions_.begin() + static_cast<std::ptrdiff_t>(runs[i].z) * width_;
+        std::fill(row + runs[i].begin, row + runs[i].end, root(static_cast<int>(i)));
+    }
 }
 
 std::optional<NavCell> NavGrid::NearestWalkable(const Vector3& world, int maxCells) const {

@@ -59,12 +59,30 @@ public:
         return IsWalkable(c.x, c.z);
     }
 
+    // Walkability again, one bit a cell, for scanning many cells at once: bit
+    // (i % 64) of word (i / 64) is cell i along a row (x) or a column (z).
+    // Bits past the end of a line are clear. z or x must be in bounds.
+    int RowWords() const { return rowWords_; }
+    const std::uint64_t* WalkableRowBits(int z) const {
+        return rowBits_.data() + static_cast<std::size_t>(z) * static_cast<std::size_t>(rowWords_);
+    }
+    int ColumnWords() const { return columnWords_; }
+    const std::uint64_t* WalkableColumnBits(int x) const {
+        return columnBits_.data() + static_cast<std::size_t>(x) * static_cast<std::size_t>(columnWords_);
+    }
+
     void Block(const NavShape& shape);
 
     ObstacleId AddObstacle(const NavShape& shape, bool enabled = true);
     void SetObstacleEnabled(ObstacleId id, bool enabled);
     bool IsObstacleEnabled(ObstacleId id) const;
     void RemoveObstacle(ObstacleId id);
+
+    // Whether walkable ground joins two cells (by index; false when either is
+    // blocked). The regions are worked out on the first call after
+    // walkability changed and kept, so this is not safe to call from two
+    // threads at once.
+    bool Connected(int a, int b) const;
 
     // The walkable cell nearest a point, searched up to maxCells rings away.
     std::optional<NavCell> NearestWalkable(const Vector3& world, int maxCells) const;
@@ -75,10 +93,8 @@ public:
 private:
     template <class F>
     void ForCellsOf(const NavShape& shape, F&& visit) const;
-    void Refresh(int index) {
-        const auto i = static_cast<std::size_t>(index);
-        walkable_[i] = !fixed_[i] && dynamic_[i] == 0;
-    }
+    void Refresh(int index);
+    void FindRegions() const;
 
     struct Obstacle {
         std::vector<int> cells;
@@ -93,8 +109,14 @@ private:
     std::vector<std::uint8_t> fixed_;
     std::vector<std::uint16_t> dynamic_;
     std::vector<std::uint8_t> walkable_;  // neither fixed nor under an obstacle
+    int rowWords_;
+    int columnWords_;
+    std::vector<std::uint64_t> rowBits_;
+    std::vector<std::uint64_t> columnBits_;
     std::vector<Obstacle> obstacles_;
     std::uint64_t version_ = 0;
+    mutable std::vector<int> regions_;  // per cell: its region, or -1 when blocked
+    mutable std::uint64_t regionsVersion_ = 0;
 };
 
 }  // namespace zorvic::platform

@@ -4,25 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/NavCost.h"
+
 namespace zorvic::platform {
 
-namespace {
-
-// Costs in tenths of a cell: 10 straight, 14 diagonal. With the matching
-// octile estimate the costs stay whole numbers and f never grows by more than
-// two diagonal steps per expansion, so a ring of 32 buckets orders the open
-// cells exactly (Dial's algorithm) without a heap.
-constexpr int kStraight = 10;
-constexpr int kDiagonalCost = 14;
-
-int Octile(int ax, int az, int bx, int bz) {
-    const int dx = std::abs(ax - bx);
-    const int dz = std::abs(az - bz);
-    return kStraight * std::max(dx, dz) + (kDiagonalCost - kStraight) * std::min(dx, dz);
-}
-
-}  // namespace
-
+// With whole-number costs f never grows by more than two diagonal steps per
+// expansion, so a ring of 32 buckets orders the open cells exactly (Dial's
+// algorithm) without a heap.
 void PathFinder::Prepare(std::size_t cells) {
     if (g_.size() != cells) {
         g_.assign(cells, 0);
@@ -46,7 +34,7 @@ bool PathFinder::Search(const NavGrid& grid, int start, int goal, int& reached) 
     g_[static_cast<std::size_t>(start)] = 0;
     parent_[static_cast<std::size_t>(start)] = -1;
     seen_[static_cast<std::size_t>(start)] = stamp_;
-    int f = Octile(start % width, start / width, gx, gz);
+    int f = NavOctile(start % width, start / width, gx, gz);
     buckets_[static_cast<std::size_t>(f) % kBuckets].push_back(start);
     std::size_t open = 1;
     int best = start;
@@ -71,7 +59,7 @@ bool PathFinder::Search(const NavGrid& grid, int start, int goal, int& reached) 
             return true;
         }
         const int cx = current % width, cz = current / width;
-        const int h = Octile(cx, cz, gx, gz);
+        const int h = NavOctile(cx, cz, gx, gz);
         if (h < bestH || (h == bestH && g_[ci] < g_[static_cast<std::size_t>(best)])) {
             best = current;
             bestH = h;
@@ -87,12 +75,12 @@ bool PathFinder::Search(const NavGrid& grid, int start, int goal, int& reached) 
             }
             const auto ni = static_cast<std::size_t>(next);
             if (closed_[ni] == stamp_) continue;
-            const int cost = g_[ci] + (k >= 4 ? kDiagonalCost : kStraight);
+            const int cost = g_[ci] + (k >= 4 ? kNavDiagonalCost : kNavStraightCost);
             if (seen_[ni] == stamp_ && cost >= g_[ni]) continue;
             seen_[ni] = stamp_;
             g_[ni] = cost;
             parent_[ni] = current;
-            const int nf = cost + Octile(nx, nz, gx, gz);
+            const int nf = cost + NavOctile(nx, nz, gx, gz);
             buckets_[static_cast<std::size_t>(nf) % kBuckets].push_back(next);
             ++open;
         }
@@ -111,19 +99,23 @@ NavPathStatus PathFinder::FindPath(const NavGrid& grid, const Vector3& start, co
     const auto goalCell =
         goalWalkable ? std::optional<NavCell>(rawGoal) : grid.NearestWalkable(goal, kSnapCells);
 
-    Prepare(static_cast<std::size_t>(grid.Width()) * static_cast<std::size_t>(grid.Height()));
     const int from = grid.Index(startCell->x, startCell->z);
     // With no walkable ground near the goal, head for the cell nearest it.
     const NavCell aim = goalCell ? *goalCell
                                  : NavCell{std::clamp(rawGoal.x, 0, grid.Width() - 1),
                                            std::clamp(rawGoal.z, 0, grid.Height() - 1)};
     const int to = grid.Index(aim.x, aim.z);
-    int reached = from;
-    const bool found = Search(grid, from, to, reached);
-
+    int reached = to;
     cells_.clear();
-    for (int at = reached; at != -1; at = parent_[static_cast<std::size_t>(at)]) cells_.push_back(at);
-    std::reverse(cells_.begin(), cells_.end());
+    bool found = grid.Connected(from, to) && jumps_.FindCells(grid, from, to, cells_);
+    lastExpanded_ = jumps_.LastExpanded();
+    if (!found) {
+        // No way there: search cell by cell for the reachable cell nearest it.
+        Prepare(static_cast<std::size_t>(grid.Width()) * static_cast<std::size_t>(grid.Height()));
+        found = Search(grid, from, to, reached);
+        for (int at = reached; at != -1; at = parent_[static_cast<std::size_t>(at)]) cells_.push_back(at);
+        std::reverse(cells_.begin(), cells_.end());
+    }
 
     const float y = start.y;
     const bool startOnGrid = grid.IsWalkable(start);

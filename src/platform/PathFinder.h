@@ -1,10 +1,12 @@
-// PathFinder: A* over a NavGrid with eight neighbours. A diagonal step needs
-// both cells beside it free, so paths never cut a blocked corner. The cell
-// path is then straightened: a corner is kept only where the straight line
-// from the last kept corner would cross a blocked cell.
+// PathFinder: shortest paths over a NavGrid with eight neighbours. A diagonal
+// step needs both cells beside it free, so paths never cut a blocked corner.
+// A jump point search finds the cell path; the cell path is then straightened:
+// a corner is kept only where the straight line from the last kept corner
+// would cross a blocked cell.
 //
-// An unreachable goal gives a partial path to the reachable cell nearest it;
-// a start off the walkable ground is moved to the nearest walkable cell.
+// An unreachable goal gives a partial path to the reachable cell nearest it,
+// found by a cell-by-cell A* (run only when the jump point search finds no
+// way); a start off the walkable ground is moved to the nearest walkable cell.
 // The search arrays are kept between calls, so a search allocates nothing
 // once the grid size is known.
 #pragma once
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/JumpPointSearch.h"
 #include "platform/Math.h"
 #include "platform/NavGrid.h"
 
@@ -37,7 +40,8 @@ public:
     // Whether the straight segment crosses only walkable cells (corner-exact).
     static bool LineOfSight(const NavGrid& grid, const Vector3& from, const Vector3& to);
 
-    // Cells expanded by the last search (for tests and tuning).
+    // Nodes expanded by the last search (for tests and tuning): jump points
+    // when the goal was reached, cells when the nearest reachable one was sought.
     int LastExpanded() const { return lastExpanded_; }
 
 private:
@@ -46,6 +50,7 @@ private:
     bool Search(const NavGrid& grid, int start, int goal, int& reached);
     void Prepare(std::size_t cells);
 
+    JumpPointSearch jumps_;
     std::vector<int> g_;
     std::vector<int> parent_;
     std::vector<std::uint32_t> seen_;                 // search stamp when g_ is valid
