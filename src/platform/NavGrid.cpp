@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/NavCost.h"
+
 namespace zorvic::platform {
 
 NavGrid::NavGrid(Vector2 origin, float cellSize, int width, int height)
@@ -119,10 +121,48 @@ void NavGrid::RemoveObstacle(ObstacleId id) {
     obstacles_[id].cells.shrink_to_fit();
 }
 
+void NavGrid::EnsureRegions() const {
+    if (regions_.empty() || regionsVersion_ != version_) FindRegions();
+}
+
 bool NavGrid::Connected(int a, int b) const {
     if (!IsWalkableIndex(a) || !IsWalkableIndex(b)) return false;
-    if (regions_.empty() || regionsVersion_ != version_) FindRegions();
+    EnsureRegions();
     return regions_[static_cast<std::size_t>(a)] == regions_[static_cast<std::size_t>(b)];
+}
+
+int NavGrid::NearestConnected(int from, NavCell aim) const {
+    if (!IsWalkableIndex(from)) return -1;
+    EnsureRegions();
+    const int region = regions_[static_cast<std::size_t>(from)];
+    const int fromX = from % width_, fromZ = from / width_;
+    int best = -1, bestH = 0, bestD = 0;
+    const auto consider = [&](int x, int z) {
+        const int index = z * width_ + x;
+        if (regions_[static_cast<std::size_t>(index)] != region) return;
+        const int h = NavOctile(x, z, aim.x, aim.z);
+        const int d = NavOctile(x, z, fromX, fromZ);
+        if (best < 0 || h < bestH || (h == bestH && d < bestD)) {
+            best = index;
+            bestH = h;
+            bestD = d;
+        }
+    };
+    // Ring r holds the cells r steps from aim, none nearer than r straight
+    // steps, so once that passes the best found no later ring can beat it.
+    const int rings = std::max({aim.x + 1, width_ - aim.x, aim.z + 1, height_ - aim.z});
+    for (int r = 0; r < rings && (best < 0 || kNavStraightCost * r <= bestH); ++r) {
+        const int x0 = std::max(0, aim.x - r), x1 = std::min(width_ - 1, aim.x + r);
+        for (int z = std::max(0, aim.z - r); z <= std::min(height_ - 1, aim.z + r); ++z) {
+            if (z == aim.z - r || z == aim.z + r) {
+                for (int x = x0; x <= x1; ++x) consider(x, z);
+            } else {
+                if (aim.x - r >= 0) consider(aim.x - r, z);
+                if (r > 0 && aim.x + r < width_) consider(aim.x + r, z);
+            }
+        }
+    }
+    return best;
 }
 
 namespace {

@@ -84,6 +84,10 @@ public:
     // threads at once.
     bool Connected(int a, int b) const;
 
+    // The cell joined to from (an index) nearest aim by octile distance, the
+    // one nearer from among equals; -1 when from is blocked.
+    int NearestConnected(int from, NavCell aim) const;
+
     // The walkable cell nearest a point, searched up to maxCells rings away.
     std::optional<NavCell> NearestWalkable(const Vector3& world, int maxCells) const;
 
@@ -94,6 +98,7 @@ private:
     template <class F>
     void ForCellsOf(const NavShape& shape, F&& visit) const;
     void Refresh(int index);
+    void EnsureRegions() const;
     void FindRegions() const;
 
     struct Obstacle {

@@ -4,90 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/NavCost.h"
-
 namespace zorvic::platform {
-
-// With whole-number costs f never grows by more than two diagonal steps per
-// expansion, so a ring of 32 buckets orders the open cells exactly (Dial's
-// algorithm) without a heap.
-void PathFinder::Prepare(std::size_t cells) {
-    if (g_.size() != cells) {
-        g_.assign(cells, 0);
-        parent_.assign(cells, -1);
-        seen_.assign(cells, 0);
-        closed_.assign(cells, 0);
-        stamp_ = 0;
-    }
-    if (++stamp_ == 0) {  // wrapped: clear the stamps once
-        std::fill(seen_.begin(), seen_.end(), 0);
-        std::fill(closed_.begin(), closed_.end(), 0);
-        stamp_ = 1;
-    }
-    for (auto& bucket : buckets_) bucket.clear();
-}
-
-bool PathFinder::Search(const NavGrid& grid, int start, int goal, int& reached) {
-    const int width = grid.Width();
-    const int height = grid.Height();
-    const int gx = goal % width, gz = goal / width;
-    g_[static_cast<std::size_t>(start)] = 0;
-    parent_[static_cast<std::size_t>(start)] = -1;
-    seen_[static_cast<std::size_t>(start)] = stamp_;
-    int f = NavOctile(start % width, start / width, gx, gz);
-    buckets_[static_cast<std::size_t>(f) % kBuckets].push_back(start);
-    std::size_t open = 1;
-    int best = start;
-    int bestH = f;
-    lastExpanded_ = 0;
-
-    static constexpr int kDx[8] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int kDz[8] = {0, 0, 1, -1, 1, -1, 1, -1};
-    while (open > 0) {
-        auto* bucket = &buckets_[static_cast<std::size_t>(f) % kBuckets];
-        while (bucket->empty()) bucket = &buckets_[static_cast<std::size_t>(++f) % kBuckets];
-        // Last in, first out: among equal f the deepest cell goes first.
-        const int current = bucket->back();
-        bucket->pop_back();
-        --open;
-        const auto ci = static_cast<std::size_t>(current);
-        if (closed_[ci] == stamp_) continue;  // a stale entry
-        closed_[ci] = stamp_;
-        ++lastExpanded_;
-        if (current == goal) {
-            reached = goal;
-            return true;
-        }
-        const int cx = current % width, cz = current / width;
-        const int h = NavOctile(cx, cz, gx, gz);
-        if (h < bestH || (h == bestH && g_[ci] < g_[static_cast<std::size_t>(best)])) {
-            best = current;
-            bestH = h;
-        }
-        for (int k = 0; k < 8; ++k) {
-            const int nx = cx + kDx[k], nz = cz + kDz[k];
-            if (nx < 0 || nz < 0 || nx >= width || nz >= height) continue;
-            const int next = nz * width + nx;
-            if (!grid.IsWalkableIndex(next)) continue;
-            if (k >= 4 &&
-                (!grid.IsWalkableIndex(cz * width + nx) || !grid.IsWalkableIndex(nz * width + cx))) {
-                continue;
-            }
-            const auto ni = static_cast<std::size_t>(next);
-            if (closed_[ni] == stamp_) continue;
-            const int cost = g_[ci] + (k >= 4 ? kNavDiagonalCost : kNavStraightCost);
-            if (seen_[ni] == stamp_ && cost >= g_[ni]) continue;
-            seen_[ni] = stamp_;
-            g_[ni] = cost;
-            parent_[ni] = current;
-            const int nf = cost + NavOctile(nx, nz, gx, gz);
-            buckets_[static_cast<std::size_t>(nf) % kBuckets].push_back(next);
-            ++open;
-        }
-    }
-    reached = best;
-    return false;
-}
 
 NavPathStatus PathFinder::FindPath(const NavGrid& grid, const Vector3& start, const Vector3& goal,
                                    std::vector<Vector3>& corners) {
@@ -105,17 +22,11 @@ NavPathStatus PathFinder::FindPath(const NavGrid& grid, const Vector3& start, co
                                  : NavCell{std::clamp(rawGoal.x, 0, grid.Width() - 1),
                                            std::clamp(rawGoal.z, 0, grid.Height() - 1)};
     const int to = grid.Index(aim.x, aim.z);
-    int reached = to;
-    cells_.clear();
-    bool found = grid.Connected(from, to) && jumps_.FindCells(grid, from, to, cells_);
+    // No way there: go to the reachable cell nearest it instead.
+    const bool found = grid.Connected(from, to);
+    const int reached = found ? to : grid.NearestConnected(from, aim);
+    jumps_.FindCells(grid, from, reached, cells_);
     lastExpanded_ = jumps_.LastExpanded();
-    if (!found) {
-        // No way there: search cell by cell for the reachable cell nearest it.
-        Prepare(static_cast<std::size_t>(grid.Width()) * static_cast<std::size_t>(grid.Height()));
-        found = Search(grid, from, to, reached);
-        for (int at = reached; at != -1; at = parent_[static_cast<std::size_t>(at)]) cells_.push_back(at);
-        std::reverse(cells_.begin(), cells_.end());
-    }
 
     const float y = start.y;
     const bool startOnGrid = grid.IsWalkable(start);

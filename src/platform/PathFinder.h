@@ -4,14 +4,13 @@
 // a corner is kept only where the straight line from the last kept corner
 // would cross a blocked cell.
 //
-// An unreachable goal gives a partial path to the reachable cell nearest it,
-// found by a cell-by-cell A* (run only when the jump point search finds no
-// way); a start off the walkable ground is moved to the nearest walkable cell.
+// An unreachable goal gives a partial path to the reachable cell nearest it
+// (by octile distance); a start off the walkable ground is moved to the
+// nearest walkable cell.
 // The search arrays are kept between calls, so a search allocates nothing
 // once the grid size is known.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,25 +39,13 @@ public:
     // Whether the straight segment crosses only walkable cells (corner-exact).
     static bool LineOfSight(const NavGrid& grid, const Vector3& from, const Vector3& to);
 
-    // Nodes expanded by the last search (for tests and tuning): jump points
-    // when the goal was reached, cells when the nearest reachable one was sought.
+    // Jump points expanded by the last search (for tests and tuning).
     int LastExpanded() const { return lastExpanded_; }
 
 private:
-    static constexpr std::size_t kBuckets = 32;
-
-    bool Search(const NavGrid& grid, int start, int goal, int& reached);
-    void Prepare(std::size_t cells);
-
     JumpPointSearch jumps_;
-    std::vector<int> g_;
-    std::vector<int> parent_;
-    std::vector<std::uint32_t> seen_;                 // search stamp when g_ is valid
-    std::vector<std::uint32_t> closed_;               // search stamp when expanded
-    std::array<std::vector<int>, kBuckets> buckets_;  // open cells by f, modulo the ring
     std::vector<int> cells_;
     std::vector<std::size_t> turns_;
-    std::uint32_t stamp_ = 0;
     int lastExpanded_ = 0;
 };
 

@@ -59,6 +59,36 @@ int ReferenceCost(const NavGrid& grid, int start, int goal) {
     return -1;
 }
 
+// Every cell a walk from start can reach, by flood fill over legal moves.
+std::vector<int> ReachableFrom(const NavGrid& grid, int start) {
+    const int w = grid.Width(), h = grid.Height();
+    std::vector<std::uint8_t> seen(static_cast<std::size_t>(w * h), 0);
+    std::vector<int> reached{start}, todo{start};
+    seen[static_cast<std::size_t>(start)] = 1;
+    while (!todo.empty()) {
+        const int cell = todo.back();
+        todo.pop_back();
+        for (int dz = -1; dz <= 1; ++dz) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = cell % w + dx, z = cell / w + dz;
+                if (!grid.InBounds(x, z)) continue;
+                const int next = grid.Index(x, z);
+                if (seen[static_cast<std::size_t>(next)] || StepCost(grid, cell, next) < 0) continue;
+                seen[static_cast<std::size_t>(next)] = 1;
+                reached.push_back(next);
+                todo.push_back(next);
+            }
+        }
+    }
+    return reached;
+}
+
+int OctileCells(const NavGrid& grid, int a, int b) {
+    const int w = grid.Width();
+    const int dx = std::abs(a % w - b % w), dz = std::abs(a / w - b / w);
+    return 10 * std::max(dx, dz) + 4 * std::min(dx, dz);
+}
+
 enum class Layout { Rocks, Maze, DiagonalWalls };
 
 struct GridCase {
@@ -197,6 +227,17 @@ TEST_P(JumpPointSearchGrids, PathFinderLegsStayOnWalkableGround) {
         EXPECT_EQ(corners.front(), from);
         if (status == NavPathStatus::Complete) {
             EXPECT_EQ(corners.back(), to);
+        } else {
+            // The partial path ends on the reachable cell nearest the goal.
+            int nearest = -1;
+            for (const int cell : ReachableFrom(grid, start)) {
+                const int h = OctileCells(grid, cell, goal);
+                if (nearest < 0 || h < nearest) nearest = h;
+            }
+            const NavCell end = grid.CellAt(corners.back());
+            EXPECT_EQ(corners.back(), grid.CellCenter(end.x, end.z));
+            EXPECT_EQ(OctileCells(grid, grid.Index(end.x, end.z), goal), nearest)
+                << "from " << start << " to " << goal;
         }
         float length = 0;
         for (std::size_t i = 1; i < corners.size(); ++i) {

@@ -65,5 +65,20 @@ TEST(NavGridTest, ConnectedFollowsObstaclesAsTheyChange) {
     EXPECT_FALSE(corner.Connected(corner.Index(0, 0), corner.Index(1, 1)));
 }
 
+TEST(NavGridTest, NearestConnectedStaysOnTheStartsSideAndBreaksTiesTowardIt) {
+    NavGrid grid({0, 0}, 1, 100, 20);
+    grid.Block(NavShape::Rect(49, 9, 52, 12));  // a rock round the aim
+    const NavCell inRock{50, 10};
+    // Four cells two steps from the aim tie; the one nearer the start wins.
+    EXPECT_EQ(grid.NearestConnected(grid.Index(5, 2), inRock), grid.Index(48, 10));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(95, 18), inRock), grid.Index(52, 10));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(50, 10), inRock), -1);  // a blocked start
+    // Across a river the far bank does not count, however near.
+    grid.Block(NavShape::Rect(0, 14, 100, 15));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(5, 2), {50, 15}), grid.Index(50, 13));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(5, 2), {99, 19}), grid.Index(99, 13));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(5, 19), {0, 0}), grid.Index(0, 15));
+}
+
 }  // namespace
 }  // namespace zorvic::platform
