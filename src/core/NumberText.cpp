@@ -34,17 +34,30 @@ std::string Shortest(T value) {
 
 }  // namespace
 
-std::string ToText(float value) { return Shortest(value); }
-std::string ToText(double value) { return Shortest(value); }
-std::string ToText(long long value) { return Shortest(value); }
+std::string ToText(float value) {
+    return Shortest(value);
+}
+std::string ToText(double value) {
+    return Shortest(value);
+}
+std::string ToText(long long value) {
+    return Shortest(value);
+}
 
-std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
-std::optional<double> ParseDouble(std::string_view text) { return Parse<double>(text); }
-std::optional<long long> ParseLong(std::string_view text) { return Parse<long long>(text); }
+std::optional<float> ParseFloat(std::string_view text) {
+    return Parse<float>(text);
+}
+std::optional<double> ParseDouble(std::string_view text) {
+    return Parse<double>(text);
+}
+std::optional<long long> ParseLong(std::string_view text) {
+    return Parse<long long>(text);
+}
 
 std::string FormatGeneral(double value, int precision) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
     if (ec != std::errc()) return "0";
     std::string text(buffer, end);
     for (char& c : text) {

@@ -6,7 +6,7 @@ namespace zorvic::ui {
 enum class WindowButtonType : int;
 enum class WindowMode : int;
 enum class WindowType : int;
-}
+}  // namespace zorvic::ui
 
 namespace zorvic::core {
 

@@ -7,8 +7,12 @@
 
 namespace zorvic::core {
 
-std::string FloatCodec::ToText(float value) { return core::ToText(value); }
-std::optional<float> FloatCodec::Parse(std::string_view text) { return ParseFloat(text); }
+std::string FloatCodec::ToText(float value) {
+    return core::ToText(value);
+}
+std::optional<float> FloatCodec::Parse(std::string_view text) {
+    return ParseFloat(text);
+}
 
 std::optional<bool> BoolCodec::Parse(std::string_view text) {
     std::string lower;
@@ -20,15 +24,23 @@ std::optional<bool> BoolCodec::Parse(std::string_view text) {
     return std::nullopt;
 }
 
-std::string LongCodec::ToText(long long value) { return core::ToText(value); }
-std::optional<long long> LongCodec::Parse(std::string_view text) { return ParseLong(text); }
+std::string LongCodec::ToText(long long value) {
+    return core::ToText(value);
+}
+std::optional<long long> LongCodec::Parse(std::string_view text) {
+    return ParseLong(text);
+}
 
-std::string DoubleCodec::ToText(double value) { return core::ToText(value); }
-std::optional<double> DoubleCodec::Parse(std::string_view text) { return ParseDouble(text); }
+std::string DoubleCodec::ToText(double value) {
+    return core::ToText(value);
+}
+std::optional<double> DoubleCodec::Parse(std::string_view text) {
+    return ParseDouble(text);
+}
 
 std::string Vector3Codec::ToText(const Type& value) {
-    return "{\"x\":" + core::ToText(value.x) + ",\"y\":" + core::ToText(value.y) + ",\"z\":" + core::ToText(value.z) +
-           "}";
+    return "{\"x\":" + core::ToText(value.x) + ",\"y\":" + core::ToText(value.y) +
+           ",\"z\":" + core::ToText(value.z) + "}";
 }
 
 std::optional<Vector3Codec::Type> Vector3Codec::Parse(std::string_view text) {

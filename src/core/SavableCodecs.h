@@ -23,7 +23,9 @@ struct IntCodec {
     static std::optional<Type> Read(platform::IKeyValueStore& store, std::string_view key, Type fallback) {
         return store.GetInt(key, fallback);
     }
-    static void Write(platform::IKeyValueStore& store, std::string_view key, Type value) { store.SetInt(key, value); }
+    static void Write(platform::IKeyValueStore& store, std::string_view key, Type value) {
+        store.SetInt(key, value);
+    }
     static void Raise(ChangedEvent& event, Type value) { event.Invoke(value); }
 };
 

@@ -4,7 +4,7 @@
 namespace zorvic::ui {
 class AWindow;
 enum class WindowType : int;
-}
+}  // namespace zorvic::ui
 
 namespace zorvic::core {
 

@@ -14,7 +14,8 @@ namespace zorvic::platform {
 class CanvasRegistry {
 public:
     void Add(Canvas& canvas) {
-        if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+        if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+            canvases_.push_back(&canvas);
     }
     void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
     // In the order they came up; the window sorts by sortingOrder.

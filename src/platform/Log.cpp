@@ -44,7 +44,8 @@ void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel)
     if (!stateDir.empty()) {
         try {
             std::filesystem::create_directories(stateDir);
-            auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((stateDir / "zorvic.log").string());
+            auto file =
+                std::make_shared<spdlog::sinks::basic_file_sink_mt>((stateDir / "zorvic.log").string());
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
             sinks.push_back(file);
         } catch (const std::exception& e) {
@@ -58,11 +59,17 @@ void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel)
     state.logger = logger;
 }
 
-void Log::Info(std::string_view line) { State().logger->info("{}", line); }
+void Log::Info(std::string_view line) {
+    State().logger->info("{}", line);
+}
 
-void Log::Warning(std::string_view line) { State().logger->warn("{}", line); }
+void Log::Warning(std::string_view line) {
+    State().logger->warn("{}", line);
+}
 
-std::vector<std::string> Log::Recent() { return State().recent->last_formatted(); }
+std::vector<std::string> Log::Recent() {
+    return State().recent->last_formatted();
+}
 
 void Log::ClearRecent() {
     LogState& state = State();

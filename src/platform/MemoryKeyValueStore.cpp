@@ -26,7 +26,9 @@ void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value
     entries_.insert_or_assign(std::string(key), std::string(value));
 }
 
-bool MemoryKeyValueStore::HasKey(std::string_view key) { return entries_.find(key) != entries_.end(); }
+bool MemoryKeyValueStore::HasKey(std::string_view key) {
+    return entries_.find(key) != entries_.end();
+}
 
 std::vector<StoreEntry> MemoryKeyValueStore::Entries() {
     std::vector<StoreEntry> result;

@@ -11,7 +11,8 @@ std::filesystem::path BaseDir(const char* variable, const char* fallbackUnderHom
     // The XDG rules ignore relative paths.
     if (value && *value && std::filesystem::path(value).is_absolute()) return value;
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = (home && *home) ? std::filesystem::path(home) : std::filesystem::current_path();
+    std::filesystem::path base =
+        (home && *home) ? std::filesystem::path(home) : std::filesystem::current_path();
     return base / fallbackUnderHome;
 }
 

@@ -4,7 +4,9 @@
 
 namespace zorvic::platform {
 
-std::int64_t SystemClock::UtcSeconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t SystemClock::UtcSeconds() const {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 std::int64_t SystemClock::LocalSeconds() const {
     std::time_t now = std::time(nullptr);
