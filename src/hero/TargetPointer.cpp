@@ -11,6 +11,8 @@ namespace zorvic::hero {
 
 void TargetPointer::OnCreate() {
     platform::Service<TargetPointer>::Set(this);
+    // The authored marker is watched from the start, so it is used rather than replaced.
+    if (meshRenderer) markerAlive_ = meshRenderer->lifetime.Watch();
 }
 
 void TargetPointer::OnDestroy() {
@@ -23,8 +25,8 @@ platform::SceneObject& TargetPointer::Marker() {
         meshRenderer = &GetSceneObject().GetScene().CreateObject("TargetMarker", &GetTransform());
         meshRenderer->AddBehaviour<platform::ModelView>("TargetMarker");
         meshRenderer->SetActive(false);
+        markerAlive_ = meshRenderer->lifetime.Watch();
     }
-    markerAlive_ = meshRenderer->lifetime.Watch();
     return *meshRenderer;
 }
 

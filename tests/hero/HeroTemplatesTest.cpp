@@ -71,6 +71,39 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
     EXPECT_TRUE(world.Has<core::ProcessableComponent>(player->entity));  // gold income, effects
 }
 
+TEST_F(HeroTemplatesTest, TheTargetPointerShowsItsAuthoredMarkerOnTheTarget) {
+    platform::SceneObject& pointerObject = Build("TargetPointer");
+    Build("Hero");
+    auto* pointer = pointerObject.GetBehaviour<TargetPointer>();
+    ASSERT_NE(pointer, nullptr);
+    platform::SceneObject* authored = pointer->meshRenderer;
+    ASSERT_NE(authored, nullptr);
+    const std::size_t objects = scene.ObjectCount();
+    economy::nodes::Resource& node = MakeNode(economy::ResourceType::Wood, platform::Vector3(1, 0, 0));
+
+    pointer->SetTarget(node.entity);
+    EXPECT_EQ(pointer->meshRenderer, authored);
+    EXPECT_EQ(authored->transform.Parent(), &node.GetTransform());
+    EXPECT_TRUE(authored->ActiveSelf());
+    // The marker is the authored one, not a second object made beside it.
+    EXPECT_EQ(scene.ObjectCount(), objects + 1);
+
+    pointer->SetTarget(platform::Entity::Null());
+    EXPECT_EQ(pointer->meshRenderer, authored);
+    EXPECT_EQ(authored->transform.Parent(), &pointerObject.transform);
+    EXPECT_FALSE(authored->ActiveSelf());
+
+    // A marker that went away with its target is made anew for the next one.
+    pointer->SetTarget(node.entity);
+    node.GetSceneObject().Destroy();
+    scene.FlushDestroyed();
+    economy::nodes::Resource& next = MakeNode(economy::ResourceType::Stone, platform::Vector3(2, 0, 0));
+    pointer->SetTarget(next.entity);
+    ASSERT_NE(pointer->meshRenderer, nullptr);
+    EXPECT_EQ(pointer->meshRenderer->transform.Parent(), &next.GetTransform());
+    EXPECT_TRUE(pointer->meshRenderer->ActiveSelf());
+}
+
 TEST_F(HeroTemplatesTest, NodeTemplatesAreTargetsWithTheirVisualStates) {
     Build("Hero");
     for (const char* name : {"world/Tree", "world/Stone"}) {
