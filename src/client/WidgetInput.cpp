@@ -63,7 +63,7 @@ void WidgetInput::PointerMove(std::int64_t pointer, glm::vec2 at) {
     const PlacedWidget* hit = HitTest(at);
     hoveredWidget_ = hit ? hit->widget : nullptr;
     hovered_ = hit ? hit->alive : platform::LifetimeWatch{};
-    if (pointer_ && *pointer_ == pointer && pressed_ && pressed_->widget->Kind() == WidgetKind::Slider) {
+    if (pointer_ && *pointer_ == pointer && Pressed() && pressed_->widget->Kind() == WidgetKind::Slider) {
         DragSlider(at);
     }
 }

@@ -35,7 +35,9 @@ public:
 
     // For the drawing: what the pointer is over and what it holds.
     const platform::Widget* Hovered() const { return hovered_.Alive() ? hoveredWidget_ : nullptr; }
-    const platform::Widget* Pressed() const { return pressed_ ? pressed_->widget : nullptr; }
+    const platform::Widget* Pressed() const {
+        return pressed_ && pressed_->alive.Alive() ? pressed_->widget : nullptr;
+    }
     const platform::Widget* Focused() const {
         return focus_ && focus_->alive.Alive() ? focus_->widget : nullptr;
     }

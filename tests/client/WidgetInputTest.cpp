@@ -167,6 +167,18 @@ TEST_F(WidgetInputTest, DestroyedWidgetsAreNeverTouched) {
     EXPECT_FALSE(Tap(kCentre));
 }
 
+TEST_F(WidgetInputTest, AControlGoneWhileHeldIsNoLongerPressed) {
+    auto& button = Centred<platform::Button>(canvas, {100, 40});
+    Place();
+    EXPECT_TRUE(input.PointerDown(1, kCentre));
+    EXPECT_EQ(input.Pressed(), &button);
+    canvas.Remove(button);
+    input.PointerMove(1, kCentre + glm::vec2(5, 0));  // still held, over where it was
+    EXPECT_EQ(input.Pressed(), nullptr);
+    input.PointerUp(1, kCentre);
+    EXPECT_EQ(input.Pressed(), nullptr);
+}
+
 TEST_F(WidgetInputTest, OnePointerAtATime) {
     auto& button = Centred<platform::Button>(canvas, {100, 40});
     int clicks = 0;
