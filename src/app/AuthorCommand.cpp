@@ -5,12 +5,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "economy/nodes/ResourceAuthoring.h"
 #include "platform/Random.h"
+#include "platform/TextFile.h"
 
 namespace zorvic::app {
 
@@ -26,14 +26,6 @@ constexpr const char* kNodeBehaviour = "Resource";
 struct Problem {
     std::string text;
 };
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A float as the shortest decimal that reads back to it (0.16666667, not
 // 0.1666666716337204), so rewritten files stay readable.
@@ -56,7 +48,7 @@ public:
         std::string templateName = entry_.value("template", std::string());
         for (int depth = 0; !templateName.empty() && depth < 16; ++depth) {
             const auto file = dataDir_ / "templates" / (templateName + ".json");
-            const auto text = ReadText(file);
+            const auto text = platform::ReadTextFile(file);
             if (!text)
                 throw Problem{name_ + ": template \"" + templateName + "\" not found at " + file.string()};
             Json description = Json::parse(*text, nullptr, false);
@@ -245,7 +237,7 @@ CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
 
 int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err) {
     const std::string fileName = request.file.string();
-    const auto text = ReadText(request.file);
+    const auto text = platform::ReadTextFile(request.file);
     if (!text) {
         err << "zorvic: cannot read " << fileName << "\n";
         return 1;

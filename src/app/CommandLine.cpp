@@ -1,9 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
@@ -13,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/TextFile.h"
 
 namespace zorvic::app {
 
@@ -44,14 +43,12 @@ int ExportCommand(const CommonOptions& options) {
 }
 
 int ImportCommand(const CommonOptions& options, const std::filesystem::path& file, bool force) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const auto text = platform::ReadTextFile(file);
+    if (!text) {
         std::cerr << "zorvic: cannot read " << file.string() << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ParsedSave parsed = ParseSaveExport(text.str());
+    ParsedSave parsed = ParseSaveExport(*text);
     if (!parsed.ok) {
         std::cerr << "zorvic: " << file.string() << ": " << parsed.error << "; the save was not changed\n";
         return 1;
