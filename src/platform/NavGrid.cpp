@@ -37,9 +37,16 @@ void NavGrid::Refresh(int index) {
     set(columnBits_[static_cast<std::size_t>(x * columnWords_ + z / 64)], z % 64);
 }
 
+int NavGrid::CellCoordinate(float cells) {
+    constexpr float kFar = 1 << 24;
+    if (!(cells > -kFar)) return -static_cast<int>(kFar) - 1;
+    if (cells > kFar) return static_cast<int>(kFar) + 1;
+    return static_cast<int>(std::floor(cells));
+}
+
 NavCell NavGrid::CellAt(const Vector3& world) const {
-    return {static_cast<int>(std::floor((world.x - origin_.x) / cellSize_)),
-            static_cast<int>(std::floor((world.z - origin_.y) / cellSize_))};
+    return {CellCoordinate((world.x - origin_.x) / cellSize_),
+            CellCoordinate((world.z - origin_.y) / cellSize_)};
 }
 
 Vector3 NavGrid::CellCenter(int x, int z, float y) const {
@@ -66,10 +73,10 @@ void NavGrid::ForCellsOf(const NavShape& shape, F&& visit) const {
             break;
         }
     }
-    const int x0 = std::max(0, static_cast<int>(std::floor((lo.x - origin_.x) / cellSize_)));
-    const int z0 = std::max(0, static_cast<int>(std::floor((lo.y - origin_.y) / cellSize_)));
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::floor((hi.x - origin_.x) / cellSize_)));
-    const int z1 = std::min(height_ - 1, static_cast<int>(std::floor((hi.y - origin_.y) / cellSize_)));
+    const int x0 = std::max(0, CellCoordinate((lo.x - origin_.x) / cellSize_));
+    const int z0 = std::max(0, CellCoordinate((lo.y - origin_.y) / cellSize_));
+    const int x1 = std::min(width_ - 1, CellCoordinate((hi.x - origin_.x) / cellSize_));
+    const int z1 = std::min(height_ - 1, CellCoordinate((hi.y - origin_.y) / cellSize_));
     for (int z = z0; z <= z1; ++z) {
         for (int x = x0; x <= x1; ++x) {
             const Vector2 cellLo{origin_.x + static_cast<float>(x) * cellSize_,

@@ -47,6 +47,10 @@ public:
     int Index(int x, int z) const { return z * width_ + x; }
     // The cell under a world point (may be out of bounds).
     NavCell CellAt(const Vector3& world) const;
+    // The cell holding a coordinate measured in cells from the origin. Far-off
+    // points (and NaN, taken as far below) land a little past 2^24 cells away
+    // on their own side, so the arithmetic on them cannot overflow.
+    static int CellCoordinate(float cells);
     Vector3 CellCenter(int x, int z, float y = 0) const;
 
     bool IsWalkable(int x, int z) const {

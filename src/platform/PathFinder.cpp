@@ -72,8 +72,8 @@ bool PathFinder::LineOfSight(const NavGrid& grid, const Vector3& from, const Vec
     const Vector2 o = grid.Origin();
     const float x0 = (from.x - o.x) / size, z0 = (from.z - o.y) / size;
     const float x1 = (to.x - o.x) / size, z1 = (to.z - o.y) / size;
-    int x = static_cast<int>(std::floor(x0)), z = static_cast<int>(std::floor(z0));
-    const int endX = static_cast<int>(std::floor(x1)), endZ = static_cast<int>(std::floor(z1));
+    int x = NavGrid::CellCoordinate(x0), z = NavGrid::CellCoordinate(z0);
+    const int endX = NavGrid::CellCoordinate(x1), endZ = NavGrid::CellCoordinate(z1);
     if (!grid.IsWalkable(x, z)) return false;
     const float dx = x1 - x0, dz = z1 - z0;
     const int stepX = dx > 0 ? 1 : (dx < 0 ? -1 : 0);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 namespace zorvic::platform {
@@ -110,6 +112,31 @@ TEST_F(PathFinderTest, TurnedBoxBlocksTheCellsItCovers) {
     EXPECT_FALSE(grid.IsWalkable(Vector3{12.5f, 0, 8.5f}));  // +X turned 45 degrees points to -Z
     EXPECT_TRUE(grid.IsWalkable(Vector3{12.5f, 0, 12.5f}));
     EXPECT_FALSE(PathFinder::LineOfSight(grid, {8.5f, 0, 8.5f}, {12.5f, 0, 12.5f}));
+}
+
+// Points from a runaway calculation (or a rect drawn "to infinity") lie far
+// off any grid; they must stay off it on their own side, not wrap around.
+TEST_F(PathFinderTest, FarOffPointsStayOnTheirSideOfTheGrid) {
+    constexpr float far = 1e20f;
+    EXPECT_GT(grid.CellAt({far, 0, -far}).x, grid.Width());
+    EXPECT_LT(grid.CellAt({far, 0, -far}).z, 0);
+    EXPECT_FALSE(grid.IsWalkable(Vector3{far, 0, 5}));
+    EXPECT_FALSE(grid.IsWalkable(Vector3{std::nanf(""), 0, 5}));
+    EXPECT_FALSE(PathFinder::LineOfSight(grid, {2.5f, 0, 10.5f}, {far, 0, 10.5f}));
+    EXPECT_FALSE(PathFinder::LineOfSight(grid, {2.5f, 0, 10.5f}, {-far, 0, -far}));
+
+    // A goal far along +x: head for the grid's +x edge.
+    EXPECT_EQ(finder.FindPath(grid, {2.5f, 0, 10.5f}, {far, 0, 10.5f}, corners), NavPathStatus::Partial);
+    EXPECT_EQ(corners.back(), (Vector3{19.5f, 0, 10.5f}));
+    EXPECT_EQ(finder.FindPath(grid, {far, 0, 10.5f}, {2.5f, 0, 10.5f}, corners), NavPathStatus::Invalid);
+    EXPECT_EQ(finder.FindPath(grid, {std::nanf(""), 0, 0}, {2.5f, 0, 10.5f}, corners),
+              NavPathStatus::Invalid);
+
+    NavGrid walled{{0, 0}, 1, 20, 20};
+    walled.Block(NavShape::Rect(-1e30f, -1e30f, 1e30f, 1e30f));
+    for (int z = 0; z < walled.Height(); ++z) {
+        for (int x = 0; x < walled.Width(); ++x) ASSERT_FALSE(walled.IsWalkable(x, z)) << x << "," << z;
+    }
 }
 
 struct JsonCase {
