@@ -35,7 +35,7 @@ RoutineHandle Routines::Launch(Routine routine, SceneObject* owner) {
         const std::exception_ptr error = alive ? nullptr : it->top.promise().error;
         it->top.destroy();
         it->top = {};
-        if (ticking_ == 0 && running_ == 0) Compact();
+        if (ticking_ == 0 && running_.empty()) Compact();
         if (error) std::rethrow_exception(error);
     }
     return {id};
@@ -50,11 +50,10 @@ bool Routines::Resume(Entry& entry) {
     Routine::Handle leaf = entry.top;
     while (leaf.promise().child) leaf = leaf.promise().child;
     leaf.promise().ready = nullptr;
-    const std::uint64_t outer = running_;
-    running_ = entry.id;
+    running_.push_back(entry.id);
     const Routine::Handle top = entry.top;  // entry may move while the routine runs
     leaf.resume();
-    running_ = outer;
+    running_.pop_back();
     return !top.done();
 }
 
@@ -86,9 +85,13 @@ void Routines::Tick() {
     if (error) std::rethrow_exception(error);
 }
 
+bool Routines::IsResuming(std::uint64_t id) const {
+    return std::find(running_.begin(), running_.end(), id) != running_.end();
+}
+
 void Routines::Kill(Entry& entry) {
     if (!entry.top) return;
-    if (running_ == entry.id) {
+    if (IsResuming(entry.id)) {
         entry.stopRequested = true;  // a running frame cannot be freed; Tick or Launch ends it
     } else {
         entry.top.destroy();
@@ -100,19 +103,19 @@ void Routines::Stop(RoutineHandle handle) {
     for (Entry& entry : entries_) {
         if (entry.id == handle.id) Kill(entry);
     }
-    if (ticking_ == 0 && running_ == 0) Compact();
+    if (ticking_ == 0 && running_.empty()) Compact();
 }
 
 void Routines::StopAllOf(const SceneObject& owner) {
     for (Entry& entry : entries_) {
         if (entry.owner == &owner) Kill(entry);
     }
-    if (ticking_ == 0 && running_ == 0) Compact();
+    if (ticking_ == 0 && running_.empty()) Compact();
 }
 
 void Routines::StopAll() {
     for (Entry& entry : entries_) Kill(entry);
-    if (ticking_ == 0 && running_ == 0) Compact();
+    if (ticking_ == 0 && running_.empty()) Compact();
 }
 
 bool Routines::IsRunning(RoutineHandle handle) const {

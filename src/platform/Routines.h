@@ -47,6 +47,7 @@ private:
 
     RoutineHandle Launch(Routine routine, SceneObject* owner);
     bool OwnerGone(const Entry& entry) const;
+    bool IsResuming(std::uint64_t id) const;
     void Kill(Entry& entry);
     // Resumes the innermost waiting part; false when the routine has ended.
     bool Resume(Entry& entry);
@@ -54,7 +55,9 @@ private:
 
     std::vector<Entry> entries_;
     std::uint64_t lastId_ = 0;
-    std::uint64_t running_ = 0;  // id being resumed, guarded against stopping itself
+    // Ids being resumed, innermost last (a routine may start one that runs at
+    // once); their frames are on the stack and cannot be freed yet.
+    std::vector<std::uint64_t> running_;
     int ticking_ = 0;
 };
 

@@ -150,5 +150,31 @@ TEST_F(RoutinesTest, StoppingItselfEndsAtTheNextWaitAndNewcomersWaitForTheNextTi
     EXPECT_EQ(routines.Count(), 0u);
 }
 
+Routine StopsItsStarter(Routines& routines, RoutineHandle& starter, std::vector<std::string>& log) {
+    log.push_back("stops its starter");
+    routines.Stop(starter);
+    co_await NextFrame{};
+    log.push_back("goes on");
+}
+Routine StartsItsStopper(Routines& routines, RoutineHandle& self, std::vector<std::string>& log) {
+    co_await NextFrame{};
+    routines.Start(StopsItsStarter(routines, self, log));
+    log.push_back("starter runs to its next wait");
+    co_await NextFrame{};
+    log.push_back("never");
+}
+
+TEST_F(RoutinesTest, ARoutineStoppedByOneItStartedEndsAtItsNextWait) {
+    RoutineHandle starter;
+    starter = routines.Start(StartsItsStopper(routines, starter, log));
+    Frame();
+    EXPECT_THAT(log, ElementsAre("stops its starter", "starter runs to its next wait"));
+    EXPECT_FALSE(routines.IsRunning(starter));
+    Frame();
+    Frame();
+    EXPECT_THAT(log, ElementsAre("stops its starter", "starter runs to its next wait", "goes on"));
+    EXPECT_EQ(routines.Count(), 0u);
+}
+
 }  // namespace
 }  // namespace zorvic::platform
