@@ -25,10 +25,8 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<HeroHealthView>("HeroHealthView");
     behaviours.Register<economy::nodes::Resource>("Resource");
     behaviours.Register<economy::nodes::ResourceProvider>("ResourceProvider");
-    if (!behaviours.Find("RespawnProvider")) behaviours.Register<RespawnProvider>("RespawnProvider");
-    if (!behaviours.Find("AttackTargetProvider")) {
-        behaviours.Register<core::AttackTargetProvider>("AttackTargetProvider");
-    }
+    behaviours.Register<RespawnProvider>("RespawnProvider");
+    behaviours.Register<core::AttackTargetProvider>("AttackTargetProvider");
 }
 
 void RegisterHeroSystems(platform::SystemRegistry& systems) {
