@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -71,6 +72,17 @@ public:
         }
         return object[key].get<float>();
     }
+    // Fractions are cut off as before; only values no int can hold are refused.
+    int Whole(const nlohmann::json& object, const std::string& pointer, const char* key, int fallback) {
+        if (!object.contains(key)) return fallback;
+        const double value = object[key].is_number() ? object[key].get<double>() : 0.0;
+        if (!object[key].is_number() || !(value > static_cast<double>(std::numeric_limits<int>::min()) - 1 &&
+                                          value < static_cast<double>(std::numeric_limits<int>::max()) + 1)) {
+            Fail(pointer + "/" + key, "expected a whole number in range");
+            return fallback;
+        }
+        return static_cast<int>(value);
+    }
     bool Flag(const nlohmann::json& object, const std::string& pointer, const char* key, bool fallback) {
         if (!object.contains(key)) return fallback;
         if (!object[key].is_boolean()) {
@@ -128,7 +140,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
             AnimatorParameter parameter;
             parameter.name = read.Name(entry, p, "name");
             if (read.Failed()) break;
-            const std::string type = entry.value("type", std::string("float"));
+            // Not a string: no type name matches, and the fault names the field.
+            const std::string type = !entry.contains("type")     ? std::string("float")
+                                     : entry["type"].is_string() ? entry["type"].get<std::string>()
+                                                                 : std::string();
             const auto parsed = Lookup(kTypes, type);
             if (!parsed) {
                 read.Fail(p + "/type", "expected int, float, bool or trigger");
@@ -161,7 +176,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const nlo
                     event.function = read.Name(ev, ep, "function");
                     event.time = read.Number(ev, ep, "time", 0, 0);
                     event.floatParameter = read.Number(ev, ep, "float", 0);
-                    event.intParameter = static_cast<int>(read.Number(ev, ep, "int", 0));
+                    event.intParameter = read.Whole(ev, ep, "int", 0);
                     if (ev.is_object() && ev.contains("string") && ev["string"].is_string()) {
                         event.stringParameter = ev["string"].get<std::string>();
                     }

@@ -222,6 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "\"/states/0/clip\""},
         BadCase{R"({"parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A"}]})",
                 "\"/parameters/0/type\""},
+        BadCase{R"({"parameters": [{"name": "P", "type": 3}], "states": [{"name": "A"}]})",
+                "\"/parameters/0/type\""},
+        BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5, "function": "F", "int": 1e20}]}],
+                    "states": [{"name": "A"}]})",
+                "\"/clips/0/events/0/int\""},
         BadCase{
             R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A", "speedParameter": "P"}]})",
             "\"/states/0/speedParameter\""},
