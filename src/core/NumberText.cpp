@@ -1,22 +1,17 @@
 #include "core/NumberText.h"
 
-#include <cctype>
 #include <charconv>
 #include <system_error>
+
+#include "platform/AsciiText.h"
 
 namespace zorvic::core {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
-}
-
 template <class T>
 std::optional<T> Parse(std::string_view text) {
-    text = Trim(text);
+    text = platform::TrimSpace(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
     T value{};

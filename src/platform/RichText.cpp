@@ -5,6 +5,8 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/AsciiText.h"
+
 namespace zorvic::platform {
 
 namespace {
@@ -41,14 +43,8 @@ int HexDigit(char c) {
     return -1;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::string_view Unquote(std::string_view s) {
-    s = Trim(s);
+    s = TrimSpace(s);
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front()) {
         s = s.substr(1, s.size() - 2);
     }
@@ -56,10 +52,7 @@ std::string_view Unquote(std::string_view s) {
 }
 
 bool StartsWithWord(std::string_view s, std::string_view word) {
-    if (s.size() < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(s[i])) != word[i]) return false;
-    }
+    if (s.size() < word.size() || !EqualsIgnoringCase(s.substr(0, word.size()), word)) return false;
     return s.size() == word.size() || s[word.size()] == '=' ||
            std::isspace(static_cast<unsigned char>(s[word.size()]));
 }
@@ -110,7 +103,7 @@ std::optional<RichTextRun> ParseSprite(std::string_view rest) {
     bool named = false, indexed = false;
     for (const auto& [name, value] : attributes) {
         if (name.empty() || name == "name") {
-            const std::string_view raw = Trim(value);
+            const std::string_view raw = TrimSpace(value);
             if (raw.empty()) return std::nullopt;
             const bool quoted = raw.front() == '"' || raw.front() == '\'';
             if (name.empty() && !quoted && ParseInt(raw)) {
@@ -151,7 +144,7 @@ public:
                 continue;
             }
             const std::string_view whole = text.substr(i, close - i + 1);
-            if (!Tag(Trim(text.substr(i + 1, close - i - 1)))) AddText(whole);
+            if (!Tag(TrimSpace(text.substr(i + 1, close - i - 1)))) AddText(whole);
             i = close + 1;
         }
         return std::move(runs_);
@@ -218,12 +211,7 @@ std::optional<Color> RichText::ParseColor(std::string_view value) {
         return Color{channel[0], channel[1], channel[2], channel[3]};
     }
     for (const auto& named : kNamedColors) {
-        if (named.name.size() != value.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < value.size() && same; ++i) {
-            same = std::tolower(static_cast<unsigned char>(value[i])) == named.name[i];
-        }
-        if (same) return named.color;
+        if (EqualsIgnoringCase(value, named.name)) return named.color;
     }
     return std::nullopt;
 }

@@ -3,9 +3,10 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <mutex>
 #include <string>
+
+#include "platform/AsciiText.h"
 
 namespace zorvic::platform {
 
@@ -14,12 +15,6 @@ namespace {
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-    return text;
 }
 
 }  // namespace
@@ -50,12 +45,12 @@ struct WebClient::Transfer {
         if (line.starts_with("HTTP/")) {
             // A new response begins (after a redirect or an interim 1xx): only the last one counts.
             request.headers_.clear();
-            request.statusLine_ = std::string(Trim(line));
+            request.statusLine_ = std::string(TrimSpace(line));
         } else if (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {
-            if (!request.headers_.empty()) request.headers_.back().second.append(" ").append(Trim(line));
+            if (!request.headers_.empty()) request.headers_.back().second.append(" ").append(TrimSpace(line));
         } else if (auto colon = line.find(':'); colon != std::string_view::npos) {
-            request.headers_.emplace_back(std::string(Trim(line.substr(0, colon))),
-                                          std::string(Trim(line.substr(colon + 1))));
+            request.headers_.emplace_back(std::string(TrimSpace(line.substr(0, colon))),
+                                          std::string(TrimSpace(line.substr(colon + 1))));
         }
         return bytes;
     }
