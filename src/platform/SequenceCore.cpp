@@ -11,7 +11,11 @@ void SequenceCore::Grow(double end) {
 }
 
 void SequenceCore::Insert(double at, TweenCore* tween) {
-    if (!tween || tween == this || tween->parent || tween->started || tween->killed) return;
+    if (!tween || tween->parent || tween->started || tween->killed) return;
+    // Holding itself or one that holds it would make a loop nothing ever plays.
+    for (const TweenCore* holder = this; holder; holder = holder->parent) {
+        if (holder == tween) return;
+    }
     tween->parent = this;
     at = std::max(0.0, at) + tween->delay;
     tween->delay = 0;

@@ -311,6 +311,18 @@ TEST_F(TweenRunnerTest, NestedSequenceAndChildDelaysKeepTheirPlace) {
     EXPECT_FALSE(inner.IsActive());
 }
 
+TEST_F(TweenRunnerTest, ASequenceRefusesToHoldItsOwnAncestor) {
+    Sequence inner = runner.CreateSequence();
+    inner.Append(FloatTo(box, 1, 1).SetEase(Ease::Linear));
+    Sequence outer = runner.CreateSequence();
+    outer.Append(inner);
+    inner.Append(outer);  // would hold itself and never play
+    EXPECT_FLOAT_EQ(inner.Duration(), 1);
+    runner.Update(1, 1);
+    EXPECT_FLOAT_EQ(box.value, 1);
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST_F(TweenRunnerTest, PunchSwingsAndEndsAtTheStart) {
     box.position = Vector3{1};
     float peak = 0;
