@@ -16,7 +16,6 @@
 #include "hero/IModifier.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/Animator.h"
-#include "platform/GameLoop.h"
 #include "platform/Image.h"
 #include "platform/NavMeshAgent.h"
 #include "platform/ParticleEffect.h"
@@ -31,6 +30,7 @@
 #include "platform/TweenRunner.h"
 #include "platform/World.h"
 #include "stats/StatsData.h"
+#include "ui/UiTweens.h"
 
 namespace zorvic::hero {
 
@@ -45,11 +45,6 @@ namespace {
 const Color kDamageTakenColor{1, 0.2f, 0.2f, 0.9f};
 const Color kRed{1, 0, 0, 1};
 constexpr float kDefenderAggression = 8;
-
-platform::TweenRunner* Tweens() {
-    auto* loop = platform::Service<platform::GameLoop>::Get();
-    return loop ? &loop->Tweens() : nullptr;
-}
 
 // Keeps an enemy facing the way it faced when hit while it slides back.
 platform::Routine HoldRotation(platform::Transform& transform, platform::Quaternion rotation, float seconds) {
@@ -184,7 +179,7 @@ void Player::ApplyDamage(float damage, DamageType damageType) {
                 }
             }
         }
-        if (platform::TweenRunner* tweens = Tweens()) {
+        if (platform::TweenRunner* tweens = ui::UiTweens()) {
             platform::DoRotate(*tweens, GetTransform(), Vector3(0, 360, 0), 0.35f,
                                platform::RotateMode::WorldAxisAdd);
             platform::DoPunchScale(*tweens, GetTransform(), Vector3(0.12f), 0.35f);
@@ -380,7 +375,7 @@ void Player::Knockback(const std::vector<Entity>& enemies) {
 }
 
 void Player::SlowMotion() {
-    if (platform::TweenRunner* tweens = Tweens()) {
+    if (platform::TweenRunner* tweens = ui::UiTweens()) {
         tweens->Float(0.2f, 1.0f, 0.4f, [](float value) { platform::Time::timeScale = value; })
             .SetEase(platform::Ease::Linear)
             .SetUpdate(true);
@@ -388,7 +383,7 @@ void Player::SlowMotion() {
 }
 
 void Player::ShakeCamera() {
-    platform::TweenRunner* tweens = Tweens();
+    platform::TweenRunner* tweens = ui::UiTweens();
     if (!tweens || !camera) return;
     platform::DoShakePosition(*tweens, *camera, 0.08f, Vector3(0.25f), 10, 90, true);
 }
