@@ -1,11 +1,9 @@
 #include "platform/TemplateLibrary.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "platform/DataError.h"
 #include "platform/ObjectBuilder.h"
 #include "platform/Scene.h"
+#include "platform/TextFile.h"
 
 namespace zorvic::platform {
 
@@ -34,12 +32,10 @@ std::optional<nlohmann::json> TemplateLibrary::ReadJson(const std::string& relat
     const std::filesystem::path path = dataDir_ / relative;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw DataError(DisplayPath(relative), "", "", "cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) throw DataError(DisplayPath(relative), "", "", "cannot be read");
     try {
-        return nlohmann::json::parse(text.str());
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         // The library's text carries the line and column.
         std::string what = e.what();
