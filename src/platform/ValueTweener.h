@@ -39,15 +39,6 @@ inline Quaternion Add(const Quaternion& a, const Quaternion& b) {
     return b * a;  // relative rotation: applied after the start
 }
 
-template <class T>
-T Sub(const T& a, const T& b) {
-    return a - b;
-}
-template <>
-inline Color Sub(const Color& a, const Color& b) {
-    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
-}
-
 }  // namespace tweenmath
 
 template <class T>
@@ -70,14 +61,12 @@ protected:
     }
 
     void Apply(float eased, int loop, bool) override {
-        T value = tweenmath::Lerp(start, end, eased);
+        float t = eased;
         if constexpr (!std::is_same_v<T, Quaternion>) {
-            if (loopType == LoopType::Incremental && loop > 0) {
-                const T change = tweenmath::Sub(end, start);
-                for (int i = 0; i < loop; ++i) value = tweenmath::Add(value, change);
-            }
+            // Every loop before this one moved the value by the whole change once more.
+            if (loopType == LoopType::Incremental && loop > 0) t += static_cast<float>(loop);
         }
-        if (setter) setter(value);
+        if (setter) setter(tweenmath::Lerp(start, end, t));
     }
 };
 
