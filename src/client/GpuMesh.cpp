@@ -1,6 +1,7 @@
 #include "client/GpuMesh.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 namespace zorvic::client {
@@ -48,6 +49,15 @@ void GpuMesh::Draw() const {
     if (count_ == 0) return;
     glBindVertexArray(vao_);
     glDrawElements(GL_TRIANGLES, count_, GL_UNSIGNED_INT, nullptr);
+}
+
+void GpuMesh::DrawRange(std::uint32_t firstIndex, std::uint32_t count) const {
+    if (count == 0 || firstIndex + static_cast<std::uint64_t>(count) > static_cast<std::uint64_t>(count_))
+        return;
+    glBindVertexArray(vao_);
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::uintptr_t>(firstIndex) * sizeof(std::uint32_t)));
 }
 
 void GpuMesh::Release() {

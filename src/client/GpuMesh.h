@@ -19,6 +19,8 @@ public:
 
     void Upload(const MeshData& mesh);
     void Draw() const;
+    // Only `count` indices from `firstIndex` on.
+    void DrawRange(std::uint32_t firstIndex, std::uint32_t count) const;
     bool Empty() const { return count_ == 0; }
 
 private:

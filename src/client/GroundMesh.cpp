@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "client/MeshBuilder.h"
 #include "client/Palette.h"
@@ -74,6 +75,52 @@ MeshData GroundMesh::Build(const GroundDescription& ground) {
         }
     }
     return mesh;
+}
+
+std::vector<GroundTile> GroundMesh::GroupIntoTiles(MeshData& mesh, float tileSize) {
+    if (mesh.Empty()) return {};
+    const Bounds all = mesh.ComputeBounds();
+    const float size = std::max(tileSize, 1e-3f);
+    const int columns = std::max(1, static_cast<int>(std::ceil((all.max.x - all.min.x) / size)));
+    const int rows = std::max(1, static_cast<int>(std::ceil((all.max.z - all.min.z) / size)));
+    const std::size_t triangles = mesh.TriangleCount();
+    auto corner = [&](std::size_t triangle, int k) -> const glm::vec3& {
+        return mesh.vertices[mesh.indices[triangle * 3 + static_cast<std::size_t>(k)]].position;
+    };
+    // A counting sort of the triangles by the tile their middle falls in.
+    std::vector<std::uint32_t> tileOf(triangles);
+    std::vector<std::uint32_t> start(static_cast<std::size_t>(columns) * rows + 1, 0);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const glm::vec3 middle = (corner(t, 0) + corner(t, 1) + corner(t, 2)) / 3.0f;
+        const int column = std::clamp(static_cast<int>((middle.x - all.min.x) / size), 0, columns - 1);
+        const int row = std::clamp(static_cast<int>((middle.z - all.min.z) / size), 0, rows - 1);
+        tileOf[t] = static_cast<std::uint32_t>(row * columns + column);
+        ++start[tileOf[t] + 1];
+    }
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+
+    std::vector<std::uint32_t> sorted(mesh.indices.size());
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    constexpr float kFar = std::numeric_limits<float>::max();
+    std::vector<Bounds> bounds(next.size(), Bounds{glm::vec3(kFar), glm::vec3(-kFar)});
+    for (std::size_t t = 0; t < triangles; ++t) {
+        const std::uint32_t slot = next[tileOf[t]]++;
+        Bounds& box = bounds[tileOf[t]];
+        for (int k = 0; k < 3; ++k) {
+            sorted[slot * 3 + static_cast<std::size_t>(k)] =
+                mesh.indices[t * 3 + static_cast<std::size_t>(k)];
+            box.min = glm::min(box.min, corner(t, k));
+            box.max = glm::max(box.max, corner(t, k));
+        }
+    }
+    mesh.indices = std::move(sorted);
+
+    std::vector<GroundTile> tiles;
+    for (std::size_t i = 0; i + 1 < start.size(); ++i) {
+        if (start[i + 1] == start[i]) continue;
+        tiles.push_back({bounds[i], start[i] * 3, (start[i + 1] - start[i]) * 3});
+    }
+    return tiles;
 }
 
 }  // namespace zorvic::client

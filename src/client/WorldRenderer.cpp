@@ -111,7 +111,32 @@ bool WorldRenderer::Init(std::string& error) {
 
 void WorldRenderer::SetGround(const GroundDescription& ground) {
     ground_ = ground;
-    groundMesh_.Upload(GroundMesh::Build(ground));
+    MeshData mesh = GroundMesh::Build(ground);
+    groundTiles_ = GroundMesh::GroupIntoTiles(mesh, kGroundTileSize);
+    groundMesh_.Upload(mesh);
+}
+
+WorldRenderer::Sphere WorldRenderer::WorldSphere(const client::DrawItem& item) const {
+    const Sphere& local = bounds_[static_cast<std::size_t>(item.model)];
+    const float scale =
+        std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
+                  glm::length(glm::vec3(item.world[2]))});
+    return {glm::vec3(item.world * glm::vec4(local.center, 1.0f)), local.radius * scale};
+}
+
+void WorldRenderer::DrawGround(const ViewFrustum& frustum) {
+    // Neighbouring tiles in view are neighbouring index runs: one draw each stretch.
+    std::uint32_t first = 0, count = 0;
+    for (const GroundTile& tile : groundTiles_) {
+        if (frustum.BoxVisible(tile.bounds.min, tile.bounds.max)) {
+            if (count == 0) first = tile.firstIndex;
+            count += tile.indexCount;
+        } else if (count > 0) {
+            groundMesh_.DrawRange(first, count);
+            count = 0;
+        }
+    }
+    if (count > 0) groundMesh_.DrawRange(first, count);
 }
 
 void WorldRenderer::DrawItem(const client::DrawItem& item) {
@@ -140,8 +165,15 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
 
     const float aspect =
         viewport.y > 0 ? static_cast<float>(viewport.x) / static_cast<float>(viewport.y) : 1.0f;
+    const glm::mat4 viewProjection = scene.camera.ProjectionMatrix(aspect) * scene.camera.ViewMatrix();
+    const ViewFrustum frustum(viewProjection);
+    auto inView = [&](const client::DrawItem& item) {
+        if (static_cast<std::size_t>(item.model) >= meshes_.size()) return false;
+        const Sphere sphere = WorldSphere(item);
+        return frustum.SphereVisible(sphere.center, sphere.radius);
+    };
     shader_.Use();
-    ShaderProgram::Set(uViewProjection_, scene.camera.ProjectionMatrix(aspect) * scene.camera.ViewMatrix());
+    ShaderProgram::Set(uViewProjection_, viewProjection);
     ShaderProgram::Set(uTowardsSun_, glm::normalize(scene.sun.towardsSun));
     ShaderProgram::Set(uSunColor_, palette::kSunColor);
     ShaderProgram::Set(uSkyAmbient_, palette::kAmbientSky);
@@ -154,18 +186,14 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
     ShaderProgram::Set(uTint_, glm::vec4(1.0f));
     ShaderProgram::Set(uLit_, 1);
-    groundMesh_.Draw();
+    DrawGround(frustum);
 
     faded_.clear();
     for (const auto& item : scene.items) {
-        if (ModelLibrary::Look(item.model).blended) continue;
+        if (ModelLibrary::Look(item.model).blended || !inView(item)) continue;
         if (scene.focus && !IsHeroPart(item.model)) {
-            const Sphere& sphere = bounds_[static_cast<std::size_t>(item.model)];
-            const glm::vec3 center(item.world * glm::vec4(sphere.center, 1.0f));
-            const float scale =
-                std::max({glm::length(glm::vec3(item.world[0])), glm::length(glm::vec3(item.world[1])),
-                          glm::length(glm::vec3(item.world[2]))});
-            if (Hides(center, sphere.radius * scale, scene.camera.position, *scene.focus)) {
+            const Sphere sphere = WorldSphere(item);
+            if (Hides(sphere.center, sphere.radius, scene.camera.position, *scene.focus)) {
                 faded_.push_back(item);
                 faded_.back().tint.a *= kFadedAlpha;
                 continue;
@@ -180,13 +208,14 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const auto& shadow : scene.shadows) {
+        const glm::vec3 at(shadow.position.x, 0.02f, shadow.position.z);
+        if (!frustum.SphereVisible(at, shadow.radius)) continue;
         const glm::mat4 world =
-            glm::translate(glm::mat4(1.0f), {shadow.position.x, 0.02f, shadow.position.z}) *
-            glm::scale(glm::mat4(1.0f), glm::vec3(shadow.radius));
+            glm::translate(glm::mat4(1.0f), at) * glm::scale(glm::mat4(1.0f), glm::vec3(shadow.radius));
         DrawItem({Model::BlobShadow, world, glm::vec4(1.0f)});
     }
     for (const auto& item : scene.items) {
-        if (ModelLibrary::Look(item.model).blended) DrawItem(item);
+        if (ModelLibrary::Look(item.model).blended && inView(item)) DrawItem(item);
     }
     // What stands between the camera and the hero, see-through, far ones first.
     glDepthMask(GL_TRUE);

@@ -1,5 +1,6 @@
 // WorldRenderer: draws a WorldScene with one directional light, hemisphere
-// ambient, distance fog and blob shadows. Models are built once at start.
+// ambient, distance fog and blob shadows. Models are built once at start;
+// models and ground tiles wholly outside the view are skipped.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "client/GpuMesh.h"
 #include "client/GroundMesh.h"
 #include "client/ShaderProgram.h"
+#include "client/ViewFrustum.h"
 #include "client/WorldScene.h"
 
 namespace zorvic::client {
@@ -29,21 +31,29 @@ public:
     static bool Hides(glm::vec3 center, float radius, glm::vec3 camera, glm::vec3 focus);
     static constexpr float kFadedAlpha = 0.35f;
 
+    // Ground tiles a side, in world units: small enough that a view skips most
+    // of a large field, large enough that the visible ones take few draws.
+    static constexpr float kGroundTileSize = 8.0f;
+
 private:
+    struct Sphere {
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+    };
+    // The item's bounding sphere in the world.
+    Sphere WorldSphere(const client::DrawItem& item) const;
     void DrawItem(const client::DrawItem& item);
+    void DrawGround(const ViewFrustum& frustum);
 
     ShaderProgram shader_;
     GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uTint_ = -1, uLit_ = -1;
     GLint uTowardsSun_ = -1, uSunColor_ = -1, uSkyAmbient_ = -1, uGroundAmbient_ = -1;
     GLint uCameraPosition_ = -1, uFogColor_ = -1, uFogRange_ = -1;
     std::array<GpuMesh, kModelCount> meshes_;
-    struct Sphere {
-        glm::vec3 center{0.0f};
-        float radius = 0.0f;
-    };
     std::array<Sphere, kModelCount> bounds_;
     std::vector<client::DrawItem> faded_;
     GpuMesh groundMesh_;
+    std::vector<GroundTile> groundTiles_;
     GroundDescription ground_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 namespace zorvic::client {
 namespace {
 
@@ -39,6 +42,49 @@ TEST(GroundMeshTest, ColoursDoNotDependOnTheCellSize) {
     GroundDescription coarse, fine;
     fine.cellSize = 0.5f;
     EXPECT_EQ(GroundMesh::ColorAt(coarse, {7.3f, -2.1f}), GroundMesh::ColorAt(fine, {7.3f, -2.1f}));
+}
+
+TEST(GroundMeshTest, TilesGroupEveryTriangleOnceWithinItsTile) {
+    GroundDescription ground;
+    ground.min = {-10, -6};
+    ground.max = {10, 7};
+    ground.cellSize = 2.0f;
+    MeshData mesh = GroundMesh::Build(ground);
+    const MeshData before = mesh;
+    const std::vector<GroundTile> tiles = GroundMesh::GroupIntoTiles(mesh, 8.0f);
+    ASSERT_EQ(tiles.size(), 3u * 2u);  // 20 x 13 units in tiles of 8
+    EXPECT_EQ(mesh.vertices.size(), before.vertices.size());
+
+    // The runs follow each other and cover the whole index list.
+    std::uint32_t next = 0;
+    for (const GroundTile& tile : tiles) {
+        EXPECT_EQ(tile.firstIndex, next);
+        EXPECT_EQ(tile.indexCount % 3, 0u);
+        next += tile.indexCount;
+        for (std::uint32_t i = tile.firstIndex; i < tile.firstIndex + tile.indexCount; ++i) {
+            const glm::vec3 p = mesh.vertices[mesh.indices[i]].position;
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(p, tile.bounds.min)) &&
+                        glm::all(glm::lessThanEqual(p, tile.bounds.max)));
+        }
+        EXPECT_LE(tile.bounds.max.x - tile.bounds.min.x, 8.0f + ground.cellSize);
+        EXPECT_LE(tile.bounds.max.z - tile.bounds.min.z, 8.0f + ground.cellSize);
+    }
+    EXPECT_EQ(next, before.indices.size());
+
+    // The same triangles, in the same winding, only in another order.
+    auto triangles = [](const MeshData& m) {
+        std::vector<std::array<std::uint32_t, 3>> list;
+        for (std::size_t t = 0; t < m.TriangleCount(); ++t)
+            list.push_back({m.indices[t * 3], m.indices[t * 3 + 1], m.indices[t * 3 + 2]});
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    EXPECT_EQ(triangles(mesh), triangles(before));
+}
+
+TEST(GroundMeshTest, NoTilesForAnEmptyMesh) {
+    MeshData empty;
+    EXPECT_TRUE(GroundMesh::GroupIntoTiles(empty, 8.0f).empty());
 }
 
 }  // namespace
