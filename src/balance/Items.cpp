@@ -24,17 +24,17 @@ float Items::GetValue(StatType statType, int level, int tier) {
     const auto t = static_cast<float>(tier);
     switch (statType) {
         case StatType::Attack:
-            return static_cast<float>(10 * (tier + 1)) + m * l;
+            return ToFloat(10 * (Whole{tier} + 1)) + m * l;
         case StatType::Health:
-            return static_cast<float>(100 * (tier + 1)) + 10.0f * m * l;
+            return ToFloat(100 * (Whole{tier} + 1)) + 10.0f * m * l;
         case StatType::Speed:
-            return static_cast<float>(level + 10 * tier + 30);
+            return ToFloat(Whole{level} + 10 * Whole{tier} + 30);
         case StatType::Regen:
             return 0.5f * t + 0.5f + 0.06f * m * l;
         case StatType::AttackSpeed:
-            return static_cast<float>(level + (5 * tier + 20));
+            return ToFloat(Whole{level} + (5 * Whole{tier} + 20));
         case StatType::Defense:
-            return static_cast<float>(2 * tier + 1) + 0.2f * m * l;
+            return ToFloat(2 * Whole{tier} + 1) + 0.2f * m * l;
         default:
             if (stats::IsValid(statType) && statType <= StatType::GoldDrop) return 0.0f;
             throw std::out_of_range("statType");
@@ -44,8 +44,7 @@ float Items::GetValue(StatType statType, int level, int tier) {
 Cost Items::GetUpgradeCost(int level) {
     const auto l = static_cast<float>(level);
     const float e = RoundEven(1.0f + 0.2f * l + l * l / 200.0f + l * l * l / 2400.0f);
-    const float g =
-        10.0f * Pow(0.1f * static_cast<float>(level + 10), 5.0f) + static_cast<float>(10 * level + 20);
+    const float g = 10.0f * Pow(0.1f * ToFloat(Whole{level} + 10), 5.0f) + ToFloat(10 * Whole{level} + 20);
     return Cost{{ResourceType::MoonEssence, core::FloatExtension::CircleNumber(e)},
                 {ResourceType::Gold, core::FloatExtension::CircleNumber(g)}};
 }

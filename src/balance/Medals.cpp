@@ -65,7 +65,7 @@ Shares SharesOf(StatType statType) {
 }  // namespace
 
 float Medals::GetValue(MedalType medalType, StatType statType, int level) {
-    const float a = level > 0 ? static_cast<float>(level + 4) : 0.0f;
+    const float a = level > 0 ? ToFloat(Whole{level} + 4) : 0.0f;
     const Shares shares = SharesOf(statType);
     switch (medalType) {
         case MedalType::Bronze:
@@ -79,7 +79,7 @@ float Medals::GetValue(MedalType medalType, StatType statType, int level) {
 }
 
 Cost Medals::GetCost(MedalType medalType, int bought) {
-    const auto b = static_cast<float>(bought + 2);
+    const float b = ToFloat(Whole{bought} + 2);
     switch (medalType) {
         case MedalType::Bronze:
             return Cost{{ResourceType::BronzeIgnot, RoundEven(std::min(150.0f * Pow(b, 1.2f), 80000.0f))}};

@@ -104,7 +104,7 @@ float OrdinaryCapacityFactor(int level) {
 
 float Mines::GetValue(ResourceType resource, StatType statType, int level, int /*tier*/) {
     if (!IsOrdinary(resource)) return SpecialMineValue(resource, statType, level);
-    const auto income = static_cast<float>(6 * level + 16);
+    const float income = ToFloat(6 * Whole{level} + 16);
     if (statType == StatType::MineIncome) return income;
     if (statType == StatType::MineCapacity) return OrdinaryCapacityFactor(level) * income;
     throw std::out_of_range("statType");
@@ -115,7 +115,7 @@ Cost Mines::GetCost(ResourceType resource, StatType statType, int level, int /*t
     if (statType != StatType::MineIncome && statType != StatType::MineCapacity) {
         throw std::out_of_range("statType");
     }
-    return Cost{{ResourceType::Gold, OrdinaryCapacityFactor(level) * static_cast<float>(4 * level + 14)}};
+    return Cost{{ResourceType::Gold, OrdinaryCapacityFactor(level) * ToFloat(4 * Whole{level} + 14)}};
 }
 
 float Mines::SpecialMineValue(ResourceType resource, StatType statType, int level) {

@@ -57,37 +57,37 @@ float TrainingBase::GetCoefCostSpecialStats(int level) {
 }
 
 economy::Cost TrainingBase::GetCost(int level, StatType statType) {
-    const int l = level;
+    const Whole l = level;
     float a = 0;
     switch (statType) {
         case StatType::Attack:
         case StatType::Health:
-            a = static_cast<float>(5 * l + 15 + (l >= 11 ? 30 * l - 300 : 0));
+            a = ToFloat(5 * l + 15 + (l >= 11 ? 30 * l - 300 : 0));
             break;
         case StatType::Speed:
-            a = static_cast<float>(30 * l + 60 + (l >= 11 ? 300 * l - 3000 : 0));
+            a = ToFloat(30 * l + 60 + (l >= 11 ? 300 * l - 3000 : 0));
             break;
         case StatType::AttackSpeed:
-            a = static_cast<float>(40 * l + 80 + (l >= 11 ? 500 * l - 5000 : 0));
+            a = ToFloat(40 * l + 80 + (l >= 11 ? 500 * l - 5000 : 0));
             break;
         case StatType::Regen:
-            a = 300.0f * GetCoefCostSpecialStats(l);
+            a = 300.0f * GetCoefCostSpecialStats(level);
             break;
         case StatType::Crit:
         case StatType::CritMult:
-            a = 3000.0f * GetCoefCostSpecialStats(l);
+            a = 3000.0f * GetCoefCostSpecialStats(level);
             break;
         case StatType::Splash:
-            a = 500.0f * GetCoefCostSpecialStats(l);
+            a = 500.0f * GetCoefCostSpecialStats(level);
             break;
         case StatType::Defense:
         case StatType::LifeSteal:
-            a = 25000.0f * GetCoefCostSpecialStats(l);
+            a = 25000.0f * GetCoefCostSpecialStats(level);
             break;
         default:
             throw std::out_of_range("statType");
     }
-    if (l >= 51) a *= Pow(1.4f, static_cast<float>(l - 50));
+    if (l >= 51) a *= Pow(1.4f, ToFloat(l - 50));
     return economy::Cost{{economy::ResourceType::Wood, a}};
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "balance/AttackModifiers.h"
 #include "balance/BalanceTestSupport.h"
 
@@ -42,6 +44,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, ItemValue,
                                            ValueCase{AttackSpeed, 3, 2, 33}, ValueCase{Defense, 5, 0, 2},
                                            ValueCase{Defense, 10, 9, 21}, ValueCase{Evasion, 10, 3, 0},
                                            ValueCase{GoldDrop, 10, 3, 0}));
+
+// Levels and tiers reach the formulas from saves and the command line: the
+// whole-number parts must not wrap at the ends of the int range.
+TEST(Items, WholeNumberPartsHoldAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const double big = kMax;
+    EXPECT_FLOAT_EQ(Items::GetValue(Attack, 0, kMax), static_cast<float>(10 * (big + 1)));
+    EXPECT_FLOAT_EQ(Items::GetValue(Health, 0, kMax), static_cast<float>(100 * (big + 1)));
+    EXPECT_FLOAT_EQ(Items::GetValue(Speed, kMax, kMax), static_cast<float>(big + 10 * big + 30));
+    EXPECT_FLOAT_EQ(Items::GetValue(AttackSpeed, kMax, kMax), static_cast<float>(big + 5 * big + 20));
+    EXPECT_FLOAT_EQ(Items::GetValue(Defense, 0, kMax), static_cast<float>(2 * big + 1));
+    const Cost top = Items::GetUpgradeCost(kMax);
+    EXPECT_GT(top[ResourceType::Gold], 0.0f);
+    EXPECT_GT(top[ResourceType::MoonEssence], 0.0f);
+}
 
 TEST(Items, UpgradeCostsAreRoundedMoonEssenceAndGold) {
     const std::pair<int, Cost> cases[] = {

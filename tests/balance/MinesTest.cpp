@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "balance/BalanceTestSupport.h"
 #include "balance/Medals.h"
 
@@ -30,6 +32,18 @@ TEST(Mines, OrdinaryMinesGrowLinearlyAndPayInGold) {
             EXPECT_EQ(Mines::GetCost(r, StatType::MineCapacity, c.level, 0), gold);
         }
     }
+}
+
+TEST(Mines, OrdinaryWholeNumberPartsHoldAtTheEndsOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    const double big = kMax;
+    EXPECT_FLOAT_EQ(Mines::GetValue(ResourceType::Wood, StatType::MineIncome, kMax, 0),
+                    static_cast<float>(6 * big + 16));
+    EXPECT_FLOAT_EQ(Mines::GetCost(ResourceType::Stone, StatType::MineIncome, kMax, 0)[ResourceType::Gold],
+                    static_cast<float>(1440 * (4 * big + 14)));
+    EXPECT_FLOAT_EQ(
+        Mines::GetValue(ResourceType::Wood, StatType::MineIncome, std::numeric_limits<int>::min(), 0),
+        static_cast<float>(6 * -(big + 1) + 16));
 }
 
 struct SpecialCase {
@@ -151,6 +165,14 @@ TEST(Medals, PricesRiseWithPurchasesUpToACap) {
         {MedalType::Gold, 10000, Cost{{ResourceType::GoldIgnot, 5000}}},
     };
     for (const auto& [medal, bought, cost] : cases) EXPECT_EQ(Medals::GetCost(medal, bought), cost) << bought;
+}
+
+TEST(Medals, WholeNumberPartsHoldAtTheEndOfTheIntRange) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_FLOAT_EQ(Medals::GetValue(MedalType::Silver, StatType::Attack, kMax),
+                    static_cast<float>(static_cast<double>(kMax) + 4));
+    EXPECT_EQ(Medals::GetCost(MedalType::Bronze, kMax), (Cost{{ResourceType::BronzeIgnot, 80000}}));
+    EXPECT_EQ(Medals::GetCost(MedalType::Gold, kMax), (Cost{{ResourceType::GoldIgnot, 5000}}));
 }
 
 TEST(Medals, TiersWithoutARuleNameTheArgument) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "balance/BalanceTestSupport.h"
 #include "balance/Player.h"
 #include "balance/Skills.h"
@@ -31,6 +33,17 @@ TEST(Skills, DuplicatesNeededGrowByFivePerLevel) {
     EXPECT_EQ(Skills::GetRequiredOnLevelUp(0), 5);
     EXPECT_EQ(Skills::GetRequiredOnLevelUp(1), 10);
     EXPECT_EQ(Skills::GetRequiredOnLevelUp(7), 40);
+}
+
+// Levels come from saves: the ends of the int range must not wrap the sums.
+TEST(Formulas, LevelsAtTheEndsOfTheIntRangeDoNotWrap) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    EXPECT_EQ(Player::GetExp(std::numeric_limits<int>::min()), 0.0f);
+    EXPECT_EQ(Skills::GetRequiredOnLevelUp(kMax), kMax) << "more than can be counted stays at the top";
+    for (const StatType stat : {Attack, Speed, AttackSpeed}) {
+        const float wood = TrainingBase::GetCost(kMax, stat)[ResourceType::Wood];
+        EXPECT_GT(wood, 0.0f) << StatTypeIdentifier(stat);
+    }
 }
 
 struct ValueCase {
