@@ -51,7 +51,11 @@ std::optional<Vector3Codec::Type> Vector3Codec::Parse(std::string_view text) {
         const char* name = axis == 0 ? "x" : axis == 1 ? "y" : "z";
         auto it = json.find(name);
         if (it == json.end() || !it->is_number()) return std::nullopt;
-        result[axis] = it->get<float>();
+        // Through the float parser: a number beyond float range is unreadable
+        // rather than converted (which would be undefined).
+        const auto number = ParseFloat(it->dump());
+        if (!number) return std::nullopt;
+        result[axis] = *number;
     }
     return result;
 }

@@ -117,6 +117,12 @@ TEST_F(SavableTest, FloatsKeepFloatPrecisionAndDoublesDoublePrecision) {
         holder.SetValue(value);
         EXPECT_EQ(SavableFloat("round").Value(), value) << store.GetString("round", "");
     }
+    for (float value : {3.4028235e38f, -3.4028235e38f, 1e-7f}) {
+        SavableVector3 holder("position");
+        holder.SetValue({value, 0.0f, -value});
+        EXPECT_EQ(SavableVector3("position").Value(), platform::Vector3(value, 0.0f, -value))
+            << store.GetString("position", "");
+    }
 }
 
 TEST_F(SavableTest, TextsAreLocaleIndependent) {
@@ -171,7 +177,8 @@ TEST_P(UnreadableEntryTest, UsesTheDefaultWarnsAndLeavesTheEntry) {
 INSTANTIATE_TEST_SUITE_P(Texts, UnreadableEntryTest,
                          ::testing::Values(UnreadableCase{"garbage", "not a number"},
                                            UnreadableCase{"empty", ""}, UnreadableCase{"comma", "1,5x"},
-                                           UnreadableCase{"json", "{\"x\":1"}));
+                                           UnreadableCase{"json", "{\"x\":1"},
+                                           UnreadableCase{"beyondFloat", R"({"x":1e300,"y":0,"z":0})"}));
 
 TEST_F(SavableTest, AnIntegerEntryUnderATextHolderIsNamedInTheWarning) {
     store.SetInt("Gold", 5);  // e.g. a hand-edited import
