@@ -180,9 +180,13 @@ void Player::ApplyDamage(float damage, DamageType damageType) {
             }
         }
         if (platform::TweenRunner* tweens = ui::UiTweens()) {
-            platform::DoRotate(*tweens, GetTransform(), Vector3(0, 360, 0), 0.35f,
-                               platform::RotateMode::WorldAxisAdd);
-            platform::DoPunchScale(*tweens, GetTransform(), Vector3(0.12f), 0.35f);
+            // A spin or punch still running would be the next one's base: the hero
+            // would keep a little of it for good.
+            counterSpin_.Complete();
+            counterPunch_.Complete();
+            counterSpin_ = platform::DoRotate(*tweens, GetTransform(), Vector3(0, 360, 0), 0.35f,
+                                              platform::RotateMode::WorldAxisAdd);
+            counterPunch_ = platform::DoPunchScale(*tweens, GetTransform(), Vector3(0.12f), 0.35f);
         }
         platform::ParticleEffect::Play(GetSceneObject().GetScene(), fxConfig.helix, GetTransform().Position(),
                                        GetTransform().Rotation());

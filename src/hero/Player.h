@@ -26,6 +26,7 @@
 #include "platform/Event.h"
 #include "platform/FieldReader.h"
 #include "platform/Math.h"
+#include "platform/Tween.h"
 #include "stats/PlayerStats.h"
 
 namespace zorvic::platform {
@@ -160,6 +161,8 @@ private:
     StatMap statMap_;
     platform::EventHandle speedHandle_ = 0;
     platform::EventHandle attackSpeedHandle_ = 0;
+    platform::Tween counterSpin_;
+    platform::Tween counterPunch_;
 };
 
 }  // namespace zorvic::hero

@@ -14,6 +14,7 @@
 #include "platform/AnimatorController.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "platform/TweenRunner.h"
 #include "stats/StatModifier.h"
 
 namespace zorvic::hero {
@@ -164,6 +165,30 @@ TEST_F(PlayerTest, CounterAttackStrikesNearbyEnemiesNowAndThen) {
     }
     EXPECT_NEAR(static_cast<double>(enemy.hits.size()), hits * 0.12, hits * 0.03);
     for (float damage : enemy.hits) EXPECT_EQ(damage, 7);
+}
+
+TEST_F(PlayerTest, CounterAttacksInQuickSuccessionLeaveTheHeroAsItWas) {
+    platform::TweenRunner tweens;
+    platform::Service<platform::TweenRunner>::Set(&tweens);
+    Player& player = MakeHero();
+    testing::FakeEnemy& enemy = MakeEnemy(Vector3(1, 0, 0));
+    const platform::Entity enemyEntity = enemy.GetSceneObject().GetEntity();
+    player.getEnemiesInRadius = [&](float) { return Player::TargetList{enemyEntity}; };
+    SetStat(player, StatType::CounterAttack, 7);
+    const platform::Quaternion rotation = player.GetTransform().Rotation();
+
+    // Each blow lands a frame after the last: the spins and punches overlap.
+    for (int frame = 0; frame < 600 && enemy.hits.size() < 3; ++frame) {
+        player.currentHealth.SetValue(100);
+        player.ApplyDamage(1, DamageType::Normal);
+        tweens.Update(1.0f / 60, 1.0f / 60);
+    }
+    ASSERT_EQ(enemy.hits.size(), 3u);
+    for (int frame = 0; frame < 60; ++frame) tweens.Update(1.0f / 60, 1.0f / 60);
+
+    const Vector3 scale = player.GetTransform().LocalScale();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(scale[axis], 1, 1e-4) << axis;
+    EXPECT_NEAR(std::abs(glm::dot(player.GetTransform().Rotation(), rotation)), 1, 1e-4);
 }
 
 class AttackTimingTest : public PlayerTest {
