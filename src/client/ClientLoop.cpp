@@ -258,14 +258,14 @@ int ClientLoop::Run(const RunOptions& options) {
             }
         }
         window_.Present();
-        stats_.Add(Seconds(Clock::now() - start), Seconds(logicEnd - logicStart));
+        if (timed) stats_.Add(Seconds(Clock::now() - start), Seconds(logicEnd - logicStart));
         if (lastFrame) break;
         if (stopCheck_ && stopCheck_()) break;
         if (!timed) WaitForFrameRate(start);
     }
     // However the run ends, the game hears that the application quits (it saves then).
     if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
-    if (options.printStats || timed) std::cout << stats_.Summary() << "\n";
+    if (timed) std::cout << stats_.Summary() << "\n";
     return exitCode;
 }
 

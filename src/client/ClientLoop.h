@@ -7,7 +7,7 @@
 // A timed run (--frames/--seconds, and every screenshot run) steps the game by
 // a fixed 1/60 s per frame, so it plays the same game time however fast the
 // machine draws, writes the screenshot of its last frame and prints its frame
-// timings.
+// timings (only timed runs keep them: an open-ended play would pile them up).
 #pragma once
 
 #include <chrono>
@@ -36,7 +36,6 @@ struct RunOptions {
     std::optional<double> seconds;
     // Scripted joystick: the axes at a game time; when set it replaces player input.
     std::function<glm::vec2(double)> script;
-    bool printStats = false;
 
     bool Timed() const { return screenshot || frames || seconds; }
     // Frames a timed run plays (a screenshot alone plays two seconds).
@@ -54,8 +53,6 @@ public:
     bool Init(std::string& error);
     // Runs until quit or the end of a timed run; the exit code.
     int Run(const RunOptions& options);
-
-    const FrameStats& Stats() const { return stats_; }
 
     // Asked after every frame; true ends the run as closing the window does
     // (a quit signal, a game that cannot go on).
