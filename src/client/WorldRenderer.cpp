@@ -105,12 +105,11 @@ bool WorldRenderer::Init(std::string& error) {
                                                 glm::length(box.max - box.min) * 0.5f};
         meshes_[static_cast<std::size_t>(i)].Upload(mesh);
     }
-    SetGround(ground_);
+    SetGround(GroundDescription{});  // until the scenes name theirs
     return true;
 }
 
 void WorldRenderer::SetGround(const GroundDescription& ground) {
-    ground_ = ground;
     MeshData mesh = GroundMesh::Build(ground);
     groundTiles_ = GroundMesh::GroupIntoTiles(mesh, kGroundTileSize);
     groundMesh_.Upload(mesh);

@@ -20,7 +20,6 @@ public:
     // Needs a current GL context. False with a message when the shaders fail.
     bool Init(std::string& error);
     void SetGround(const GroundDescription& ground);
-    const GroundDescription& Ground() const { return ground_; }
 
     // Draws into the bound framebuffer's viewport of the given pixel size.
     void Draw(const WorldScene& scene, glm::ivec2 viewport);
@@ -54,7 +53,6 @@ private:
     std::vector<client::DrawItem> faded_;
     GpuMesh groundMesh_;
     std::vector<GroundTile> groundTiles_;
-    GroundDescription ground_;
 };
 
 }  // namespace zorvic::client
