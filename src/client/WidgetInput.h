@@ -20,7 +20,6 @@ namespace zorvic::client {
 class WidgetInput {
 public:
     void SetPlacements(std::vector<PlacedWidget> placed) { placed_ = std::move(placed); }
-    const std::vector<PlacedWidget>& Placements() const { return placed_; }
 
     // True when the press landed on the interface (the world does not get it).
     bool PointerDown(std::int64_t pointer, glm::vec2 at);
