@@ -65,8 +65,10 @@ void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& 
 
 void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
-    for (const platform::ModelView* view : object.GetBehaviours<platform::ModelView>()) {
-        if (view->IsEnabled()) Draw(object, *view, world, ground);
+    // Straight over the behaviours: this runs for every object every frame.
+    for (const auto& behaviour : object.Behaviours()) {
+        const auto* view = dynamic_cast<const platform::ModelView*>(behaviour.get());
+        if (view && view->IsEnabled()) Draw(object, *view, world, ground);
     }
     for (const platform::Transform* child : object.transform.Children())
         Visit(child->GetSceneObject(), world, ground);
