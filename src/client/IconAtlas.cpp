@@ -45,8 +45,9 @@ void IconAtlas::Build() {
 }
 
 IconRegion IconAtlas::Find(std::string_view name) const {
-    if (auto found = regions_.find(std::string(name)); found != regions_.end()) return found->second;
-    if (auto unknown = regions_.find("Unknown"); unknown != regions_.end()) return unknown->second;
+    if (auto found = regions_.find(name); found != regions_.end()) return found->second;
+    if (auto unknown = regions_.find(std::string_view("Unknown")); unknown != regions_.end())
+        return unknown->second;
     return {};
 }
 

@@ -2,6 +2,7 @@
 // interface draws them by name (sprite tags name resources the same way).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,11 +31,16 @@ public:
     GLuint Texture() const { return texture_; }
     // The named icon, or the "Unknown" icon for names it does not hold.
     IconRegion Find(std::string_view name) const;
-    bool Has(std::string_view name) const { return regions_.contains(std::string(name)); }
+    bool Has(std::string_view name) const { return regions_.contains(name); }
 
 private:
+    // Looked up by the sprite names of every picture every frame: no string made per look.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
     GLuint texture_ = 0;
-    std::unordered_map<std::string, IconRegion> regions_;
+    std::unordered_map<std::string, IconRegion, NameHash, std::equal_to<>> regions_;
 };
 
 }  // namespace zorvic::client
