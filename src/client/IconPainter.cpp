@@ -45,11 +45,10 @@ std::vector<vec2> Star(vec2 center, float outer, float inner, int points, float 
     return v;
 }
 
-void Coin(IconCanvas& c, vec4 color, vec4 mark) {
+void Coin(IconCanvas& c, vec4 color) {
     Solid(c, c.Circle({0.5f, 0.5f}, 0.4f), color);
     c.Fill(c.Circle({0.5f, 0.5f}, 0.3f), Darker(color, 0.12f));
     c.Fill(c.Circle({0.5f, 0.5f}, 0.27f), color, 0.2f);
-    (void)mark;
     c.Fill(c.Capsule({0.33f, 0.3f}, {0.42f, 0.24f}, 0.035f), kShine);
 }
 
@@ -81,7 +80,7 @@ void PaintResource(IconCanvas& c, economy::ResourceType type) {
     switch (type) {
         case ResourceType::Gold: {  // Gold: a coin with a crown mark
             const vec4 gold = Rgb(244, 196, 48);
-            Coin(c, gold, gold);
+            Coin(c, gold);
             c.Fill(c.Polygon({{0.36f, 0.6f},
                               {0.64f, 0.6f},
                               {0.66f, 0.4f},
@@ -183,7 +182,7 @@ void PaintResource(IconCanvas& c, economy::ResourceType type) {
             break;
         }
         case ResourceType::LuckyCoin: {  // LuckyCoin: a green coin with a clover
-            Coin(c, Rgb(90, 190, 90), Rgb(40, 120, 40));
+            Coin(c, Rgb(90, 190, 90));
             for (vec2 leaf : {vec2(0.5f, 0.4f), vec2(0.4f, 0.5f), vec2(0.6f, 0.5f), vec2(0.5f, 0.6f)}) {
                 c.Fill(c.Circle(leaf, 0.08f), Rgb(30, 110, 40));
             }
