@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/nodes/ResourceAuthoring.h"
+#include "platform/FieldReader.h"
 #include "platform/Random.h"
 #include "platform/TextFile.h"
 
@@ -85,7 +86,11 @@ public:
         const Json* value = Lookup(field);
         if (!value) return fallback;
         if (!value->is_number()) throw Problem{name_ + ": field \"" + field + "\" must be a number"};
-        return value->get<T>();
+        // The scene loader's own reading: a value the field cannot hold is refused.
+        T number{};
+        if (const auto failure = platform::Decode(nlohmann::json(*value), number))
+            throw Problem{name_ + ": field \"" + field + "\": " + failure->problem};
+        return number;
     }
 
     bool Flag(const char* field, bool fallback) {

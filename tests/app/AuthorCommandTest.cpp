@@ -130,7 +130,17 @@ TEST_F(AuthorCommandTest, BadFilesAreReportedAndNotOverwritten) {
          Case{
              R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"zoneId": "one"}}]}]})",
              "\"zoneId\" must be a number"},
-         Case{R"({"objects": [{"template": "Missing"}]})", "template \"Missing\" not found"}}) {
+         Case{R"({"objects": [{"template": "Missing"}]})", "template \"Missing\" not found"},
+         // Numbers a field's type cannot hold are refused, not cut down.
+         Case{
+             R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"zoneId": 1e20}}]}]})",
+             "\"zoneId\": expected a whole number"},
+         Case{
+             R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"hardLevel": 99999999999}}]}]})",
+             "\"hardLevel\": whole number out of range"},
+         Case{
+             R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"baseAmount": 1e300}}]}]})",
+             "\"baseAmount\": number out of range"}}) {
         Write("scenes/world.json", c.text);
         EXPECT_EQ(Run({}), 1) << c.text;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << c.text << " -> " << err.str();
