@@ -23,7 +23,13 @@ std::filesystem::path SavePath(const CommonOptions& options) {
 
 int ExportCommand(const CommonOptions& options) {
     const auto path = SavePath(options);
-    if (!std::filesystem::exists(path)) {
+    std::error_code ec;
+    const bool found = std::filesystem::exists(path, ec);
+    if (ec) {
+        std::cerr << "zorvic: cannot look for the save at " << path.string() << ": " << ec.message() << "\n";
+        return 1;
+    }
+    if (!found) {
         std::cerr << "zorvic: no save at " << path.string() << "\n";
         return 1;
     }

@@ -159,6 +159,14 @@ TEST_F(SaveCommandTest, ExportingAMissingSaveCreatesNone) {
     EXPECT_FALSE(std::filesystem::exists(save));
 }
 
+TEST_F(SaveCommandTest, ASavePathThatCannotBeLookedAtIsReportedNotACrash) {
+    // Too long a folder name: the system refuses to even look for the file.
+    const auto unusable = dir / std::string(300, 'a') / "save.db";
+    auto run = RunZorvic({"save", "export", "--save", unusable.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("cannot look for the save at"));
+}
+
 TEST_F(SaveCommandTest, TextThatIsNotUtf8IsExportedWithAWarning) {
     platform::SqliteKeyValueStore::Open(save)->SetString("odd", "caf\xe9");
     auto run = RunZorvic({"save", "export", "--save", save.string()});
