@@ -13,6 +13,7 @@
 #include "app/PlayReport.h"
 #include "app/QuitSignals.h"
 #include "core/GameData.h"
+#include "core/NumberText.h"
 #include "platform/DateText.h"
 #include "platform/Paths.h"
 #include "platform/ScriptedJoystick.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kDefaultStart = "2026-01-01T00:00:00Z";
 constexpr double kFramesPerSecond = 60.0;  // headless frames step 1/60 s
+constexpr double kMaxFrames = 9.0e18;
 
 // Lets a request started by the game finish in real time, so the frames that
 // follow see its answer; gives up when the client's own time-out would.
@@ -77,6 +79,12 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
 }
 
 int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& err) {
+    // The frame count is a 64-bit number; a longer run would round to nonsense.
+    if (!(request.seconds * kFramesPerSecond < kMaxFrames)) {
+        err << "zorvic sim: --seconds: " << core::ToText(request.seconds)
+            << " is more simulated time than a run can count\n";
+        return 1;
+    }
     const std::string startText = request.startTime.empty() ? kDefaultStart : request.startTime;
     const auto start = platform::DateText::ParseIso8601(startText);
     if (!start) {

@@ -234,7 +234,8 @@ TEST(SimProgramTest, BadSecondsAreRefusedWithAReadableMessage) {
     } cases[] = {{"-5", "must be above 0, not -5"},
                  {"0", "must be above 0, not 0"},
                  {"abc", "\"abc\" is not a number"},
-                 {"inf", "\"inf\" is not a number"}};
+                 {"inf", "\"inf\" is not a number"},
+                 {"1e300", "more simulated time than a run can count"}};
     for (const auto& c : cases) {
         const auto result = testing::RunZorvic({"sim", "--seconds", c.value});
         EXPECT_NE(result.exitCode, 0) << c.value;
