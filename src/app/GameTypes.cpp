@@ -15,6 +15,7 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     hero::RegisterHeroBehaviours(behaviours);
     hero::RegisterHeroSystems(systems);
     economy::RegisterEconomyBehaviours(behaviours);
+    economy::RegisterEconomySystems(systems);
     buildings::RegisterBuildingsBehaviours(behaviours);
 }
 

@@ -1,9 +1,6 @@
 #include "hero/HeroRegistration.h"
 
 #include "core/AttackTargetProvider.h"
-#include "economy/nodes/Resource.h"
-#include "economy/nodes/ResourceProvider.h"
-#include "economy/nodes/ResourceRefillSystem.h"
 #include "hero/CameraFollowSystem.h"
 #include "hero/HeroHealthView.h"
 #include "hero/Player.h"
@@ -23,8 +20,6 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<TargetPointer>("TargetPointer");
     behaviours.Register<VisualPlayerEquipment>("VisualPlayerEquipment");
     behaviours.Register<HeroHealthView>("HeroHealthView");
-    behaviours.Register<economy::nodes::Resource>("Resource");
-    behaviours.Register<economy::nodes::ResourceProvider>("ResourceProvider");
     behaviours.Register<RespawnProvider>("RespawnProvider");
     behaviours.Register<core::AttackTargetProvider>("AttackTargetProvider");
 }
@@ -32,7 +27,6 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
 void RegisterHeroSystems(platform::SystemRegistry& systems) {
     systems.Register<PlayerSystem>("PlayerSystem");
     systems.Register<CameraFollowSystem>("CameraFollowSystem");
-    systems.Register<economy::nodes::ResourceRefillSystem>("ResourceRefillSystem");
 }
 
 }  // namespace zorvic::hero

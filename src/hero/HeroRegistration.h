@@ -1,5 +1,4 @@
-// The hero's and the harvestable nodes' behaviours and systems, by the names
-// scene data uses.
+// The hero's behaviours and systems, by the names scene data uses.
 #pragma once
 
 namespace zorvic::platform {
