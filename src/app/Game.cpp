@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -12,6 +11,7 @@
 #include "platform/Paths.h"
 #include "platform/Service.h"
 #include "platform/SqliteKeyValueStore.h"
+#include "platform/TextFile.h"
 #include "platform/Time.h"
 
 namespace zorvic::app {
@@ -105,8 +105,12 @@ bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& err
                               static_cast<int>(4 * kOpenGroundHalf), static_cast<int>(4 * kOpenGroundHalf)));
         return true;
     }
-    std::ifstream in(path, std::ios::binary);
-    const nlohmann::json data = nlohmann::json::parse(in, nullptr, false);
+    const auto text = platform::ReadTextFile(path);
+    if (!text) {
+        error = shown + ": cannot read";
+        return false;
+    }
+    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
     if (data.is_discarded()) {
         error = shown + ": not valid JSON";
         return false;
