@@ -121,6 +121,7 @@ void ClientLoop::HandleEvents(bool& quit) {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         joystick_.Release();
+                        widgets_.Release();
                         if (events) events->OnApplicationFocus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:

@@ -90,6 +90,11 @@ void WidgetInput::PointerUp(std::int64_t pointer, glm::vec2 at) {
     }
 }
 
+void WidgetInput::Release() {
+    pointer_.reset();
+    pressed_.reset();
+}
+
 void WidgetInput::DragSlider(glm::vec2 at) {
     if (!pressed_ || !pressed_->alive.Alive()) return;
     auto* slider = static_cast<platform::Slider*>(pressed_->widget);

@@ -25,6 +25,8 @@ public:
     bool PointerDown(std::int64_t pointer, glm::vec2 at);
     void PointerMove(std::int64_t pointer, glm::vec2 at);
     void PointerUp(std::int64_t pointer, glm::vec2 at);
+    // Focus lost: the held press ends without a click (its release may never come).
+    void Release();
 
     // Typed text, backspace and enter go to the focused input field.
     void Type(std::string_view characters);

@@ -179,6 +179,22 @@ TEST_F(WidgetInputTest, AControlGoneWhileHeldIsNoLongerPressed) {
     EXPECT_EQ(input.Pressed(), nullptr);
 }
 
+TEST_F(WidgetInputTest, FocusLostEndsTheHeldPressWithoutAClick) {
+    auto& button = Centred<platform::Button>(canvas, {100, 40});
+    int clicks = 0;
+    button.onClick.Add([&] { ++clicks; });
+    Place();
+    EXPECT_TRUE(input.PointerDown(1, kCentre));
+    input.Release();  // the finger's release never comes
+    EXPECT_EQ(input.Pressed(), nullptr);
+    input.PointerUp(1, kCentre);
+    EXPECT_EQ(clicks, 0);
+    // Another finger can use the interface again.
+    EXPECT_TRUE(input.PointerDown(2, kCentre));
+    input.PointerUp(2, kCentre);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(WidgetInputTest, OnePointerAtATime) {
     auto& button = Centred<platform::Button>(canvas, {100, 40});
     int clicks = 0;
