@@ -207,9 +207,8 @@ void ClientLoop::Draw() {
     context.screen = window_.Size();
     context.fonts = &window_.Fonts();
     context.icons = &icons_;
-    std::vector<PlacedWidget> placed;
-    WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed);
-    widgets_.SetPlacements(std::move(placed));
+    WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
+    placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
     console_.Draw(frame_.console);
     window_.RenderInterface();

@@ -77,6 +77,7 @@ private:
     WidgetInput widgets_;
     DebugConsolePanel console_;
     ClientFrame frame_;
+    std::vector<PlacedWidget> placed_;  // laid out into each frame, then swapped with the input's
     FrameStats stats_;
     _SDL_GameController* gamepad_ = nullptr;
     bool minimised_ = false;

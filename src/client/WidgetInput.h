@@ -19,7 +19,12 @@ namespace zorvic::client {
 
 class WidgetInput {
 public:
-    void SetPlacements(std::vector<PlacedWidget> placed) { placed_ = std::move(placed); }
+    // Takes the frame's placements and hands back the previous ones, so the
+    // next frame can lay out into their storage.
+    std::vector<PlacedWidget> SetPlacements(std::vector<PlacedWidget> placed) {
+        placed_.swap(placed);
+        return placed;
+    }
 
     // True when the press landed on the interface (the world does not get it).
     bool PointerDown(std::int64_t pointer, glm::vec2 at);
