@@ -181,12 +181,6 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ShaderProgram::Set(uFogColor_, sky);
     ShaderProgram::Set(uFogRange_, glm::vec2(scene.camera.farPlane * 0.25f, scene.camera.farPlane * 0.9f));
 
-    ShaderProgram::Set(uModel_, glm::mat4(1.0f));
-    ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
-    ShaderProgram::Set(uTint_, glm::vec4(1.0f));
-    ShaderProgram::Set(uLit_, 1);
-    DrawGround(frustum);
-
     faded_.clear();
     for (const auto& item : scene.items) {
         if (ModelLibrary::Look(item.model).blended || !inView(item)) continue;
@@ -200,6 +194,13 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
         }
         DrawItem(item);
     }
+    // The ground after what stands on it: the depth test then spares the
+    // pixels they cover.
+    ShaderProgram::Set(uModel_, glm::mat4(1.0f));
+    ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
+    ShaderProgram::Set(uTint_, glm::vec4(1.0f));
+    ShaderProgram::Set(uLit_, 1);
+    DrawGround(frustum);
 
     // Shadows and markers: blended over the ground, not hiding each other.
     glEnable(GL_BLEND);
