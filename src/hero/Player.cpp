@@ -72,7 +72,6 @@ void Player::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("healthBarHeight", healthBarHeight);
     reader.ReadReference("skinnedMeshRenderer", skinnedMeshRenderer, false);
     reader.ReadReference("visualPlayerEquipment", visualPlayerEquipment, false);
-    reader.ReadOptional("hitParticle", fxConfig.hit);
     reader.ReadOptional("lifestealParticle", fxConfig.lifeSteal);
     reader.ReadOptional("splashParticle", fxConfig.splash);
     reader.ReadOptional("helixParticle", fxConfig.helix);

@@ -43,7 +43,6 @@ class VisualPlayerEquipment;
 
 // Particle effects of the hero's blows, by effect name.
 struct FxConfig {
-    std::string hit = "Hit";
     std::string lifeSteal = "LifeSteal";
     std::string splash = "Splash";
     std::string helix = "Helix";
