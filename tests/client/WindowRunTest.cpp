@@ -170,6 +170,9 @@ TEST_F(WindowRunTest, ScriptedStickSteersTheHero) {
 
 TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
     // An open-ended run steered up the screen, ended by SIGTERM as a desktop would.
+    // The hero's place is saved once every 60 frames, and a loaded machine may
+    // draw only a few dozen frames a second: the run lasts long enough for a
+    // save after some walking even then.
     const auto save = dir / "save.db";
     std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 60, "x": 0, "y": 1}])";
     const char* asan = std::getenv("ASAN_OPTIONS");
@@ -177,7 +180,7 @@ TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
                                 ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"'" +
                                 kZorvic + "' --save '" + save.string() + "' --input '" +
                                 (dir / "walk.json").string() +
-                                "' & p=\\$!; sleep 4; kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
+                                "' & p=\\$!; sleep 8; kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
     const ChildRun run = RunShell(command, dir);
     EXPECT_NE(run.output.find("exit=0"), std::string::npos) << run.output;
     const auto z = SavedZ(ExportSave(save, dir));
