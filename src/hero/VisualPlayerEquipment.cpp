@@ -33,6 +33,8 @@ void VisualPlayerEquipment::Equip(const VisualItem& item) {
     if (slot->returnDefault && slot->defaultItem && slot->defaultItem->ActiveSelf()) {
         slot->defaultItem->SetActive(false);
     }
+    // Put on over another item of its kind: the one shown so far goes.
+    if (slot->currentObject) slot->currentObject->Destroy();
     platform::Scene& scene = slot->root->GetScene();
     platform::SceneObject& model = scene.CreateObject(item.model, &slot->root->transform);
     auto& visual = model.AddBehaviour<VisualEquipment>();

@@ -457,6 +457,25 @@ TEST_F(PlayerTest, EquippingAndUnequippingLeavesEveryStatAsBefore) {
     EXPECT_EQ(visuals.visualSlots[0].currentObject, nullptr);
     EXPECT_TRUE(fist.ActiveSelf());
 
+    // A second weapon put on over the first replaces its model: none is left behind.
+    PlainItem axe;
+    axe.visual = VisualItem{"Weapon", "Axe", platform::Color{1, 1, 1, 1}, "", true};
+    player.Equip(sword);
+    player.Equip(axe);
+    const auto models = [&] {
+        std::vector<std::string> names;
+        for (const platform::Transform* child : hand.transform.Children()) {
+            if (!child->GetSceneObject().IsDestroyed()) names.push_back(child->GetSceneObject().name);
+        }
+        return names;
+    };
+    EXPECT_EQ(models(), (std::vector<std::string>{"Fist", "Axe"}));
+    player.Unequip(axe);
+    EXPECT_EQ(models(), std::vector<std::string>{"Fist"});
+    player.Unequip(sword);
+    EXPECT_EQ(models(), std::vector<std::string>{"Fist"});
+    EXPECT_TRUE(fist.ActiveSelf());
+
     // A ring is not equipment: stats only.
     PlainItem ring;
     ring.equipment = false;
