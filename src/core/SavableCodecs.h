@@ -18,10 +18,14 @@ struct NoChangeEvent {};
 struct IntCodec {
     using Type = int;
     using ChangedEvent = platform::Event<int>;
-    static constexpr std::string_view kTypeName = "integer";
+    static constexpr std::string_view kTypeName = "whole number";
     static Type Default() { return 0; }
     static std::optional<Type> Read(platform::IKeyValueStore& store, std::string_view key, Type fallback) {
-        return store.GetInt(key, fallback);
+        if (!store.HasKey(key)) return fallback;
+        // A text entry answers every integer read with the default asked for.
+        const int value = store.GetInt(key, 0);
+        if (value != store.GetInt(key, 1)) return std::nullopt;
+        return value;
     }
     static void Write(platform::IKeyValueStore& store, std::string_view key, Type value) {
         store.SetInt(key, value);

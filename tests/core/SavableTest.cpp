@@ -188,6 +188,16 @@ TEST_F(SavableTest, AnIntegerEntryUnderATextHolderIsNamedInTheWarning) {
     EXPECT_EQ(store.GetInt("Gold", 0), 5) << "left as it is";
 }
 
+TEST_F(SavableTest, ATextEntryUnderAnIntegerHolderIsNamedInTheWarning) {
+    store.SetString("player_level", "7");
+    platform::Log::ClearRecent();
+    EXPECT_EQ(SavableInt("player_level", 1).Value(), 1);
+    EXPECT_THAT(
+        platform::Log::Recent(),
+        ::testing::ElementsAre(HasSubstr("\"player_level\" holds \"7\", which is not a whole number")));
+    EXPECT_EQ(store.GetString("player_level", ""), "7") << "left as it is";
+}
+
 TEST_F(SavableTest, ParsesAcceptTheirOwnForms) {
     store.SetString("b1", "true");
     store.SetString("b2", "False");
