@@ -39,8 +39,8 @@ public:
     // (`tileSize` units a side in x and z) form one run; the tiles come in
     // that order, row by row. The triangles themselves stay as they are.
     static std::vector<GroundTile> GroupIntoTiles(MeshData& mesh, float tileSize);
-    // The colour the ground has at (x, z), before face shading; tests and the
-    // minimap-free HUD use it to know what the world looks like there.
+    // The colour the ground has at (x, z), before face shading (each cell's
+    // triangles take it at their middle).
     static glm::vec4 ColorAt(const GroundDescription& ground, glm::vec2 point);
 };
 

@@ -156,7 +156,8 @@ void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<pla
     ScreenRect(p, {0, 0}, {1, 1}, min, max);
     const float points = fontUnits * p.pixelsPerUnit;
     if (points < 2.0f) return;
-    ImFont* font = c.fonts->Pick(points, p.world);
+    const bool bold = p.world;  // labels over the world need the weight to read against it
+    ImFont* font = c.fonts->Pick(points, bold);
     const TextBlock block =
         TextLayout::Lay(runs, points, max - min, alignment, wrap, [font](std::string_view text, float size) {
             return font->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), text.data() + text.size()).x;

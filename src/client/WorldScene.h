@@ -1,7 +1,7 @@
-// WorldScene: what the world view draws in one frame: the camera, the sun, the
-// ground, the models with their world matrices and the blob shadows. The client
-// fills it from the game's scene objects each frame (WorldSceneBuilder); tests
-// fill it by hand.
+// WorldScene: what the world view draws in one frame over the ground: the
+// camera, the sun, the models with their world matrices and the blob shadows.
+// The client fills it from the game's scene objects each frame (SceneReader);
+// tests fill it by hand.
 #pragma once
 
 #include <optional>
