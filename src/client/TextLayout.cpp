@@ -54,10 +54,11 @@ TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float 
     };
     std::vector<Line> lines{{0, 0.0f}};
     float pen = 0.0f;
+    float inked = 0.0f;  // where the line's last visible character ends: trailing spaces do not align
     auto newLine = [&] {
-        lines.back().width = pen;
+        lines.back().width = inked;
         lines.push_back({block.pieces.size(), 0.0f});
-        pen = 0.0f;
+        pen = inked = 0.0f;
     };
     auto add = [&](const platform::RichTextRun& run, std::string_view text, bool sprite, float width) {
         // A word that does not fit starts a new line, unless it is the first on its line.
@@ -65,6 +66,7 @@ TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float 
             sprite ? width : measure(text.substr(0, text.find_last_not_of(' ') + 1), fontSize);
         if (pen > 0.0f && pen + visible > limit) newLine();
         block.pieces.push_back({&run, text, sprite, {pen, 0.0f}, width});
+        if (visible > 0.0f) inked = pen + visible;
         pen += width;
     };
 
@@ -89,7 +91,7 @@ TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float 
             rest.remove_prefix(end);
         }
     }
-    lines.back().width = pen;
+    lines.back().width = inked;
 
     float widest = 0.0f;
     for (const Line& line : lines) widest = std::max(widest, line.width);

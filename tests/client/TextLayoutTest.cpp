@@ -70,6 +70,17 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
                                            AlignCase{TextAlign::Center, {40, (60 - kLine) / 2}},
                                            AlignCase{TextAlign::BottomRight, {80, 60 - kLine}}));
 
+TEST(TextLayoutTest, WrappedLinesAlignByTheirLastLetterNotTheSpaceAfterIt) {
+    const auto runs = RichText::Parse("one two three four");
+    const TextBlock right = TextLayout::Lay(runs, 10, {60, 100}, TextAlign::TopRight, true, Measure);
+    ASSERT_EQ(Lines(right), (std::vector<std::string>{"one two ", "three four"}));
+    EXPECT_FLOAT_EQ(right.pieces[1].position.x + Measure("two", 10), 60.0f);
+    EXPECT_FLOAT_EQ(right.pieces[3].position.x + Measure("four", 10), 60.0f);
+    const TextBlock centred = TextLayout::Lay(runs, 10, {60, 100}, TextAlign::Top, true, Measure);
+    EXPECT_FLOAT_EQ(centred.pieces[0].position.x, (60.0f - Measure("one two", 10)) / 2);
+    EXPECT_FLOAT_EQ(centred.size.x, Measure("three four", 10));
+}
+
 TEST(TextLayoutTest, ALongWordStaysOnItsOwnLine) {
     const auto runs = RichText::Parse("extraordinarily x");
     const TextBlock block = TextLayout::Lay(runs, 10, {30, 100}, TextAlign::TopLeft, true, Measure);
