@@ -3,9 +3,12 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <numbers>
+#include <span>
 
 #include "client/FontSet.h"
 #include "client/IconAtlas.h"
@@ -41,7 +44,7 @@ ImTextureID Texture(unsigned id) {
 
 // A convex polygon given in fractions of the placement's rectangle (y up),
 // textured with the same fractions mapped into [uv0, uv1] (uv y down).
-void Polygon(const DrawContext& c, const PlacedWidget& p, const std::vector<vec2>& fractions,
+void Polygon(const DrawContext& c, const PlacedWidget& p, std::span<const vec2> fractions,
              ImTextureID texture, vec2 uv0, vec2 uv1, ImU32 color) {
     if (fractions.size() < 3) return;
     ImDrawList* list = c.list;
@@ -83,12 +86,30 @@ void Panel(const DrawContext& c, const PlacedWidget& p, vec2 f0, vec2 f1, glm::v
         return;
     }
     const vec2 white(ImGui::GetIO().Fonts->TexUvWhitePixel.x, ImGui::GetIO().Fonts->TexUvWhitePixel.y);
-    Polygon(c, p, {{f0.x, f0.y}, {f1.x, f0.y}, {f1.x, f1.y}, {f0.x, f1.y}}, ImGui::GetIO().Fonts->TexID,
-            white, white, U32(color));
+    const vec2 corners[] = {{f0.x, f0.y}, {f1.x, f0.y}, {f1.x, f1.y}, {f0.x, f1.y}};
+    Polygon(c, p, corners, ImGui::GetIO().Fonts->TexID, white, white, U32(color));
 }
 
+// A convex polygon of at most a full radial fan's corners, kept on the stack:
+// every picture makes one every frame.
+class FillPolygon {
+public:
+    FillPolygon() = default;
+    FillPolygon(std::initializer_list<vec2> corners) {
+        for (vec2 corner : corners) Add(corner);
+    }
+    void Add(vec2 corner) {
+        if (count_ < corners_.size()) corners_[count_++] = corner;
+    }
+    std::span<const vec2> Corners() const { return {corners_.data(), count_}; }
+
+private:
+    std::array<vec2, 40> corners_{};
+    std::size_t count_ = 0;
+};
+
 // The part of the rectangle a fill shows, as a polygon in fractions.
-std::vector<vec2> FillShape(const platform::Image& image) {
+FillPolygon FillShape(const platform::Image& image) {
     const float amount = image.FillAmount();
     if (image.type != platform::ImageType::Filled || amount >= 1.0f) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     if (amount <= 0.0f) return {};
@@ -106,14 +127,14 @@ std::vector<vec2> FillShape(const platform::Image& image) {
                                 (image.fillMethod == platform::FillMethod::Radial360   ? 1.0f
                                  : image.fillMethod == platform::FillMethod::Radial180 ? 0.5f
                                                                                        : 0.25f);
-            std::vector<vec2> fan{{0.5f, 0.5f}};
-            const int steps = std::max(2, static_cast<int>(sweep / (kPi / 16.0f)));
+            FillPolygon fan{{0.5f, 0.5f}};
+            const int steps = std::max(2, static_cast<int>(sweep / (kPi / 16.0f)));  // 32 at most
             for (int i = 0; i <= steps; ++i) {
                 const float a =
                     start + (image.fillClockwise ? -1.0f : 1.0f) * sweep * static_cast<float>(i) / steps;
                 vec2 d(std::cos(a), std::sin(a));
                 d /= std::max(std::abs(d.x), std::abs(d.y));  // out to the square's edge
-                fan.push_back(vec2(0.5f) + d * 0.5f);
+                fan.Add(vec2(0.5f) + d * 0.5f);
             }
             return fan;
         }
@@ -124,7 +145,8 @@ void DrawImage(const DrawContext& c, const PlacedWidget& p, const platform::Imag
     glm::vec4 color = Vec(image.color);
     color.a *= p.alpha;
     if (color.a <= 0.0f) return;
-    const std::vector<vec2> shape = FillShape(image);
+    const FillPolygon fill = FillShape(image);
+    const std::span<const vec2> shape = fill.Corners();
     if (shape.empty()) return;
     if (!image.sprite.empty() && c.icons->Has(image.sprite)) {
         const IconRegion region = c.icons->Find(image.sprite);
