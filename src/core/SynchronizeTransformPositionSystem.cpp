@@ -15,7 +15,6 @@ using platform::With;
 using platform::Without;
 
 void SynchronizeTransformPositionSystem::Start(platform::World& world) {
-    world_ = &world;
     targets_ = &world.GetFilter<With<AttackTargetComponent>, Without<InPoolMarker>>();
     heroes_ = &world.GetFilter<With<PlayerComponent, platform::SceneObjectLink>>();
 }

@@ -24,7 +24,6 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::World* world_ = nullptr;
     platform::Filter* targets_ = nullptr;
     platform::Filter* heroes_ = nullptr;
 };
