@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/EnumNames.h"
 
@@ -80,6 +83,12 @@ constexpr std::string_view ResourceTypeName(ResourceType type) {
 
 constexpr std::optional<ResourceType> ParseResourceType(std::string_view name) {
     return core::EnumFromName<ResourceType>(kResourceTypeNames, name);
+}
+
+// Every kind with its name, for reading a kind from scene data.
+inline const std::vector<std::pair<std::string, ResourceType>>& ResourceTypeFieldNames() {
+    static const auto names = core::EnumFieldNames<ResourceType>(kResourceTypeNames);
+    return names;
 }
 
 }  // namespace zorvic::economy

@@ -1,6 +1,5 @@
 #include "economy/ResourceView.h"
 
-#include "core/EnumNames.h"
 #include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
 #include "platform/CanvasHost.h"
@@ -10,7 +9,7 @@
 namespace zorvic::economy {
 
 void ResourceView::ReadFields(platform::FieldReader& reader) {
-    reader.ReadEnum("type", type, core::EnumFieldNames<ResourceType>(kResourceTypeNames));
+    reader.ReadEnum("type", type, ResourceTypeFieldNames());
     platform::ReadWidget(reader, "icon", icon, false);
     platform::ReadWidget(reader, "text", text);
 }

@@ -43,13 +43,6 @@ platform::TweenRunner* Tweens() {
     return loop ? &loop->Tweens() : nullptr;
 }
 
-std::vector<std::pair<std::string, ResourceType>> ResourceTypeChoices() {
-    std::vector<std::pair<std::string, ResourceType>> choices;
-    for (const ResourceType kind : AllResourceTypes())
-        choices.emplace_back(std::string(ResourceTypeName(kind)), kind);
-    return choices;
-}
-
 // A stable text of a position, for nodes authored without one.
 std::string PositionText(const Vector3& p) {
     return core::ToText(p.x) + "_" + core::ToText(p.y) + "_" + core::ToText(p.z);
@@ -58,8 +51,7 @@ std::string PositionText(const Vector3& p) {
 }  // namespace
 
 void Resource::ReadFields(platform::FieldReader& reader) {
-    static const auto kChoices = ResourceTypeChoices();
-    reader.ReadEnum("type", type, kChoices);
+    reader.ReadEnum("type", type, ResourceTypeFieldNames());
     reader.ReadOptional("miningCoef", miningCoef);
     reader.ReadOptional("baseAmount", baseAmount);
     reader.ReadOptional("maxCount", maxCount);
