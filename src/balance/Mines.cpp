@@ -74,16 +74,23 @@ SpecialMine BuildSpecialMine(ResourceType resource) {
     return mine;
 }
 
+// Only the three ingot mines have parameters of their own; every other kind
+// shares the default set, so four tables serve them all.
 const SpecialMine& SpecialMineOf(ResourceType resource) {
-    static const auto mines = [] {
-        std::array<SpecialMine, economy::kResourceTypeCount> all{};
-        for (const ResourceType type : economy::AllResourceTypes()) {
-            all[static_cast<std::size_t>(type)] = BuildSpecialMine(type);
-        }
-        return all;
-    }();
-    static const SpecialMine other = BuildSpecialMine(static_cast<ResourceType>(-1));
-    return economy::IsValid(resource) ? mines[static_cast<std::size_t>(resource)] : other;
+    static const SpecialMine bronze = BuildSpecialMine(ResourceType::BronzeIgnot);
+    static const SpecialMine silver = BuildSpecialMine(ResourceType::SilverIgnot);
+    static const SpecialMine gold = BuildSpecialMine(ResourceType::GoldIgnot);
+    static const SpecialMine other = BuildSpecialMine(ResourceType::Gold);
+    switch (resource) {
+        case ResourceType::BronzeIgnot:
+            return bronze;
+        case ResourceType::SilverIgnot:
+            return silver;
+        case ResourceType::GoldIgnot:
+            return gold;
+        default:
+            return other;
+    }
 }
 
 bool IsOrdinary(ResourceType resource) {
