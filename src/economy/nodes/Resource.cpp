@@ -200,8 +200,7 @@ void Resource::Exhaust() {
 void Resource::Drop(ResourceType kind, float payout) {
     ResourcesData* wallet = player ? &player->resourcesData : platform::Service<ResourcesData>::Get();
     if (!wallet) return;
-    auto& holder = wallet->GetResource(kind);
-    holder.SetValue(holder.Value() + payout);
+    *wallet += Cost{{kind, payout}};
     const Vector3 at = player ? player->HealthBarPosition() : GetTransform().Position();
     core::RequestFloatingNumber(
         "+" + FloatExtension::Format(payout) + " " + SpriteTag(ResourceTypeName(kind)), at, kPayoutColor,
