@@ -68,6 +68,7 @@ void PlayerSystem::Start(platform::World& world) {
     spawns_ = &world.GetFilter<With<core::RespawnComponent>>();
     targetPointer_ = platform::Service<TargetPointer>::Get();
     player_ = platform::Service<Player>::Get();
+    queried_ = player_;
     if (player_) {
         player_->getEnemies = [this](Player& player) { return GetEnemiesNearby(player); };
         player_->getChain = [this](int length, float distance, Entity target) {
@@ -75,6 +76,15 @@ void PlayerSystem::Start(platform::World& world) {
         };
         player_->getEnemiesInRadius = [this](float radius) { return GetEnemiesInRadius(radius); };
     }
+}
+
+PlayerSystem::~PlayerSystem() {
+    // The registry tells whether the hero is still alive; a gone hero is not touched.
+    Player* player = platform::Service<Player>::Get();
+    if (!player || player != queried_) return;
+    player->getEnemies = nullptr;
+    player->getChain = nullptr;
+    player->getEnemiesInRadius = nullptr;
 }
 
 Vector3 PlayerSystem::TargetPosition(Entity entity) const {

@@ -29,6 +29,12 @@ class TargetPointer;
 
 class PlayerSystem : public platform::ISystem {
 public:
+    PlayerSystem() = default;
+    // Takes its queries back from a hero that is still there.
+    ~PlayerSystem() override;
+    PlayerSystem(const PlayerSystem&) = delete;
+    PlayerSystem& operator=(const PlayerSystem&) = delete;
+
     void Start(platform::World& world) override;
     void Update(float deltaTime) override;
 
@@ -65,6 +71,7 @@ private:
     platform::Filter* spawns_ = nullptr;
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
+    Player* queried_ = nullptr;  // the hero the queries were installed into
 };
 
 }  // namespace zorvic::hero

@@ -234,6 +234,18 @@ TEST_F(PlayerSystemTest, TargetQueries) {
     EXPECT_EQ(inRadius.size(), 2u);
 }
 
+TEST_F(PlayerSystemTest, TheQueriesGoWithTheSystemThatAnswersThem) {
+    Player& player = MakeHero();
+    auto own = std::make_unique<PlayerSystem>();
+    own->Start(world);
+    ASSERT_TRUE(player.getEnemies && player.getChain && player.getEnemiesInRadius);
+    own.reset();
+    // A hero that outlives the system must not call into it.
+    EXPECT_FALSE(player.getEnemies);
+    EXPECT_FALSE(player.getChain);
+    EXPECT_FALSE(player.getEnemiesInRadius);
+}
+
 TEST_F(PlayerSystemTest, AChainNeverHoldsItsTargetOrAnEnemyTwice) {
     Player& player = Hero();
     (void)player;
