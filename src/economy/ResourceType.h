@@ -72,13 +72,12 @@ constexpr std::array<ResourceType, kResourceTypeCount> AllResourceTypes() {
 }
 
 constexpr bool IsValid(ResourceType type) {
-    const auto v = static_cast<std::int32_t>(type);
-    return v >= 0 && v < static_cast<std::int32_t>(kResourceTypeCount);
+    return core::EnumInRange<kResourceTypeCount>(type);
 }
 
 // The name of a kind; a value outside the enumeration has an empty name.
 constexpr std::string_view ResourceTypeName(ResourceType type) {
-    return IsValid(type) ? kResourceTypeNames[static_cast<std::size_t>(type)] : std::string_view{};
+    return core::EnumName(kResourceTypeNames, type);
 }
 
 constexpr std::optional<ResourceType> ParseResourceType(std::string_view name) {

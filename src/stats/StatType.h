@@ -60,8 +60,12 @@ inline constexpr std::array<std::string_view, kStatTypeCount> kStatTypeIdentifie
     "LifeSteelChance", "StoneDrop",    "WoodDrop"};
 
 constexpr bool IsValid(StatType type) {
-    const auto v = static_cast<std::int32_t>(type);
-    return v >= 0 && v < static_cast<std::int32_t>(kStatTypeCount);
+    return core::EnumInRange<kStatTypeCount>(type);
+}
+
+// Empty for a value outside the enumeration.
+constexpr std::string_view StatTypeIdentifier(StatType type) {
+    return core::EnumName(kStatTypeIdentifiers, type);
 }
 
 // The text name: the identifier, except the two blank names. Empty for a value
@@ -69,11 +73,7 @@ constexpr bool IsValid(StatType type) {
 constexpr std::string_view StatTypeName(StatType type) {
     if (type == StatType::WoodDamage) return "          ";
     if (type == StatType::StoneDamage) return "           ";
-    return IsValid(type) ? kStatTypeIdentifiers[static_cast<std::size_t>(type)] : std::string_view{};
-}
-
-constexpr std::string_view StatTypeIdentifier(StatType type) {
-    return IsValid(type) ? kStatTypeIdentifiers[static_cast<std::size_t>(type)] : std::string_view{};
+    return StatTypeIdentifier(type);
 }
 
 constexpr std::array<StatType, kStatTypeCount> AllStatTypes() {
