@@ -1,6 +1,6 @@
 // Paths across a 256 x 256 navigation grid: open ground, scattered rocks, and
 // a maze of walls that forces long detours; and over the rocks to a goal
-// walled in, which has to search all the ground it can reach.
+// walled in, which heads for the reachable cell nearest it instead.
 #include <benchmark/benchmark.h>
 
 #include <vector>

@@ -5,8 +5,9 @@
 // scanned 64 cells at a time on the grid's walkability bits, so open ground
 // and long corridors cost a few words per line instead of a cell each.
 //
-// It only answers whether and how the goal can be reached; the nearest
-// reachable cell to an unreachable goal is left to the cell-by-cell search.
+// It only answers whether and how the goal can be reached; PathFinder picks
+// the nearest reachable cell to an unreachable goal beforehand, from the
+// grid's regions.
 #pragma once
 
 #include <cstdint>
