@@ -9,7 +9,7 @@ void Text::SetText(std::string text) {
 }
 
 const std::vector<RichTextRun>& Text::Runs() const {
-    if (!parsed_) {
+    if (!parsed_ || parsedRich_ != richText) {
         if (richText) {
             runs_ = RichText::Parse(text_);
         } else {
@@ -17,6 +17,7 @@ const std::vector<RichTextRun>& Text::Runs() const {
             runs_[0].text = text_;
         }
         parsed_ = true;
+        parsedRich_ = richText;
     }
     return runs_;
 }

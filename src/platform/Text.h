@@ -33,7 +33,8 @@ public:
 private:
     std::string text_;
     mutable std::vector<RichTextRun> runs_;
-    mutable bool parsed_ = true;
+    mutable bool parsed_ = false;
+    mutable bool parsedRich_ = true;  // the richText the runs were made with
 };
 
 }  // namespace zorvic::platform

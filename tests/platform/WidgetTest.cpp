@@ -163,6 +163,16 @@ TEST_F(WidgetTest, TextParsesItsMarkupOncePerChange) {
     text.SetText("<b>as is</b>");
     EXPECT_EQ(text.PlainText(), "<b>as is</b>");
     ASSERT_EQ(text.Runs().size(), 1u);
+    // Switching the markup on or off alone changes what is drawn too.
+    text.SetText("<color=red>hot</color>");
+    ASSERT_EQ(text.Runs().size(), 1u);
+    EXPECT_EQ(text.Runs()[0].text, "<color=red>hot</color>");
+    text.richText = true;
+    ASSERT_EQ(text.Runs().size(), 1u);
+    EXPECT_EQ(text.Runs()[0].text, "hot");
+    EXPECT_TRUE(text.Runs()[0].color.has_value());
+    text.richText = false;
+    EXPECT_EQ(text.Runs()[0].text, "<color=red>hot</color>");
 }
 
 TEST_F(WidgetTest, ImageFillIsClampedAndMaterialFloatsAreKept) {
