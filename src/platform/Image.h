@@ -31,7 +31,8 @@ public:
     std::string material;  // empty: the default
 
     float FillAmount() const { return fillAmount_; }
-    void SetFillAmount(float value) { fillAmount_ = std::clamp(value, 0.0f, 1.0f); }
+    // Clamped to 0..1; not a number (0 / 0 of an empty bar) is 0.
+    void SetFillAmount(float value) { fillAmount_ = value > 0 ? std::min(value, 1.0f) : 0.0f; }
 
     void SetMaterialFloat(std::string_view key, float value) {
         for (auto& [name, v] : materialFloats_) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -180,6 +181,9 @@ TEST_F(WidgetTest, ImageFillIsClampedAndMaterialFloatsAreKept) {
     bar.SetFillAmount(1.5f);
     EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
     bar.SetFillAmount(-1);
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0);
+    bar.SetFillAmount(0.5f);
+    bar.SetFillAmount(std::nanf(""));  // 0 / 0 from an empty bar
     EXPECT_FLOAT_EQ(bar.FillAmount(), 0);
     bar.SetMaterialFloat("_Grey", 1);
     bar.SetMaterialFloat("_Grey", 0.5f);
