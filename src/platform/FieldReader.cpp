@@ -239,7 +239,7 @@ FieldReader& FieldReader::Object(std::string_view field) {
 }
 
 std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool required) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    const auto found = Lookup(field, required);
     std::vector<FieldReader*> readers;
     if (!found) return readers;
     const json& list = *found->value;
@@ -260,7 +260,7 @@ std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool requ
 
 void FieldReader::QueueReference(std::string_view field, bool required,
                                  std::function<std::string(SceneObject&)> assign) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    const auto found = Lookup(field, required);
     if (!found) return;
     const json& value = *found->value;
     if (value.is_null() && !required) return;
@@ -282,7 +282,7 @@ void FieldReader::QueueSelfCheck(std::function<std::string(SceneObject&)> assign
 }
 
 void FieldReader::ReadTemplate(std::string_view field, std::string& out, bool required) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    const auto found = Lookup(field, required);
     if (!found) return;
     std::string name;
     Apply(field, *found, name);
@@ -294,7 +294,7 @@ void FieldReader::ReadTemplate(std::string_view field, std::string& out, bool re
 }
 
 void FieldReader::ReadScene(std::string_view field, SceneReference& out, bool required) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    const auto found = Lookup(field, required);
     if (!found) return;
     std::string name;
     Apply(field, *found, name);
@@ -309,7 +309,7 @@ void FieldReader::ReadScene(std::string_view field, SceneReference& out, bool re
 void FieldReader::ReadResolved(std::string_view field,
                                std::function<std::string(SceneObject&, const std::string&)> resolve,
                                bool required) {
-    const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+    const auto found = Lookup(field, required);
     if (!found) return;
     std::string value;
     Apply(field, *found, value);

@@ -141,7 +141,7 @@ public:
     template <class E>
     bool ReadEnum(std::string_view field, E& out, const std::vector<std::pair<std::string, E>>& names,
                   bool required = true) {
-        const auto found = required ? std::optional<Found>(Require(field)) : Lookup(field);
+        const auto found = Lookup(field, required);
         if (!found) return false;
         const nlohmann::json& value = *found->value;
         for (const auto& [name, e] : names) {
@@ -218,6 +218,10 @@ private:
 
     std::optional<Found> Lookup(std::string_view field);
     Found Require(std::string_view field);
+    // Require when required, else Lookup.
+    std::optional<Found> Lookup(std::string_view field, bool required) {
+        return required ? std::optional<Found>(Require(field)) : Lookup(field);
+    }
     [[noreturn]] void Fail(const Found& found, std::string_view field, const std::string& problem) const;
 
     template <class T>
