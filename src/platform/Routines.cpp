@@ -33,8 +33,7 @@ RoutineHandle Routines::Launch(Routine routine, SceneObject* owner) {
     auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
     if (!alive || it->stopRequested) {
         const std::exception_ptr error = alive ? nullptr : it->top.promise().error;
-        it->top.destroy();
-        it->top = {};
+        Free(*it);
         if (ticking_ == 0 && running_.empty()) Compact();
         if (error) std::rethrow_exception(error);
     }
@@ -64,25 +63,38 @@ void Routines::Tick() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         if (!entries_[i].top) continue;
         if (entries_[i].stopRequested || OwnerGone(entries_[i])) {
-            entries_[i].top.destroy();
-            entries_[i].top = {};
+            Free(entries_[i]);
             continue;
         }
         Routine::Handle leaf = entries_[i].top;
         while (leaf.promise().child) leaf = leaf.promise().child;
         if (leaf.promise().suspendedFrame >= Time::frameCount) continue;
-        if (leaf.promise().ready && !leaf.promise().ready()) continue;
+        if (leaf.promise().ready) {
+            // A condition may stop its own routine; the frame holding it stays until it answers.
+            running_.push_back(entries_[i].id);
+            const bool ready = leaf.promise().ready();
+            running_.pop_back();
+            if (entries_[i].stopRequested) {
+                Free(entries_[i]);
+                continue;
+            }
+            if (!ready) continue;
+        }
         const bool alive = Resume(entries_[i]);
         Entry& entry = entries_[i];  // the list may have grown
         if (!alive || entry.stopRequested) {
             if (!alive && entry.top.promise().error && !error) error = entry.top.promise().error;
-            entry.top.destroy();
-            entry.top = {};
+            Free(entry);
         }
     }
     --ticking_;
     if (ticking_ == 0) Compact();
     if (error) std::rethrow_exception(error);
+}
+
+void Routines::Free(Entry& entry) {
+    entry.top.destroy();
+    entry.top = {};
 }
 
 bool Routines::IsResuming(std::uint64_t id) const {
@@ -94,8 +106,7 @@ void Routines::Kill(Entry& entry) {
     if (IsResuming(entry.id)) {
         entry.stopRequested = true;  // a running frame cannot be freed; Tick or Launch ends it
     } else {
-        entry.top.destroy();
-        entry.top = {};
+        Free(entry);
     }
 }
 

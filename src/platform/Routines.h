@@ -49,6 +49,8 @@ private:
     bool OwnerGone(const Entry& entry) const;
     bool IsResuming(std::uint64_t id) const;
     void Kill(Entry& entry);
+    // Destroys the routine's frame (never one being resumed) and empties the entry.
+    void Free(Entry& entry);
     // Resumes the innermost waiting part; false when the routine has ended.
     bool Resume(Entry& entry);
     void Compact();

@@ -176,5 +176,25 @@ TEST_F(RoutinesTest, ARoutineStoppedByOneItStartedEndsAtItsNextWait) {
     EXPECT_EQ(routines.Count(), 0u);
 }
 
+Routine WaitsOnAStoppingCondition(Routines& routines, RoutineHandle& self, bool& ready,
+                                  std::vector<std::string>& log) {
+    co_await WaitUntil([&routines, &self, &ready] {
+        routines.Stop(self);
+        return ready;
+    });
+    log.push_back("never");
+}
+
+TEST_F(RoutinesTest, AConditionThatStopsItsRoutineEndsIt) {
+    for (bool ready : {false, true}) {
+        RoutineHandle self;
+        self = routines.Start(WaitsOnAStoppingCondition(routines, self, ready, log));
+        Frame();
+        EXPECT_FALSE(routines.IsRunning(self)) << ready;
+        EXPECT_EQ(routines.Count(), 0u) << ready;
+    }
+    EXPECT_TRUE(log.empty());
+}
+
 }  // namespace
 }  // namespace zorvic::platform
