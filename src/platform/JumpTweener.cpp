@@ -16,13 +16,13 @@ Vector3 JumpTweener::At(float t) const {
 }
 
 bool JumpTweener::Startup() {
-    start = getter ? getter() : Vector3{0};
+    Vector3Tweener::Startup();
     end = relative ? start + endSetting : endSetting;
     return true;
 }
 
 void JumpTweener::Apply(float eased, int, bool) {
-    if (setter) setter(At(eased));
+    SetValue(At(eased));
 }
 
 }  // namespace zorvic::platform

@@ -2,22 +2,17 @@
 // height; the hops ride on top of the straight path.
 #pragma once
 
-#include <functional>
-
 #include "platform/Math.h"
-#include "platform/TweenCore.h"
+#include "platform/Vector3Tweener.h"
 
 namespace zorvic::platform {
 
-class JumpTweener : public TweenCore {
+class JumpTweener : public Vector3Tweener {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     Vector3 endSetting{0};
     float power = 1;
     int jumps = 1;
 
-    Vector3 start{0};
     Vector3 end{0};
 
     // Position at eased progress t.

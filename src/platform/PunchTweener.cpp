@@ -14,13 +14,8 @@ float PunchTweener::Curve(float t, int vibrato, float elasticity) {
     return f;
 }
 
-bool PunchTweener::Startup() {
-    start = getter ? getter() : Vector3{0};
-    return true;
-}
-
 void PunchTweener::Apply(float eased, int, bool) {
-    if (setter) setter(start + punch * Curve(eased, vibrato, elasticity));
+    SetValue(start + punch * Curve(eased, vibrato, elasticity));
 }
 
 }  // namespace zorvic::platform

@@ -2,28 +2,21 @@
 // back in decaying oscillations, ending exactly at the start.
 #pragma once
 
-#include <functional>
-
 #include "platform/Math.h"
-#include "platform/TweenCore.h"
+#include "platform/Vector3Tweener.h"
 
 namespace zorvic::platform {
 
-class PunchTweener : public TweenCore {
+class PunchTweener : public Vector3Tweener {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     Vector3 punch{0};
     int vibrato = 10;      // half swings over the course
     float elasticity = 1;  // 0: never swings past the start, 1: swings back as far as out
-
-    Vector3 start{0};
 
     // Offset factor of the punch at eased progress t: 0 at both ends.
     static float Curve(float t, int vibrato, float elasticity);
 
 protected:
-    bool Startup() override;
     void Apply(float eased, int loop, bool backward) override;
 };
 

@@ -56,13 +56,8 @@ Vector3 ShakeTweener::Offset(float t) const {
     return Point(k, points) * (1 - f) + Point(k + 1, points) * f;
 }
 
-bool ShakeTweener::Startup() {
-    start = getter ? getter() : Vector3{0};
-    return true;
-}
-
 void ShakeTweener::Apply(float eased, int, bool) {
-    if (setter) setter(start + Offset(eased));
+    SetValue(start + Offset(eased));
 }
 
 }  // namespace zorvic::platform

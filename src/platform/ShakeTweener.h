@@ -5,30 +5,24 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "platform/Math.h"
-#include "platform/TweenCore.h"
+#include "platform/Vector3Tweener.h"
 
 namespace zorvic::platform {
 
-class ShakeTweener : public TweenCore {
+class ShakeTweener : public Vector3Tweener {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
     Vector3 strength{0};
     int vibrato = 10;
     float randomness = 90;  // degrees, 0..180
     bool fadeOut = true;
     std::uint64_t seed = 0;
 
-    Vector3 start{0};
-
     // Offset at eased progress t.
     Vector3 Offset(float t) const;
 
 protected:
-    bool Startup() override;
     void Apply(float eased, int loop, bool backward) override;
 
 private:
