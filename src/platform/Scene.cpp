@@ -116,7 +116,12 @@ void Scene::DestroyTrees(const std::vector<SceneObject*>& roots, bool runHooks) 
         }
     }
     ForgetDoomed();
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& object) { return object->doomed_; });
+    // Deleted only once the list is whole again: what goes with them may still look at the scene.
+    std::vector<std::unique_ptr<SceneObject>> dying;
+    for (auto& object : objects_) {
+        if (object->doomed_) dying.push_back(std::move(object));
+    }
+    std::erase(objects_, nullptr);
 }
 
 void Scene::ForgetDoomed() {

@@ -148,6 +148,28 @@ TEST_F(SceneObjectTest, DestroyingAChildDetachesItFromItsParent) {
     EXPECT_EQ(keeper.transform.ChildCount(), 0u);
 }
 
+// Looks at its scene as it goes, as a view taking itself out of a list might.
+class SceneWatcher : public Behaviour {
+public:
+    explicit SceneWatcher(Scene& scene) : scene_(&scene) {}
+    ~SceneWatcher() override {
+        for (const SceneObject* root : scene_->RootObjects()) journal.push_back("sees " + root->name);
+    }
+
+private:
+    Scene* scene_;
+};
+
+TEST_F(SceneObjectTest, ObjectsGoingAwayFindTheirSceneWhole) {
+    scene.CreateObject("Keeper");
+    scene.CreateObject("Doomed").AddBehaviour<SceneWatcher>(scene);
+    scene.CreateObject("Later");
+    scene.Find("Doomed")->Destroy();
+    scene.FlushDestroyed();
+    EXPECT_THAT(journal, ElementsAre("sees Keeper", "sees Later"));
+    EXPECT_EQ(scene.ObjectCount(), 2u);
+}
+
 TEST_F(SceneObjectTest, DiscardedPendingObjectsRunNoHooks) {
     SceneObject& root = scene.CreatePending("Root");
     root.AddBehaviour<Recorder>("root");
