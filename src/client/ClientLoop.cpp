@@ -59,18 +59,19 @@ ClientLoop::~ClientLoop() {
 bool ClientLoop::Init(std::string& error) {
     if (!renderer_.Init(error)) return false;
     icons_.Build();
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-        if (SDL_IsGameController(i)) {
-            OpenGamepad(i);
-            break;
-        }
-    }
+    OpenFirstGamepad();
     return true;
 }
 
 void ClientLoop::OpenGamepad(int index) {
     if (gamepad_) return;
     gamepad_ = SDL_GameControllerOpen(index);
+}
+
+void ClientLoop::OpenFirstGamepad() {
+    for (int i = 0; i < SDL_NumJoysticks() && !gamepad_; ++i) {
+        if (SDL_IsGameController(i)) OpenGamepad(i);
+    }
 }
 
 void ClientLoop::Press(std::int64_t pointer, glm::vec2 at) {
@@ -184,6 +185,7 @@ void ClientLoop::HandleEvents(bool& quit) {
                     SDL_GameControllerClose(gamepad_);
                     gamepad_ = nullptr;
                     joystick_.Stick({0, 0});
+                    OpenFirstGamepad();  // another one still plugged in takes over
                 }
                 break;
             default:

@@ -66,6 +66,7 @@ private:
     void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
     void OpenGamepad(int index);
+    void OpenFirstGamepad();
     using Clock = std::chrono::steady_clock;
     void WaitForFrameRate(Clock::time_point frameStart);
 
