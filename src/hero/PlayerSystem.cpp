@@ -6,6 +6,7 @@
 #include "core/AttackTargetComponent.h"
 #include "core/DisabledTargetMarker.h"
 #include "core/EnemyComponent.h"
+#include "core/GameData.h"
 #include "core/HasTargetMarker.h"
 #include "core/InPoolMarker.h"
 #include "core/OpenWindowComponent.h"
@@ -76,15 +77,29 @@ void PlayerSystem::Start(platform::World& world) {
         };
         player_->getEnemiesInRadius = [this](float radius) { return GetEnemiesInRadius(radius); };
     }
+    gameData_ = platform::Service<core::GameData>::Get();
+    if (gameData_) stoppedHandler_ = gameData_->onGameStopped.Add([this] { SavePosition(); });
 }
 
 PlayerSystem::~PlayerSystem() {
-    // The registry tells whether the hero is still alive; a gone hero is not touched.
+    // The registry tells whether the hero and the game data are still alive;
+    // gone ones are not touched.
+    if (gameData_ && platform::Service<core::GameData>::Get() == gameData_) {
+        gameData_->onGameStopped.Remove(stoppedHandler_);
+    }
     Player* player = platform::Service<Player>::Get();
     if (!player || player != queried_) return;
     player->getEnemies = nullptr;
     player->getChain = nullptr;
     player->getEnemiesInRadius = nullptr;
+}
+
+void PlayerSystem::SavePosition() {
+    if (players_->IsEmpty()) return;
+    PlayerComponent& component = players_->Get<PlayerComponent>(0);
+    // A dead hero is about to be moved to a respawn point; its body's place is not kept.
+    if (!component.player || component.player->state == PlayerState::Death) return;
+    component.lastPosition.SetValue(component.player->GetTransform().Position());
 }
 
 Vector3 PlayerSystem::TargetPosition(Entity entity) const {
@@ -207,7 +222,7 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
         SetTarget(Entity::Null());
     }
 
-    if (platform::Time::frameCount % 60 == 0) component.lastPosition.SetValue(transform.Position());
+    if (platform::Time::frameCount % 60 == 0) SavePosition();
 
     if (player.targetMode == TargetMode::Looking) {
         if (enemiesWithTarget_->IsEmpty()) {

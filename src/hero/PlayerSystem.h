@@ -3,19 +3,22 @@
 // itself (enemies within targetLockRadius, trees and stones within
 // attackRadius), walks to a locked target and attacks it in range; it handles
 // death and respawn at the closest respawn point, regeneration, the saved
-// position (every 60th frame) and the attack timer. It also answers the
+// position (every 60th frame, and whenever the game stops so a quit keeps the
+// last steps) and the attack timer. It also answers the
 // target queries of attacks and effects (installed into the hero at start).
 #pragma once
 
 #include <vector>
 
 #include "platform/Entity.h"
+#include "platform/Event.h"
 #include "platform/ISystem.h"
 #include "platform/Math.h"
 
 namespace zorvic::core {
+class GameData;
 struct PlayerComponent;
-}
+}  // namespace zorvic::core
 namespace zorvic::platform {
 class Filter;
 class IJoystick;
@@ -30,7 +33,8 @@ class TargetPointer;
 class PlayerSystem : public platform::ISystem {
 public:
     PlayerSystem() = default;
-    // Takes its queries back from a hero that is still there.
+    // Takes its queries back from a hero that is still there, and its stop
+    // handler from the game data.
     ~PlayerSystem() override;
     PlayerSystem(const PlayerSystem&) = delete;
     PlayerSystem& operator=(const PlayerSystem&) = delete;
@@ -62,6 +66,7 @@ private:
     void RequestRespawnWindow(bool open);
     void SetTarget(platform::Entity target);
     void StopPath();
+    void SavePosition();
 
     platform::World* world_ = nullptr;
     platform::Filter* players_ = nullptr;
@@ -72,6 +77,8 @@ private:
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
     Player* queried_ = nullptr;  // the hero the queries were installed into
+    core::GameData* gameData_ = nullptr;
+    platform::EventHandle stoppedHandler_ = 0;
 };
 
 }  // namespace zorvic::hero

@@ -208,6 +208,37 @@ TEST_F(PlayerSystemTest, TheHeroStartsWhereItWasLastSaved) {
     EXPECT_EQ(again.GetTransform().Position(), Vector3(8, 0, 8));
 }
 
+// Pausing, losing focus and quitting each keep the steps since the last
+// periodic save; a dead hero's body is not kept.
+TEST_F(PlayerSystemTest, AStoppedGameKeepsTheHerosLastSteps) {
+    const std::vector<std::pair<const char*, std::function<void(core::GameData&)>>> stops{
+        {"pause", [](core::GameData& data) { data.OnApplicationPause(true); }},
+        {"focus lost", [](core::GameData& data) { data.OnApplicationFocus(false); }},
+        {"quit", [](core::GameData& data) { data.OnApplicationQuit(); }},
+    };
+    Player& player = Hero(Vector3(1, 0, 1));
+    Frames(1);
+    float step = 2;
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        const Vector3 walkedTo(step, 0, step);
+        player.GetTransform().SetPosition(walkedTo);
+        Frames(5);  // far from the next periodic save
+        ASSERT_NE(Component(player).lastPosition.Value(), walkedTo);
+        stop(gameData);
+        EXPECT_EQ(Component(player).lastPosition.Value(), walkedTo);
+        step += 1;
+    }
+    // A dead hero is about to respawn elsewhere: its body's place is not kept.
+    const Vector3 kept = Component(player).lastPosition.Value();
+    player.currentHealth.SetValue(0);
+    Frames(1);
+    ASSERT_EQ(player.state, PlayerState::Death);
+    player.GetTransform().SetPosition(Vector3(40, 0, 40));
+    gameData.OnApplicationQuit();
+    EXPECT_EQ(Component(player).lastPosition.Value(), kept);
+}
+
 TEST_F(PlayerSystemTest, TargetQueries) {
     Player& player = Hero();
     Frames(1);
@@ -244,6 +275,7 @@ TEST_F(PlayerSystemTest, TheQueriesGoWithTheSystemThatAnswersThem) {
     EXPECT_FALSE(player.getEnemies);
     EXPECT_FALSE(player.getChain);
     EXPECT_FALSE(player.getEnemiesInRadius);
+    gameData.OnApplicationQuit();  // nor the game data, whose stop handler went too
 }
 
 TEST_F(PlayerSystemTest, AChainNeverHoldsItsTargetOrAnEnemyTwice) {
