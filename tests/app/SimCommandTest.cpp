@@ -208,6 +208,14 @@ TEST_F(SimCommandTest, TerminationQuitsProperlyFlushesAndSaysSo) {
     request.seconds = 1e7;
     request.savePath = dir / "save.db";
     std::thread stopper([] {
+        // Signal only once the run has its handler in place: on a busy machine
+        // a fixed delay can land before it and kill the whole test program.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        struct sigaction current {};
+        while (sigaction(SIGTERM, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         kill(getpid(), SIGTERM);
     });
