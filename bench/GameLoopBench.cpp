@@ -9,11 +9,11 @@
 
 #include "app/Game.h"
 #include "core/GameData.h"
-#include "platform/Engine.h"
-#include "platform/IClock.h"
-#include "platform/IJoystick.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/frame/Engine.h"
+#include "platform/services/IClock.h"
+#include "platform/services/IJoystick.h"
 
 namespace zorvic {
 namespace {

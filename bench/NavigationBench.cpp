@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/PathFinder.h"
-#include "platform/Random.h"
+#include "platform/navigation/PathFinder.h"
+#include "platform/services/Random.h"
 
 namespace zorvic::platform {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/Savable.h"
-#include "platform/Service.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/base/Service.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <new>
 #include <vector>
 
-#include "platform/Scene.h"
-#include "platform/Service.h"
-#include "platform/TransformTweens.h"
-#include "platform/TriggerWorld.h"
-#include "platform/TriggerZone.h"
+#include "platform/base/Service.h"
+#include "platform/scene/Scene.h"
+#include "platform/triggers/TriggerWorld.h"
+#include "platform/triggers/TriggerZone.h"
+#include "platform/tween/TransformTweens.h"
 
 // Counts heap allocations so the frame benchmarks can show they make none.
 // (GCC takes the malloc/free pair below for a mismatch once it inlines them.)

@@ -1,7 +1,7 @@
 // The entity-component world: filter iteration and marker churn.
 #include <benchmark/benchmark.h>
 
-#include "platform/World.h"
+#include "platform/ecs/World.h"
 
 namespace zorvic::platform {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "TestSupport.h"
 #include "core/CoreTypes.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 namespace zorvic::testing {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::testing {
 

@@ -8,9 +8,9 @@
 #include <random>
 #include <string>
 
-#include "platform/IClock.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/services/IClock.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 namespace zorvic::testing {
 

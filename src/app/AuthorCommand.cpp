@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "economy/nodes/ResourceAuthoring.h"
-#include "platform/FieldReader.h"
-#include "platform/Random.h"
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/services/Random.h"
 
 namespace zorvic::app {
 

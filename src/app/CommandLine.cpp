@@ -8,10 +8,10 @@
 #include "app/CliChecks.h"
 #include "app/SaveTransfer.h"
 #include "app/SimCommand.h"
-#include "platform/Log.h"
-#include "platform/Paths.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "platform/TextFile.h"
+#include "platform/base/TextFile.h"
+#include "platform/services/Log.h"
+#include "platform/services/Paths.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
 

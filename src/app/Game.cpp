@@ -4,15 +4,15 @@
 #include <random>
 
 #include "app/GameTypes.h"
-#include "platform/JsonLinesAnalytics.h"
-#include "platform/Log.h"
-#include "platform/MemoryAnalytics.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Paths.h"
-#include "platform/Service.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "platform/TextFile.h"
-#include "platform/Time.h"
+#include "platform/base/Service.h"
+#include "platform/base/TextFile.h"
+#include "platform/base/Time.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryAnalytics.h"
+#include "platform/services/Paths.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
 

@@ -8,10 +8,10 @@
 #include "economy/ResourcesData.h"
 #include "economy/nodes/Resource.h"
 #include "hero/Player.h"
-#include "platform/DateText.h"
-#include "platform/GameLoop.h"
-#include "platform/Service.h"
-#include "platform/World.h"
+#include "platform/base/DateText.h"
+#include "platform/base/Service.h"
+#include "platform/ecs/World.h"
+#include "platform/frame/GameLoop.h"
 #include "stats/StatType.h"
 
 namespace zorvic::app {

@@ -14,8 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "platform/Event.h"
-#include "platform/Math.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::platform {
 class GameLoop;

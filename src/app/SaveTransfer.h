@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/IKeyValueStore.h"
+#include "platform/store/IKeyValueStore.h"
 
 namespace zorvic::app {
 

@@ -14,11 +14,11 @@
 #include "app/QuitSignals.h"
 #include "core/GameData.h"
 #include "core/NumberText.h"
-#include "platform/DateText.h"
-#include "platform/Paths.h"
-#include "platform/ScriptedJoystick.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
+#include "platform/base/DateText.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/services/Paths.h"
+#include "platform/services/ScriptedJoystick.h"
 
 namespace zorvic::app {
 

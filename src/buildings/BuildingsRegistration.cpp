@@ -1,7 +1,7 @@
 #include "buildings/BuildingsRegistration.h"
 
 #include "buildings/LevelView.h"
-#include "platform/BehaviourRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
 
 namespace zorvic::buildings {
 

@@ -5,9 +5,9 @@
 // Fields: levelText, expText, expImage (paths of widgets of the object's canvas).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class Image;

@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/Camera.h"
+#include "platform/scene/Camera.h"
 
 namespace zorvic::client {
 

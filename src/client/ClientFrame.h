@@ -9,8 +9,8 @@
 
 #include "client/GroundMesh.h"
 #include "client/WorldScene.h"
-#include "platform/Canvas.h"
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/widgets/Canvas.h"
 
 namespace zorvic::client {
 

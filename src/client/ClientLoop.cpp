@@ -12,8 +12,8 @@
 #include "client/JoystickDrawer.h"
 #include "client/Screenshot.h"
 #include "client/WidgetRenderer.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Screen.h"
 
 namespace zorvic::client {
 

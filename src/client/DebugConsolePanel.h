@@ -2,7 +2,7 @@
 // buttons; a click runs the action.
 #pragma once
 
-#include "platform/DebugConsole.h"
+#include "platform/services/DebugConsole.h"
 
 namespace zorvic::client {
 

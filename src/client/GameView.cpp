@@ -1,10 +1,10 @@
 #include "client/GameView.h"
 
-#include "platform/CanvasRegistry.h"
-#include "platform/DebugConsole.h"
-#include "platform/GameLoop.h"
-#include "platform/SceneManager.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/frame/GameLoop.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/widgets/CanvasRegistry.h"
 
 namespace zorvic::client {
 

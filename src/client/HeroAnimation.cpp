@@ -4,9 +4,9 @@
 #include <array>
 #include <utility>
 
-#include "platform/Animator.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::client {
 

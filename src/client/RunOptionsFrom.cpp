@@ -4,7 +4,7 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/ScriptedJoystick.h"
+#include "platform/services/ScriptedJoystick.h"
 
 namespace zorvic::client {
 

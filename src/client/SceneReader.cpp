@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "client/HeroAnimation.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/ModelView.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "platform/base/Time.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::client {
 

@@ -10,7 +10,7 @@
 
 #include "client/GroundMesh.h"
 #include "client/WorldScene.h"
-#include "platform/Scene.h"
+#include "platform/scene/Scene.h"
 
 namespace zorvic::platform {
 class ModelView;

@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/RichText.h"
-#include "platform/Text.h"
+#include "platform/widgets/RichText.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::client {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/CanvasGroup.h"
+#include "platform/widgets/CanvasGroup.h"
 
 namespace zorvic::client {
 

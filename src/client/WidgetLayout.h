@@ -12,9 +12,9 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/Canvas.h"
-#include "platform/Lifetime.h"
-#include "platform/Widget.h"
+#include "platform/base/Lifetime.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::client {
 

@@ -13,12 +13,12 @@
 #include "client/FontSet.h"
 #include "client/IconAtlas.h"
 #include "client/TextLayout.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Toggle.h"
 
 namespace zorvic::client {
 

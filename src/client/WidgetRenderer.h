@@ -15,7 +15,7 @@
 #include "client/DrawContext.h"
 #include "client/WidgetInput.h"
 #include "client/WidgetLayout.h"
-#include "platform/Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 namespace zorvic::client {
 

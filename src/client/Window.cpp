@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::client {
 

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/IJoystick.h"
+#include "platform/services/IJoystick.h"
 
 namespace zorvic::client {
 

@@ -4,7 +4,7 @@
 // object is shown or culled for distance.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::hero {
 class IBuffable;

@@ -4,8 +4,8 @@
 #include "hero/IBuffable.h"
 #include "hero/IDamagable.h"
 #include "hero/Player.h"
-#include "platform/SceneObject.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::core {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/AttackTargetComponent.h"
-#include "platform/Provider.h"
+#include "platform/scene/Provider.h"
 
 namespace zorvic::core {
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/CameraComponent.h"
-#include "platform/Camera.h"
-#include "platform/Provider.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/Provider.h"
 
 namespace zorvic::core {
 

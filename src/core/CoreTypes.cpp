@@ -10,8 +10,8 @@
 #include "core/ProcessSystem.h"
 #include "core/ProcessableProvider.h"
 #include "core/SynchronizeTransformPositionSystem.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/SystemRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SystemRegistry.h"
 
 namespace zorvic::core {
 

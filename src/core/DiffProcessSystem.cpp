@@ -2,7 +2,7 @@
 
 #include "core/DiffProcessableComponent.h"
 #include "core/FloatExtension.h"
-#include "platform/World.h"
+#include "platform/ecs/World.h"
 
 namespace zorvic::core {
 

@@ -5,7 +5,7 @@
 // game was closed.
 #pragma once
 
-#include "platform/ISystem.h"
+#include "platform/ecs/ISystem.h"
 
 namespace zorvic::platform {
 class Filter;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/DiffProcessableComponent.h"
-#include "platform/FieldReader.h"
-#include "platform/Provider.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/Provider.h"
 
 namespace zorvic::core {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/NumberText.h"
-#include "platform/IClock.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/services/IClock.h"
 
 namespace zorvic::core {
 

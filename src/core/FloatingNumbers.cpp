@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/SpawnFloatingNumberComponent.h"
-#include "platform/Service.h"
-#include "platform/World.h"
+#include "platform/base/Service.h"
+#include "platform/ecs/World.h"
 
 namespace zorvic::core {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::platform {
 class World;

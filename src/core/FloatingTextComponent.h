@@ -1,7 +1,7 @@
 // FloatingTextComponent: A floating number on its way up, with the sequence that animates it.
 #pragma once
 
-#include "platform/Sequence.h"
+#include "platform/tween/Sequence.h"
 
 namespace zorvic::ui {
 class FloatingNumber;

@@ -5,12 +5,12 @@
 
 #include "core/FloatExtension.h"
 #include "core/GameSettings.h"
-#include "platform/Application.h"
-#include "platform/DateText.h"
-#include "platform/IAnalytics.h"
-#include "platform/Log.h"
-#include "platform/Service.h"
-#include "platform/WebClient.h"
+#include "platform/base/DateText.h"
+#include "platform/base/Service.h"
+#include "platform/frame/Application.h"
+#include "platform/services/IAnalytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/WebClient.h"
 
 namespace zorvic::core {
 

@@ -10,10 +10,10 @@
 
 #include "core/Savable.h"
 #include "core/UiData.h"
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Routine.h"
+#include "platform/base/Event.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::core {
 

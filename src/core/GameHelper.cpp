@@ -1,8 +1,8 @@
 #include "core/GameHelper.h"
 
-#include "platform/SceneManager.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneManager.h"
 
 namespace zorvic::core {
 

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "core/Savable.h"
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::core {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/LoadLevelWindow.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::core {
 

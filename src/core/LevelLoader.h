@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "platform/AsyncOperation.h"
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Routine.h"
+#include "platform/base/Event.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/AsyncOperation.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class Scene;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
-#include "platform/CanvasRegistry.h"
-#include "platform/Image.h"
-#include "platform/Service.h"
-#include "platform/Text.h"
+#include "platform/base/Service.h"
+#include "platform/widgets/CanvasRegistry.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::core {
 

@@ -3,9 +3,9 @@
 // canvas up while its object is active.
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/Canvas.h"
 
 namespace zorvic::platform {
 class Image;

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <system_error>
 
-#include "platform/AsciiText.h"
+#include "platform/base/AsciiText.h"
 
 namespace zorvic::core {
 

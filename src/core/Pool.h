@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "core/IPoolable.h"
-#include "platform/Lifetime.h"
-#include "platform/Math.h"
-#include "platform/SceneManager.h"
-#include "platform/SceneObject.h"
-#include "platform/Service.h"
+#include "platform/base/Lifetime.h"
+#include "platform/base/Math.h"
+#include "platform/base/Service.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::core {
 

@@ -1,7 +1,7 @@
 #include "core/ProcessSystem.h"
 
 #include "core/ProcessableComponent.h"
-#include "platform/World.h"
+#include "platform/ecs/World.h"
 
 namespace zorvic::core {
 

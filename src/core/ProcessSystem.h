@@ -4,7 +4,7 @@
 // entry stays empty until the loop ends, so nothing shifts).
 #pragma once
 
-#include "platform/ISystem.h"
+#include "platform/ecs/ISystem.h"
 
 namespace zorvic::platform {
 class Filter;

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/ProcessableComponent.h"
-#include "platform/FieldReader.h"
-#include "platform/Provider.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/Provider.h"
 
 namespace zorvic::core {
 

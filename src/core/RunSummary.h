@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Event.h"
+#include "platform/base/Event.h"
 
 namespace zorvic::core {
 

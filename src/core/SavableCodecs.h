@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Event.h"
-#include "platform/IKeyValueStore.h"
-#include "platform/Math.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/store/IKeyValueStore.h"
 
 namespace zorvic::core {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/MemoryKeyValueStore.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/services/Log.h"
+#include "platform/store/MemoryKeyValueStore.h"
 
 namespace zorvic::core {
 

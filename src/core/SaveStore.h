@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/IKeyValueStore.h"
+#include "platform/store/IKeyValueStore.h"
 
 namespace zorvic::core {
 

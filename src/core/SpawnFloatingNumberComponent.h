@@ -3,7 +3,7 @@
 #pragma once
 
 #include <string>
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::core {
 

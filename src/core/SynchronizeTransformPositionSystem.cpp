@@ -4,10 +4,10 @@
 #include "core/InPoolMarker.h"
 #include "core/PlayerComponent.h"
 #include "core/Vector3Extensions.h"
-#include "platform/SceneObject.h"
-#include "platform/SceneObjectLink.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneObjectLink.h"
 
 namespace zorvic::core {
 

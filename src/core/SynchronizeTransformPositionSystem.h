@@ -6,8 +6,8 @@
 // does not move, so its stored position is used.
 #pragma once
 
-#include "platform/FieldReader.h"
-#include "platform/ISystem.h"
+#include "platform/ecs/ISystem.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class Filter;

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "platform/FieldReader.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::core {
 

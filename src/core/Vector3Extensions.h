@@ -1,7 +1,7 @@
 // The cheap range test of the game: squared distance on the ground plane.
 #pragma once
 
-#include "platform/Math.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::core {
 

@@ -4,8 +4,8 @@
 #include "economy/nodes/Resource.h"
 #include "economy/nodes/ResourceProvider.h"
 #include "economy/nodes/ResourceRefillSystem.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/SystemRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SystemRegistry.h"
 
 namespace zorvic::economy {
 

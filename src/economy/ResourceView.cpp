@@ -2,9 +2,9 @@
 
 #include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
-#include "platform/CanvasHost.h"
-#include "platform/Log.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::economy {
 

@@ -10,11 +10,11 @@
 
 #include "core/Savable.h"
 #include "economy/ResourceType.h"
-#include "platform/Behaviour.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::economy {
 

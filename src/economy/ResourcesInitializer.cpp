@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/ResourceTypes.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
 
 namespace zorvic::economy {
 

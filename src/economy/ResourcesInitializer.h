@@ -3,7 +3,7 @@
 #pragma once
 
 #include "economy/ResourcesData.h"
-#include "platform/Behaviour.h"
+#include "platform/scene/Behaviour.h"
 
 namespace zorvic::economy {
 

@@ -5,8 +5,8 @@
 #include "core/CameraComponent.h"
 #include "core/PlayerComponent.h"
 #include "hero/Player.h"
-#include "platform/Transform.h"
-#include "platform/World.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/Transform.h"
 
 namespace zorvic::hero {
 

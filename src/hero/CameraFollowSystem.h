@@ -2,9 +2,9 @@
 // offset, after every update system of the frame.
 #pragma once
 
-#include "platform/FieldReader.h"
-#include "platform/ISystem.h"
-#include "platform/Math.h"
+#include "platform/base/Math.h"
+#include "platform/ecs/ISystem.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class Filter;

@@ -1,11 +1,11 @@
 #include "hero/HeroHealthView.h"
 
 #include "hero/Player.h"
-#include "platform/CanvasHost.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Service.h"
-#include "platform/Text.h"
+#include "platform/base/Service.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/CanvasHost.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::hero {
 

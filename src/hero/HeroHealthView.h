@@ -4,8 +4,8 @@
 // Fields: image, text (paths of widgets of the object's canvas).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/FieldReader.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class Image;

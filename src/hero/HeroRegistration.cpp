@@ -9,8 +9,8 @@
 #include "hero/RespawnProvider.h"
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/SystemRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SystemRegistry.h"
 
 namespace zorvic::hero {
 

@@ -21,12 +21,12 @@
 #include "hero/IEquippable.h"
 #include "hero/PlayerState.h"
 #include "hero/TargetMode.h"
-#include "platform/Behaviour.h"
-#include "platform/Entity.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Math.h"
-#include "platform/Tween.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/ecs/Entity.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/tween/Tween.h"
 #include "stats/PlayerStats.h"
 
 namespace zorvic::platform {

@@ -1,9 +1,9 @@
 #include "hero/PlayerProvider.h"
 
 #include "hero/Player.h"
-#include "platform/NavMeshAgent.h"
-#include "platform/SceneObject.h"
-#include "platform/World.h"
+#include "platform/ecs/World.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::hero {
 

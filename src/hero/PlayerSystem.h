@@ -10,10 +10,10 @@
 
 #include <vector>
 
-#include "platform/Entity.h"
-#include "platform/Event.h"
-#include "platform/ISystem.h"
-#include "platform/Math.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/ISystem.h"
 
 namespace zorvic::core {
 class GameData;

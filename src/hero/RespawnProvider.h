@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/RespawnComponent.h"
-#include "platform/Provider.h"
+#include "platform/scene/Provider.h"
 
 namespace zorvic::hero {
 

@@ -1,11 +1,11 @@
 #include "hero/TargetPointer.h"
 
 #include "hero/Player.h"
-#include "platform/ModelView.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
-#include "platform/Service.h"
-#include "platform/World.h"
+#include "platform/base/Service.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::hero {
 

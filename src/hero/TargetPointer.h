@@ -6,10 +6,10 @@
 #pragma once
 
 #include "core/AttackTargetComponent.h"
-#include "platform/Behaviour.h"
-#include "platform/Entity.h"
-#include "platform/FieldReader.h"
-#include "platform/Lifetime.h"
+#include "platform/base/Lifetime.h"
+#include "platform/ecs/Entity.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class SceneObject;

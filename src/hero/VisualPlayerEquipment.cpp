@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/ParticleEffect.h"
-#include "platform/Scene.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/ParticleEffect.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::hero {
 

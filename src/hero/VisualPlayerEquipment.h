@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "hero/IEquippable.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldReader.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 class SceneObject;

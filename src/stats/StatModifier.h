@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Event.h"
+#include "platform/base/Event.h"
 #include "stats/StatModType.h"
 #include "stats/StatType.h"
 

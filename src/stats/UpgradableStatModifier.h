@@ -10,7 +10,7 @@
 
 #include "core/Savable.h"
 #include "economy/Cost.h"
-#include "platform/Event.h"
+#include "platform/base/Event.h"
 #include "stats/IUpgradable.h"
 #include "stats/StatModifier.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/Pool.h"
-#include "platform/CanvasHost.h"
+#include "platform/widgets/CanvasHost.h"
 #include "ui/AView.h"
 #include "ui/AWindow.h"
 

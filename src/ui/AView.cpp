@@ -1,7 +1,7 @@
 #include "ui/AView.h"
 
-#include "platform/SceneObject.h"
-#include "platform/WidgetReader.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/WidgetReader.h"
 
 namespace zorvic::ui {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "core/IPoolable.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldReader.h"
-#include "platform/Widget.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

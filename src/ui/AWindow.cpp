@@ -1,8 +1,8 @@
 #include "ui/AWindow.h"
 
-#include "platform/CanvasHost.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/CanvasHost.h"
 #include "ui/WindowExtension.h"
 
 namespace zorvic::ui {

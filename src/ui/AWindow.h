@@ -11,13 +11,13 @@
 //   "startSize", "finalSize": the open scale and the scale it springs from
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/FieldReader.h"
-#include "platform/Text.h"
-#include "platform/Tween.h"
-#include "platform/Widget.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

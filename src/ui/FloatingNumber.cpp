@@ -1,9 +1,9 @@
 #include "ui/FloatingNumber.h"
 
 #include "core/InPoolMarker.h"
-#include "platform/CanvasHost.h"
-#include "platform/SceneObject.h"
-#include "platform/World.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::ui {
 

@@ -6,11 +6,11 @@
 #pragma once
 
 #include "core/IPoolable.h"
-#include "platform/Behaviour.h"
-#include "platform/FieldReader.h"
-#include "platform/Math.h"
-#include "platform/Text.h"
-#include "platform/Widget.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

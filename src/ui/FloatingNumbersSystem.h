@@ -14,13 +14,13 @@
 #include <string>
 
 #include "core/Pool.h"
-#include "platform/FieldReader.h"
-#include "platform/Filter.h"
-#include "platform/ISystem.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
-#include "platform/Sequence.h"
-#include "platform/World.h"
+#include "platform/base/Math.h"
+#include "platform/ecs/Filter.h"
+#include "platform/ecs/ISystem.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/services/Random.h"
+#include "platform/tween/Sequence.h"
 #include "ui/FloatingNumber.h"
 
 namespace zorvic::ui {

@@ -1,7 +1,7 @@
 #include "ui/FloatingTextProvider.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Log.h"
 #include "ui/FloatingNumber.h"
 
 namespace zorvic::ui {

@@ -4,9 +4,9 @@
 
 #include "core/FloatExtension.h"
 #include "economy/LootResourcesExtension.h"
-#include "platform/Camera.h"
-#include "platform/CanvasHost.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::ui {
 

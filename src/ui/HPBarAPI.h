@@ -12,14 +12,14 @@
 
 #include "core/IProcessable.h"
 #include "economy/LootResources.h"
-#include "platform/Behaviour.h"
-#include "platform/Canvas.h"
-#include "platform/FieldReader.h"
-#include "platform/Image.h"
-#include "platform/Lifetime.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
-#include "platform/Widget.h"
+#include "platform/base/Lifetime.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "platform/CanvasHost.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::ui {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/Button.h"
+#include "platform/widgets/Button.h"
 #include "ui/AWindow.h"
 
 namespace zorvic::ui {

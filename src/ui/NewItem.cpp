@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "platform/CanvasHost.h"
-#include "platform/Easing.h"
-#include "platform/Service.h"
-#include "platform/WidgetTweens.h"
+#include "platform/base/Service.h"
+#include "platform/tween/Easing.h"
+#include "platform/widgets/CanvasHost.h"
+#include "platform/widgets/WidgetTweens.h"
 #include "ui/UiTweens.h"
 
 namespace zorvic::ui {

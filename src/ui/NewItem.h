@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/Tween.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "ui/AWindow.h"
 
 namespace zorvic::ui {

@@ -1,7 +1,7 @@
 #include "ui/NoticeWindow.h"
 
-#include "platform/CanvasHost.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/UiRegistration.h"
 
-#include "platform/BehaviourRegistry.h"
-#include "platform/SystemRegistry.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SystemRegistry.h"
 #include "ui/FloatingNumber.h"
 #include "ui/FloatingNumbersSystem.h"
 #include "ui/FloatingTextProvider.h"

@@ -1,7 +1,7 @@
 #include "ui/UiTweens.h"
 
-#include "platform/GameLoop.h"
-#include "platform/Service.h"
+#include "platform/base/Service.h"
+#include "platform/frame/GameLoop.h"
 
 namespace zorvic::ui {
 

@@ -2,7 +2,7 @@
 // game loop's. Without either (tools, some tests) animations jump to their end.
 #pragma once
 
-#include "platform/TweenRunner.h"
+#include "platform/tween/TweenRunner.h"
 
 namespace zorvic::ui {
 

@@ -1,6 +1,6 @@
 #include "ui/ViewContainer.h"
 
-#include "platform/CanvasHost.h"
+#include "platform/widgets/CanvasHost.h"
 #include "ui/WindowExtension.h"
 
 namespace zorvic::ui {

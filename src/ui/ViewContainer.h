@@ -5,10 +5,10 @@
 // "headerElement" and "element" (their layout entries; default: the groups).
 #pragma once
 
-#include "platform/Behaviour.h"
-#include "platform/CanvasGroup.h"
-#include "platform/FieldReader.h"
-#include "platform/Widget.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

@@ -1,7 +1,7 @@
 #include "ui/WindowButtonProvider.h"
 
 #include "core/OpenWindowComponent.h"
-#include "platform/CanvasHost.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::ui {
 

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "core/WindowButtonComponent.h"
-#include "platform/Button.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Lifetime.h"
-#include "platform/Provider.h"
+#include "platform/base/Event.h"
+#include "platform/base/Lifetime.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/Provider.h"
+#include "platform/widgets/Button.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"

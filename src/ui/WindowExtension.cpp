@@ -1,7 +1,7 @@
 #include "ui/WindowExtension.h"
 
-#include "platform/Easing.h"
-#include "platform/WidgetTweens.h"
+#include "platform/tween/Easing.h"
+#include "platform/widgets/WidgetTweens.h"
 #include "ui/AWindow.h"
 #include "ui/UiTweens.h"
 

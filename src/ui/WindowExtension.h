@@ -2,8 +2,8 @@
 // spring.
 #pragma once
 
-#include "platform/CanvasGroup.h"
-#include "platform/Widget.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
 

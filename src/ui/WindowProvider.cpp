@@ -1,7 +1,7 @@
 #include "ui/WindowProvider.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Log.h"
 #include "ui/AWindow.h"
 
 namespace zorvic::ui {

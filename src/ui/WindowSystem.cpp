@@ -4,7 +4,7 @@
 
 #include "core/OpenedMarker.h"
 #include "core/WindowComponent.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 #include "ui/AWindow.h"
 
 namespace zorvic::ui {

@@ -13,10 +13,10 @@
 #include <array>
 
 #include "core/OpenWindowComponent.h"
-#include "platform/Entity.h"
-#include "platform/Filter.h"
-#include "platform/ISystem.h"
-#include "platform/World.h"
+#include "platform/ecs/Entity.h"
+#include "platform/ecs/Filter.h"
+#include "platform/ecs/ISystem.h"
+#include "platform/ecs/World.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"

@@ -9,10 +9,10 @@
 
 #include "TestSupport.h"
 #include "core/GameData.h"
-#include "platform/Log.h"
-#include "platform/Service.h"
-#include "platform/SqliteKeyValueStore.h"
-#include "platform/Time.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/services/Log.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
 namespace {

@@ -7,7 +7,7 @@
 #include "RunProgram.h"
 #include "SaveFiles.h"
 #include "TestSupport.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
 namespace {

@@ -12,8 +12,8 @@
 #include "LocalHttpServer.h"
 #include "RunProgram.h"
 #include "TestSupport.h"
-#include "platform/DateText.h"
-#include "platform/SqliteKeyValueStore.h"
+#include "platform/base/DateText.h"
+#include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "RunProgram.h"
 #include "TestSupport.h"
-#include "platform/DateText.h"
+#include "platform/base/DateText.h"
 
 namespace zorvic::app {
 namespace {

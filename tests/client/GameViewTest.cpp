@@ -5,16 +5,16 @@
 #include <fstream>
 
 #include "TestSupport.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/CanvasHost.h"
-#include "platform/DebugConsole.h"
-#include "platform/GameLoop.h"
-#include "platform/ModelView.h"
-#include "platform/Routines.h"
-#include "platform/SceneManager.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
-#include "platform/TweenRunner.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/frame/GameLoop.h"
+#include "platform/routines/Routines.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::client {
 namespace {

@@ -6,14 +6,14 @@
 
 #include "TestSupport.h"
 #include "client/HeroAnimation.h"
-#include "platform/Animator.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/ModelView.h"
-#include "platform/SceneManager.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::client {
 namespace {

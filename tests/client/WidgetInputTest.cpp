@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Button.h"
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
-#include "platform/InputField.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/InputField.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/Toggle.h"
 
 namespace zorvic::client {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/CanvasGroup.h"
-#include "platform/Image.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 
 namespace zorvic::client {
 namespace {

@@ -8,10 +8,10 @@
 #include "EngineTest.h"
 #include "LocalHttpServer.h"
 #include "core/GameSettings.h"
-#include "platform/DateText.h"
-#include "platform/Log.h"
-#include "platform/MemoryAnalytics.h"
-#include "platform/WebClient.h"
+#include "platform/base/DateText.h"
+#include "platform/services/Log.h"
+#include "platform/services/MemoryAnalytics.h"
+#include "platform/services/WebClient.h"
 
 namespace zorvic::core {
 namespace {

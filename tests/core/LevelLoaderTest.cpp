@@ -4,9 +4,9 @@
 
 #include "EngineTest.h"
 #include "core/LoadLevelWindow.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::core {
 namespace {

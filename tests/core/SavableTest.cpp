@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "TestSupport.h"
-#include "platform/Log.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::core {
 namespace {

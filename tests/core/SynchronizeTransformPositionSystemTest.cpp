@@ -6,7 +6,7 @@
 #include "core/AttackTargetComponent.h"
 #include "core/InPoolMarker.h"
 #include "core/PlayerComponent.h"
-#include "platform/Time.h"
+#include "platform/base/Time.h"
 
 namespace zorvic::core {
 namespace {

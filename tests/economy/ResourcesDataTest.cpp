@@ -6,11 +6,11 @@
 #include "economy/ResourceTypes.h"
 #include "economy/ResourceView.h"
 #include "economy/ResourcesInitializer.h"
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Service.h"
-#include "platform/Text.h"
+#include "platform/base/Service.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::economy {
 namespace {

@@ -14,7 +14,7 @@
 #include "hero/CameraFollowSystem.h"
 #include "hero/PlayerProvider.h"
 #include "hero/TargetPointer.h"
-#include "platform/IJoystick.h"
+#include "platform/services/IJoystick.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"

@@ -10,11 +10,11 @@
 #include "core/FloatExtension.h"
 #include "hero/IModifier.h"
 #include "hero/VisualPlayerEquipment.h"
-#include "platform/Animator.h"
-#include "platform/AnimatorController.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
-#include "platform/TweenRunner.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "stats/StatModifier.h"
 
 namespace zorvic::hero {

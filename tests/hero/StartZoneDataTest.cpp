@@ -16,12 +16,12 @@
 #include "core/RespawnComponent.h"
 #include "core/Vector3Extensions.h"
 #include "economy/nodes/ResourceAuthoring.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/NavGrid.h"
-#include "platform/ObjectBuilder.h"
-#include "platform/PlatformTypes.h"
-#include "platform/SystemRegistry.h"
-#include "platform/TemplateLibrary.h"
+#include "platform/frame/PlatformTypes.h"
+#include "platform/navigation/NavGrid.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/SystemRegistry.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace zorvic::hero {
 namespace {

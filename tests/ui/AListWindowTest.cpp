@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/SceneManager.h"
-#include "platform/Text.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/widgets/Text.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::ui {

@@ -12,10 +12,10 @@
 #include "core/FloatingTextComponent.h"
 #include "core/InPoolMarker.h"
 #include "core/SpawnFloatingNumberComponent.h"
-#include "platform/BehaviourRegistry.h"
-#include "platform/Camera.h"
-#include "platform/Random.h"
-#include "platform/SceneManager.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/services/Random.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::ui {

@@ -6,9 +6,9 @@
 
 #include "UiTestSupport.h"
 #include "economy/LootResourcesExtension.h"
-#include "platform/Camera.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/scene/Camera.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::ui {
 namespace {

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "EngineTest.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasGroup.h"
-#include "platform/CanvasHost.h"
-#include "platform/ISystem.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Service.h"
-#include "platform/Time.h"
-#include "platform/TweenRunner.h"
-#include "platform/World.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/ISystem.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/tween/TweenRunner.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/CanvasHost.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::ui::testing {

@@ -21,11 +21,11 @@
 #include "economy/ResourceType.h"
 #include "economy/nodes/ResourceAuthoring.h"
 #include "hero/IDamagable.h"
-#include "platform/Behaviour.h"
-#include "platform/Entity.h"
-#include "platform/Event.h"
-#include "platform/FieldReader.h"
-#include "platform/Math.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/ecs/Entity.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::core {
 class GameData;

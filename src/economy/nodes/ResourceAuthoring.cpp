@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 namespace zorvic::economy::nodes {
 

@@ -1,7 +1,7 @@
 #include "economy/nodes/ResourceProvider.h"
 
 #include "economy/nodes/Resource.h"
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 namespace zorvic::economy::nodes {
 

@@ -4,8 +4,8 @@
 #include "core/FloatExtension.h"
 #include "core/ResourceComponent.h"
 #include "economy/nodes/Resource.h"
-#include "platform/Time.h"
-#include "platform/World.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/World.h"
 
 namespace zorvic::economy::nodes {
 

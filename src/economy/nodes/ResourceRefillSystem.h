@@ -5,7 +5,7 @@
 // nodes only.
 #pragma once
 
-#include "platform/ISystem.h"
+#include "platform/ecs/ISystem.h"
 
 namespace zorvic::platform {
 class Filter;

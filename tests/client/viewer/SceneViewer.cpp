@@ -8,7 +8,7 @@
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
-#include "platform/Engine.h"
+#include "platform/frame/Engine.h"
 
 int main(int argc, char** argv) {
     using namespace zorvic::client;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Random.h"
+#include "platform/services/Random.h"
 
 namespace zorvic::economy::nodes {
 namespace {

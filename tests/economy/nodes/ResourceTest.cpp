@@ -11,9 +11,9 @@
 #include "core/NumberText.h"
 #include "economy/Cost.h"
 #include "economy/nodes/ResourceRefillSystem.h"
-#include "platform/Canvas.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 #include "stats/StatModifier.h"
 #include "ui/HPBarAPI.h"
 

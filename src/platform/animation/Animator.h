@@ -1,0 +1,124 @@
+// Animator: plays an AnimatorController for one object. Game code sets
+// parameters and triggers and may cross-fade to a named state; each frame the
+// animator advances its state's clip (at the state's speed times the
+// animator's speed), calls the owner's handlers for the clip events passed,
+// and follows the transitions whose conditions hold. The client reads the
+// current state, its clip time and the cross-fade to draw the pose.
+//
+// Events fire exactly once each time the clip passes their time: also when
+// one frame jumps over several (every loop of a looping clip counts), and
+// for both states while they cross-fade. An event at time 0 fires as the
+// state starts. Handlers are registered by event name; an event without one
+// is reported once in the log.
+//
+// As a behaviour it registers with the AnimatorWorld service while enabled;
+// it keeps its state and parameters while disabled (Rebind resets them).
+//
+// Fields (scene data): controller (a JSON file under the data folder, as
+// AnimatorController::FromJson reads it), speed (default 1).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+
+namespace zorvic::platform {
+
+class AnimatorWorld;
+
+class Animator : public Behaviour {
+public:
+    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    ~Animator() override;
+
+    // Multiplies every state's speed; 0 freezes the pose (and its events).
+    float speed = 1;
+
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    void ReadFields(FieldReader& reader);
+    const AnimatorController* Controller() const { return controller_.get(); }
+    // Back to the default state with every parameter at its default.
+    void Rebind();
+
+    void SetFloat(std::string_view name, float value);
+    void SetInteger(std::string_view name, int value);
+    void SetBool(std::string_view name, bool value);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    float GetFloat(std::string_view name) const;
+    int GetInteger(std::string_view name) const;
+    bool GetBool(std::string_view name) const;
+    bool HasParameter(std::string_view name) const;
+
+    // Starts the state at once (from normalizedTime of its clip; events before it do not fire).
+    void Play(std::string_view state, float normalizedTime = 0);
+    // Fades into the state over seconds; 0 switches at once. Restarts a state already playing.
+    void CrossFade(std::string_view state, float seconds);
+
+    void SetHandler(const std::string& function, std::function<void()> handler);
+    void SetHandler(const std::string& function, std::function<void(const AnimationEvent&)> handler);
+    void RemoveHandler(const std::string& function);
+
+    const std::string& CurrentStateName() const;
+    bool IsInState(std::string_view name) const { return CurrentStateName() == name; }
+    // Loops played so far plus the fraction of the current one (keeps growing on a looping clip).
+    float NormalizedTime() const;
+    // Seconds into the clip for the pose: wrapped on a looping clip, held at the end otherwise.
+    float ClipTime() const;
+    bool IsInTransition() const { return next_.state >= 0; }
+    // Empty unless cross-fading.
+    const std::string& NextStateName() const;
+    float NextClipTime() const;
+    // 0..1 through the cross-fade.
+    float TransitionProgress() const;
+    // A clip of the controller by name (for event times); nullptr when absent.
+    const AnimationClip* FindClip(std::string_view name) const;
+
+    void Update(float deltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class AnimatorWorld;
+
+    struct Playback {
+        int state = -1;
+        double time = 0;    // seconds into the state at speed 1
+        bool fresh = true;  // events at the very start still due
+    };
+
+    int Parameter(std::string_view name, bool warn) const;
+    const AnimationClip* ClipOf(int state) const;
+    float ClipLength(int state) const;
+    void Advance(Playback& playback, float deltaTime);
+    void CollectEvents(const AnimationClip& clip, double from, double to, bool fresh);
+    bool ConditionsHold(const AnimatorTransition& transition) const;
+    bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
+    void EvaluateTransitions(double before, bool stateChanged);
+    void Start(int state, float fade, double atTime = 0);
+    void Warn(std::string_view what, std::string_view name) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::vector<float> values_;
+    Playback current_;
+    Playback next_;
+    float fadeDuration_ = 0;
+    float fadeElapsed_ = 0;
+    std::uint64_t starts_ = 0;
+    std::vector<const AnimationEvent*> due_;
+    std::unordered_map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
+    mutable std::vector<std::string> warned_;
+    AnimatorWorld* world_ = nullptr;
+};
+
+}  // namespace zorvic::platform

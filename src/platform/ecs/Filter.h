@@ -1,0 +1,149 @@
+// Filter: the entities of a World that have every required component and none
+// of the excluded ones, kept up to date as components come and go. Count and
+// an index give the entities and their components, in the order they started
+// to match (a removal outside an iteration moves the last entry into the gap).
+//
+// What an iteration sees. Inside a lock (Lock(), or a range-for over
+// Iterate()), the list does not shift:
+//   - an entity that starts to match is appended after the entries that were
+//     there, so a loop over the count taken before it does not reach it;
+//   - an entity that stops matching (component added or removed, entity
+//     destroyed) leaves its entry in place as a null entity: GetEntity gives
+//     Entity::Null() and Get throws, and Iterate skips it;
+//   - component values change in place and are seen at once.
+// When the last lock goes the null entries are dropped, keeping the order.
+// Without a lock, changes apply at once; index access stays memory-safe
+// (GetEntity answers Null out of range), but an entry moved into a gap before
+// the loop reaches it is then visited, and the one behind it may be skipped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/ecs/ComponentStorage.h"
+#include "platform/ecs/Entity.h"
+
+namespace zorvic::platform {
+
+class World;
+
+class Filter {
+public:
+    Filter(World& world, std::vector<ComponentTypeId> include, std::vector<ComponentTypeId> exclude);
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
+
+    int Count() const { return static_cast<int>(entities_.size()); }
+    bool IsEmpty() const { return entities_.empty(); }
+    // Null when out of range or when the entry stopped matching during a lock.
+    Entity GetEntity(int index) const {
+        return index >= 0 && index < Count() ? entities_[static_cast<std::size_t>(index)] : Entity::Null();
+    }
+    // The component of the entry; throws std::logic_error for a null entry or a
+    // type the entity does not have.
+    template <class C>
+    C& Get(int index) const {
+        if (index >= 0 && index < Count()) [[likely]] {
+            const auto at = static_cast<std::size_t>(index);
+            for (std::size_t k = 0; k < include_.size(); ++k) {
+                if (include_[k] == kComponentTypeId<C>) {
+                    if (void* cell = cells_[at * include_.size() + k]) [[likely]]
+                        return *static_cast<C*>(cell);
+                    ThrowEmptyEntry();
+                }
+            }
+            // Not one of the filter's required types: ask its storage.
+            const Entity entity = entities_[at];
+            ComponentStorage<C>* storage = StorageOf<C>();
+            if (!entity.IsNull() && storage) return storage->Get(entity.index);
+        }
+        ThrowEmptyEntry();
+    }
+    bool Contains(Entity entity) const;
+
+    class Lock {
+    public:
+        explicit Lock(Filter& filter) : filter_(&filter) { ++filter_->locks_; }
+        ~Lock() {
+            if (filter_ && --filter_->locks_ == 0) filter_->Compact();
+        }
+        Lock(Lock&& other) noexcept : filter_(other.filter_) { other.filter_ = nullptr; }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        Lock& operator=(Lock&&) = delete;
+
+    private:
+        Filter* filter_;
+    };
+    [[nodiscard]] Lock Locked() { return Lock(*this); }
+    bool IsLocked() const { return locks_ > 0; }
+
+    // Range over the entities that matched when it began and still match.
+    class Iteration {
+    public:
+        class Iterator {
+        public:
+            Iterator(const Filter* filter, int index, int end) : filter_(filter), index_(index), end_(end) {
+                Skip();
+            }
+            Entity operator*() const { return filter_->GetEntity(index_); }
+            Iterator& operator++() {
+                ++index_;
+                Skip();
+                return *this;
+            }
+            bool operator==(const Iterator& other) const { return index_ == other.index_; }
+
+        private:
+            void Skip() {
+                while (index_ < end_ && filter_->GetEntity(index_).IsNull()) ++index_;
+            }
+            const Filter* filter_;
+            int index_;
+            int end_;
+        };
+        explicit Iteration(Filter& filter) : lock_(filter), filter_(&filter), count_(filter.Count()) {}
+        Iterator begin() const { return Iterator(filter_, 0, count_); }
+        Iterator end() const { return Iterator(filter_, count_, count_); }
+
+    private:
+        Lock lock_;
+        Filter* filter_;
+        int count_;
+    };
+    [[nodiscard]] Iteration Iterate() { return Iteration(*this); }
+
+    const std::vector<ComponentTypeId>& Included() const { return include_; }
+    const std::vector<ComponentTypeId>& Excluded() const { return exclude_; }
+
+private:
+    friend class World;
+
+    template <class C>
+    ComponentStorage<C>* StorageOf() const;
+    [[noreturn]] static void ThrowEmptyEntry();
+    bool Matches(std::uint32_t entityIndex) const;
+    void Add(Entity entity);
+    void Remove(std::uint32_t entityIndex);
+    void Compact();
+
+    World* world_;
+    std::vector<ComponentTypeId> include_;
+    std::vector<ComponentTypeId> exclude_;
+    std::vector<IComponentStorage*> includeStorages_;
+    std::vector<IComponentStorage*> excludeStorages_;
+    std::vector<Entity> entities_;
+    // Per entry, the address of each required component (include_ order);
+    // values never move, so these stay right while the entry matches.
+    std::vector<void*> cells_;
+    std::vector<std::uint32_t> position_;  // entity index -> entry + 1, 0 = absent
+    int locks_ = 0;
+    bool hasGaps_ = false;
+};
+
+}  // namespace zorvic::platform
+
+// Filter::Get needs the world's storages.
+#include "platform/ecs/World.h"

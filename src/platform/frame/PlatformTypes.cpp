@@ -1,0 +1,23 @@
+#include "platform/frame/PlatformTypes.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/frame/WorldSystems.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/Camera.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/SystemRegistry.h"
+#include "platform/widgets/CanvasHost.h"
+
+namespace zorvic::platform {
+
+void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*systems*/) {
+    behaviours.Register<WorldSystems>("WorldSystems");
+    behaviours.Register<Camera>("Camera");
+    behaviours.Register<Animator>("Animator");
+    behaviours.Register<ModelView>("ModelView");
+    behaviours.Register<CanvasHost>("CanvasHost");
+    behaviours.Register<NavMeshAgent>("NavMeshAgent");
+}
+
+}  // namespace zorvic::platform

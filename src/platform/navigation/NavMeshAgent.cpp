@@ -1,0 +1,213 @@
+#include "platform/navigation/NavMeshAgent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/base/Service.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/SceneObject.h"
+
+namespace zorvic::platform {
+
+namespace {
+
+Vector3 Flat(const Vector3& v) {
+    return {v.x, 0, v.z};
+}
+float FlatDistance(const Vector3& a, const Vector3& b) {
+    return glm::length(Flat(b - a));
+}
+
+Vector3 ClampLength(const Vector3& v, float max) {
+    const float length = glm::length(v);
+    return length > max && length > 0 ? v * (max / length) : v;
+}
+
+}  // namespace
+
+NavMeshAgent::~NavMeshAgent() {
+    if (world_) world_->Unregister(*this);
+}
+
+void NavMeshAgent::ReadFields(FieldReader& reader) {
+    reader.ReadOptional("speed", speed);
+    reader.ReadOptional("acceleration", acceleration);
+    reader.ReadOptional("angularSpeed", angularSpeed);
+    reader.ReadOptional("stoppingDistance", stoppingDistance);
+    reader.ReadOptional("autoBraking", autoBraking);
+    reader.ReadOptional("updateRotation", updateRotation);
+}
+
+void NavMeshAgent::OnEnable() {
+    world_ = Service<NavigationWorld>::Get();
+    if (world_) world_->Register(*this);
+}
+
+void NavMeshAgent::OnDisable() {
+    if (world_) world_->Unregister(*this);
+    world_ = nullptr;
+    ClearPath();
+    pending_ = false;
+    velocity_ = desired_ = Vector3{0};
+    velocitySet_ = false;
+}
+
+bool NavMeshAgent::SetDestination(const Vector3& target) {
+    if (!world_) return false;
+    destination_ = target;
+    pending_ = true;
+    return true;
+}
+
+void NavMeshAgent::SetVelocity(const Vector3& velocity) {
+    velocity_ = Flat(velocity);
+    velocitySet_ = true;
+}
+
+void NavMeshAgent::ClearPath() {
+    corners_.clear();
+    next_ = 0;
+    hasPath_ = false;
+    remaining_ = 0;
+}
+
+void NavMeshAgent::ResetPath() {
+    ClearPath();
+    pending_ = false;
+}
+
+bool NavMeshAgent::IsOnNavMesh() const {
+    return world_ && world_->Grid().IsWalkable(GetTransform().Position());
+}
+
+bool NavMeshAgent::Warp(const Vector3& position) {
+    if (!world_) return false;
+    const NavGrid& grid = world_->Grid();
+    Vector3 target = position;
+    if (!grid.IsWalkable(position)) {
+        const auto cell = grid.NearestWalkable(position, PathFinder::kSnapCells);
+        if (!cell) return false;
+        target = grid.CellCenter(cell->x, cell->z, position.y);
+    }
+    GetTransform().SetPosition(target);
+    ResetPath();
+    velocity_ = desired_ = Vector3{0};
+    velocitySet_ = false;
+    return true;
+}
+
+void NavMeshAgent::Replan(const Vector3& from) {
+    status_ = world_->FindPath(from, destination_, corners_);
+    pathVersion_ = world_->Grid().Version();
+    hasPath_ = status_ != NavPathStatus::Invalid && corners_.size() >= 2;
+    next_ = hasPath_ ? 1 : 0;
+    if (!hasPath_) corners_.clear();
+    remaining_ = RemainingFrom(from);
+}
+
+float NavMeshAgent::RemainingFrom(const Vector3& position) const {
+    if (!hasPath_ || next_ >= corners_.size()) return 0;
+    float total = FlatDistance(position, corners_[next_]);
+    for (std::size_t i = next_ + 1; i < corners_.size(); ++i)
+        total += FlatDistance(corners_[i - 1], corners_[i]);
+    return total;
+}
+
+Vector3 NavMeshAgent::MoveConstrained(const Vector3& from, const Vector3& offset) {
+    const NavGrid& grid = world_->Grid();
+    const Vector3 to = from + offset;
+    // An agent standing off the walkable ground may walk back onto it.
+    if (grid.IsWalkable(to) || !grid.IsWalkable(from)) return to;
+    // Slide along whichever axis is free.
+    const Vector3 alongX{from.x + offset.x, from.y, from.z};
+    if (offset.x != 0 && grid.IsWalkable(alongX)) {
+        velocity_.z = 0;
+        return alongX;
+    }
+    const Vector3 alongZ{from.x, from.y, from.z + offset.z};
+    if (offset.z != 0 && grid.IsWalkable(alongZ)) {
+        velocity_.x = 0;
+        return alongZ;
+    }
+    velocity_ = Vector3{0};
+    return from;
+}
+
+void NavMeshAgent::AdvanceCorners(const Vector3& position, float reach) {
+    while (next_ + 1 < corners_.size() && (FlatDistance(position, corners_[next_]) <= reach ||
+                                           world_->LineOfSight(position, corners_[next_ + 1]))) {
+        ++next_;
+    }
+}
+
+void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
+    Transform& t = GetTransform();
+    const float target = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
+    const float current = t.EulerAngles().y;
+    float delta = std::remainder(target - current, 360.0f);
+    const float maxTurn = angularSpeed * deltaTime;
+    delta = std::clamp(delta, -maxTurn, maxTurn);
+    Vector3 euler = t.EulerAngles();
+    euler.y = current + delta;
+    t.SetEulerAngles(euler);
+}
+
+void NavMeshAgent::Step(float deltaTime) {
+    if (!world_) return;
+    Transform& t = GetTransform();
+    Vector3 position = t.Position();
+    if (pending_) {
+        pending_ = false;
+        Replan(position);
+    } else if (hasPath_ && pathVersion_ != world_->Grid().Version()) {
+        Replan(position);  // an obstacle changed under the path
+    }
+    if (deltaTime <= 0) return;
+
+    if (velocitySet_) {
+        velocitySet_ = false;
+        desired_ = Vector3{0};
+        position = MoveConstrained(position, velocity_ * deltaTime);
+        t.SetPosition(position);
+        if (hasPath_) AdvanceCorners(position, 0);
+        remaining_ = RemainingFrom(position);
+        return;
+    }
+
+    desired_ = Vector3{0};
+    const bool last = hasPath_ && next_ + 1 >= corners_.size();
+    if (hasPath_ && !isStopped) {
+        const float remaining = RemainingFrom(position);
+        if (remaining > stoppingDistance) {
+            const Vector3 toCorner = Flat(corners_[next_] - position);
+            const float length = glm::length(toCorner);
+            float wanted = speed;
+            if (autoBraking && last) {
+                wanted = std::min(speed, std::sqrt(2 * acceleration * (remaining - stoppingDistance)));
+            }
+            if (length > 0) desired_ = toCorner / length * wanted;
+        }
+    }
+    velocity_ += ClampLength(desired_ - velocity_, acceleration * deltaTime);
+    const Vector3 step = velocity_ * deltaTime;
+
+    if (last && !isStopped && stoppingDistance <= 0 &&
+        glm::length(step) >= FlatDistance(position, corners_[next_]) && glm::length(desired_) > 0) {
+        // Arrives this step: land on the end and stop.
+        position = Vector3{corners_[next_].x, position.y, corners_[next_].z};
+        velocity_ = Vector3{0};
+        ClearPath();
+    } else {
+        position = MoveConstrained(position, step);
+        if (hasPath_) AdvanceCorners(position, glm::length(step));
+    }
+    if (updateRotation && glm::length(desired_) > 0 && glm::length(velocity_) > 0.01f) {
+        TurnTowards(velocity_, deltaTime);
+    }
+    t.SetPosition(position);
+    remaining_ = RemainingFrom(position);
+}
+
+}  // namespace zorvic::platform

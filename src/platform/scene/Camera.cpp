@@ -1,0 +1,56 @@
+#include "platform/scene/Camera.h"
+
+#include <cmath>
+
+#include "platform/base/Service.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Screen.h"
+#include "platform/scene/Transform.h"
+
+namespace zorvic::platform {
+
+void Camera::ReadFields(FieldReader& reader) {
+    reader.ReadOptional("fieldOfView", fieldOfView);
+    reader.ReadOptional("nearClipPlane", nearClipPlane);
+    reader.ReadOptional("farClipPlane", farClipPlane);
+    if (!(fieldOfView > 0.0f && fieldOfView < 180.0f))
+        reader.Fail("fieldOfView", "must lie between 0 and 180 degrees");
+    if (!(nearClipPlane > 0.0f && farClipPlane > nearClipPlane)) {
+        reader.Fail("farClipPlane", "the clip planes must satisfy 0 < nearClipPlane < farClipPlane");
+    }
+}
+
+Camera* Camera::Main() {
+    return Service<Camera>::Get();
+}
+
+void Camera::OnCreate() {
+    Camera* current = Service<Camera>::Get();
+    const bool tagged = GetSceneObject().CompareTag("MainCamera");
+    if (!current || (tagged && !current->GetSceneObject().CompareTag("MainCamera")))
+        Service<Camera>::Set(this);
+}
+
+void Camera::OnDestroy() {
+    Service<Camera>::Unset(this);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    const Transform& t = GetTransform();
+    return Project(t.Position(), t.Rotation(), fieldOfView, world,
+                   Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+}
+
+Vector3 Camera::Project(const Vector3& position, const Quaternion& rotation, float fieldOfView,
+                        const Vector3& world, Vector2 screen) {
+    const Vector3 local = glm::inverse(rotation) * (world - position);
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+    // Points behind the camera mirror through it, as the engine's projection does.
+    const float depth = std::abs(local.z) > 1e-6f ? local.z : 1e-6f;
+    const float x = local.x / (depth * tanHalf * aspect);
+    const float y = local.y / (depth * tanHalf);
+    return {(x * 0.5f + 0.5f) * screen.x, (y * 0.5f + 0.5f) * screen.y, local.z};
+}
+
+}  // namespace zorvic::platform

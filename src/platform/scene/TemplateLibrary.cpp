@@ -1,0 +1,84 @@
+#include "platform/scene/TemplateLibrary.h"
+
+#include "platform/base/DataError.h"
+#include "platform/base/TextFile.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/Scene.h"
+
+namespace zorvic::platform {
+
+namespace {
+
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.back() == '/') return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '-' || c == '/' || c == ' ';
+        if (!ok) return false;
+    }
+    return name.find("//") == std::string::npos;
+}
+
+}  // namespace
+
+TemplateLibrary::TemplateLibrary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
+
+std::string TemplateLibrary::DisplayPath(const std::string& relative) const {
+    const std::filesystem::path base = dataDir_.filename().empty() ? dataDir_.parent_path() : dataDir_;
+    return (base.filename() / relative).generic_string();
+}
+
+std::optional<nlohmann::json> TemplateLibrary::ReadJson(const std::string& relative) const {
+    const std::filesystem::path path = dataDir_ / relative;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text) throw DataError(DisplayPath(relative), "", "", "cannot be read");
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The library's text carries the line and column.
+        std::string what = e.what();
+        const auto colon = what.find("parse error");
+        throw DataError(DisplayPath(relative), "", "",
+                        "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
+    }
+}
+
+const TemplateLibrary::Template* TemplateLibrary::Find(const std::string& name) {
+    if (const auto it = cache_.find(name); it != cache_.end()) return it->second ? &*it->second : nullptr;
+    if (!IsSafeName(name) || name.find("..") != std::string::npos) {
+        cache_[name] = std::nullopt;
+        return nullptr;
+    }
+    const std::string relative = "templates/" + name + ".json";
+    std::optional<nlohmann::json> description = ReadJson(relative);
+    if (description && !description->is_object()) {
+        throw DataError(DisplayPath(relative), "", "",
+                        "a template holds one object, found " + DescribeJsonType(*description));
+    }
+    auto& slot = cache_[name];
+    if (description) slot = Template{name, DisplayPath(relative), std::move(*description)};
+    return slot ? &*slot : nullptr;
+}
+
+bool TemplateLibrary::Validate(const std::string& name, BehaviourRegistry& behaviours) {
+    if (validated_.contains(name) || validating_.contains(name)) return true;  // cycles are fine
+    if (!Find(name)) return false;
+    validating_.insert(name);
+    try {
+        Scene scratch("template check");
+        ObjectBuilder builder(scratch, *this, behaviours, "");
+        SceneObject& root = builder.BuildTemplate(name, nullptr);
+        builder.ResolveReferences();
+        scratch.DiscardPending(root);
+    } catch (...) {
+        validating_.erase(name);
+        throw;
+    }
+    validating_.erase(name);
+    validated_.insert(name);
+    return true;
+}
+
+}  // namespace zorvic::platform

@@ -1,0 +1,97 @@
+// Transform: where a scene object is. It keeps position, rotation and scale
+// relative to its parent (local) and answers world-space questions by walking
+// up the parent chain, so a moved parent carries its children without any
+// bookkeeping. Axes: +X right, +Y up, +Z forward; Euler angles are degrees
+// applied Z first, then X, then Y (the order the authored data uses).
+//
+// A transform belongs to its SceneObject and is never copied. Children are
+// kept in the order they were attached.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace zorvic::platform {
+
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+    ~Transform();
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& GetSceneObject() const { return *owner_; }
+
+    Vector3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    Quaternion LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& value) { localRotation_ = glm::normalize(value); }
+    Vector3 LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = FromEulerAngles(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(const Vector3& world);
+    Quaternion Rotation() const;
+    void SetRotation(const Quaternion& world);
+    Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(FromEulerAngles(degrees)); }
+    // World scale without shear: the product of the local scales up the chain.
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
+    Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
+    Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    // Directions ignore scale; vectors (offsets) are scaled.
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const { return glm::inverse(Rotation()) * world; }
+    Vector3 TransformVector(const Vector3& local) const;
+
+    // Moves by a world-space offset.
+    void Translate(const Vector3& worldOffset) { SetPosition(Position() + worldOffset); }
+    // Rotates about the object's own axes by Euler degrees.
+    void Rotate(const Vector3& degrees) { SetLocalRotation(localRotation_ * FromEulerAngles(degrees)); }
+    // Turns forward towards the point; does nothing when the point is here.
+    void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
+
+    Transform* Parent() const { return parent_; }
+    // With worldPositionStays the object keeps its place, rotation and scale in
+    // the world; otherwise its local values are kept. Refuses (returns false)
+    // to make an object its own ancestor.
+    bool SetParent(Transform* parent, bool worldPositionStays = true);
+    std::size_t ChildCount() const { return children_.size(); }
+    Transform* GetChild(std::size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
+    const std::vector<Transform*>& Children() const { return children_; }
+    std::size_t GetSiblingIndex() const;
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+    Transform& Root();
+
+    static Quaternion FromEulerAngles(const Vector3& degrees);
+    // Degrees in [0, 360).
+    static Vector3 ToEulerAngles(const Quaternion& rotation);
+
+private:
+    SceneObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vector3 localPosition_{0.0f};
+    Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace zorvic::platform

@@ -1,0 +1,84 @@
+#include "platform/services/ScriptedJoystick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/TextFile.h"
+
+namespace zorvic::platform {
+
+ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments) : segments_(std::move(segments)) {}
+
+std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
+    const std::filesystem::path& file, std::string& error) {
+    const std::optional<std::string> text = ReadTextFile(file);
+    if (!text) {
+        error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    auto segments = Parse(*text, error);
+    if (!segments) error = file.string() + ": " + error;
+    return segments;
+}
+
+std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(std::string_view text,
+                                                                              std::string& error) {
+    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    if (!root.is_array()) {
+        error = "expected a list of segments";
+        return std::nullopt;
+    }
+    std::vector<Segment> segments;
+    for (std::size_t i = 0; i < root.size(); ++i) {
+        const auto& entry = root[i];
+        const std::string where = "segment " + std::to_string(i);
+        if (!entry.is_object()) {
+            error = where + ": expected an object";
+            return std::nullopt;
+        }
+        for (const auto& [key, value] : entry.items()) {
+            if (key != "from" && key != "to" && key != "x" && key != "y") {
+                error = where + ": unknown field \"" + key + "\"";
+                return std::nullopt;
+            }
+            if (!value.is_number() || !std::isfinite(value.get<double>())) {
+                error = where + ": \"" + key + "\" must be a number";
+                return std::nullopt;
+            }
+        }
+        if (!entry.contains("from") || !entry.contains("to")) {
+            error = where + ": needs \"from\" and \"to\"";
+            return std::nullopt;
+        }
+        Segment segment;
+        segment.from = entry["from"].get<double>();
+        segment.to = entry["to"].get<double>();
+        segment.x = std::clamp(entry.value("x", 0.0f), -1.0f, 1.0f);
+        segment.y = std::clamp(entry.value("y", 0.0f), -1.0f, 1.0f);
+        if (segment.to < segment.from) {
+            error = where + ": \"to\" is before \"from\"";
+            return std::nullopt;
+        }
+        segments.push_back(segment);
+    }
+    return segments;
+}
+
+void ScriptedJoystick::SetTime(double seconds) {
+    time_ = seconds;
+    x_ = 0;
+    y_ = 0;
+    for (const Segment& segment : segments_) {
+        if (seconds >= segment.from && seconds < segment.to) {
+            x_ = segment.x;
+            y_ = segment.y;
+        }
+    }
+}
+
+}  // namespace zorvic::platform

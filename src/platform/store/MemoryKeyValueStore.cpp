@@ -1,0 +1,40 @@
+#include "platform/store/MemoryKeyValueStore.h"
+
+namespace zorvic::platform {
+
+int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void MemoryKeyValueStore::SetInt(std::string_view key, int value) {
+    ++writeCount;
+    entries_.insert_or_assign(std::string(key), value);
+}
+
+std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::string(defaultValue);
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(defaultValue);
+}
+
+void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    ++writeCount;
+    entries_.insert_or_assign(std::string(key), std::string(value));
+}
+
+bool MemoryKeyValueStore::HasKey(std::string_view key) {
+    return entries_.find(key) != entries_.end();
+}
+
+std::vector<StoreEntry> MemoryKeyValueStore::Entries() {
+    std::vector<StoreEntry> result;
+    result.reserve(entries_.size());
+    for (const auto& [key, value] : entries_) result.push_back({key, value});
+    return result;
+}
+
+}  // namespace zorvic::platform

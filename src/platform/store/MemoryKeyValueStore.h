@@ -1,0 +1,27 @@
+// MemoryKeyValueStore: a store that lives only in memory, for tests and tools.
+#pragma once
+
+#include <map>
+
+#include "platform/store/IKeyValueStore.h"
+
+namespace zorvic::platform {
+
+class MemoryKeyValueStore : public IKeyValueStore {
+public:
+    int GetInt(std::string_view key, int defaultValue) override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void Flush() override { ++flushCount; }
+    std::vector<StoreEntry> Entries() override;
+
+    int flushCount = 0;
+    int writeCount = 0;
+
+private:
+    std::map<std::string, StoreValue, std::less<>> entries_;
+};
+
+}  // namespace zorvic::platform

@@ -1,0 +1,83 @@
+// SqliteKeyValueStore: the save, one SQLite file in WAL mode. Reads and writes
+// go to memory; Flush() commits every pending write in one transaction, so a
+// crash loses at most what changed since the last flush and never leaves a
+// half-written save. One process at a time may hold a save open.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/store/IKeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zorvic::platform {
+
+// Why a save could not be opened or written; the message is meant for the player.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class SqliteKeyValueStore : public IKeyValueStore {
+public:
+    // Throws SaveError when the file is in use, is not a save or is damaged;
+    // the file is left as it was in every such case.
+    static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& path);
+    ~SqliteKeyValueStore() override;
+
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    int GetInt(std::string_view key, int defaultValue) override;
+    void SetInt(std::string_view key, int value) override;
+    std::string GetString(std::string_view key, std::string_view defaultValue) override;
+    void SetString(std::string_view key, std::string_view value) override;
+    bool HasKey(std::string_view key) override;
+    void Flush() override;
+    std::vector<StoreEntry> Entries() override;
+
+    // Replaces the whole save with these entries in one transaction. Throws SaveError
+    // and keeps the old content when the transaction fails.
+    void ReplaceAll(const std::vector<StoreEntry>& entries);
+
+    // Commits each pending write in a transaction of its own; only for measuring
+    // what batching saves.
+    void FlushEachSeparately();
+
+    std::size_t PendingWrites() const { return dirty_.size(); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    struct StringHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    // The dirty flag lives with the value, so a write costs one look-up.
+    struct Slot {
+        StoreValue value;
+        bool dirty = false;
+    };
+    using EntryMap = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
+
+    SqliteKeyValueStore(std::filesystem::path path, int lockFd, sqlite3* db);
+    void Load();
+    void Exec(const char* sql);
+    void WriteEntry(sqlite3_stmt* statement, const std::string& key, const StoreValue& value);
+    void MarkDirty(EntryMap::value_type& entry);
+    void ClearDirty();
+
+    std::filesystem::path path_;
+    int lockFd_ = -1;
+    sqlite3* db_ = nullptr;
+    EntryMap entries_;
+    // Entries written since the last flush; elements of a node map stay put.
+    std::vector<EntryMap::value_type*> dirty_;
+};
+
+}  // namespace zorvic::platform

@@ -1,0 +1,71 @@
+// TriggerZone: a behaviour that turns part of space around its object into a
+// zone (a sphere or a turned box, following the object's transform) and
+// reports colliders entering and leaving it. With a tag filter only colliders
+// whose object has that tag count ("Player").
+//
+// Zones are evaluated once per frame by the TriggerWorld: a collider inside
+// that was not inside the last time enters, one no longer inside (or no
+// longer active, or the zone itself no longer active) exits. A destroyed
+// collider leaves without an exit, as its object is gone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+
+namespace zorvic::platform {
+
+class TriggerCollider;
+class TriggerWorld;
+
+class TriggerZone : public Behaviour {
+public:
+    enum class Shape { Sphere, Box };
+
+    ~TriggerZone() override;
+
+    Shape shape = Shape::Sphere;
+    Vector3 center{0};  // in the object's own space
+    float radius = 0.5f;
+    Vector3 size{1};  // box edges in the object's own space
+    std::string tagFilter;
+
+    Event<TriggerCollider&> onEnter;
+    Event<TriggerCollider&> onExit;
+
+    // Colliders inside as of the last evaluation.
+    const std::vector<TriggerCollider*>& Contacts() const { return contacts_; }
+    bool Contains(const TriggerCollider& collider) const;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    friend class TriggerWorld;
+    TriggerWorld* world_ = nullptr;
+    std::vector<TriggerCollider*> contacts_;
+    std::vector<TriggerCollider*> inside_;  // scratch of the evaluation
+};
+
+// TriggerCollider: a sphere around its object that zones detect. Its tag is its object's tag.
+class TriggerCollider : public Behaviour {
+public:
+    ~TriggerCollider() override;
+
+    Vector3 center{0};
+    float radius = 0.5f;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    friend class TriggerWorld;
+    TriggerWorld* world_ = nullptr;
+};
+
+}  // namespace zorvic::platform

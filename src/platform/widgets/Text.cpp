@@ -1,0 +1,34 @@
+#include "platform/widgets/Text.h"
+
+namespace zorvic::platform {
+
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    parsed_ = false;
+}
+
+const std::vector<RichTextRun>& Text::Runs() const {
+    if (!parsed_ || parsedRich_ != richText) {
+        if (richText) {
+            runs_ = RichText::Parse(text_);
+        } else {
+            runs_.assign(1, RichTextRun{});
+            runs_[0].text = text_;
+        }
+        parsed_ = true;
+        parsedRich_ = richText;
+    }
+    return runs_;
+}
+
+std::string Text::PlainText() const {
+    if (!richText) return text_;
+    std::string plain;
+    for (const auto& run : Runs()) {
+        if (run.kind == RichTextRun::Kind::Text) plain += run.text;
+    }
+    return plain;
+}
+
+}  // namespace zorvic::platform

@@ -1,0 +1,63 @@
+// An animator authored in scene data: its controller comes from a file under
+// the data folder, and the engine advances it every frame.
+#include <gtest/gtest.h>
+
+#include "EngineTest.h"
+#include "platform/animation/Animator.h"
+
+namespace zorvic::platform {
+namespace {
+
+class AnimatorFieldsTest : public testing::EngineTest {
+protected:
+    AnimatorFieldsTest() {
+        Write("animators/Door.json", R"({
+            "parameters": [{"name": "Open", "type": "bool"}],
+            "clips": [{"name": "Shut", "length": 1, "loop": true}, {"name": "Swing", "length": 0.5}],
+            "states": [{"name": "Shut", "clip": "Shut"}, {"name": "Swing", "clip": "Swing"}],
+            "defaultState": "Shut",
+            "transitions": [{"from": "Shut", "to": "Swing", "conditions": [{"parameter": "Open", "mode": "if"}]}]})");
+    }
+};
+
+TEST_F(AnimatorFieldsTest, ControllerFromItsFileAdvancedByTheFrames) {
+    Write("scenes/yard.json", R"({"objects": [{"name": "Door", "behaviours": [
+        {"type": "Animator", "fields": {"controller": "animators/Door.json", "speed": 2}}]}]})");
+    Scene& scene = LoadNow("yard");
+    auto* animator = scene.Find("Door")->GetBehaviour<Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FLOAT_EQ(animator->speed, 2.0f);
+    EXPECT_EQ(animator->CurrentStateName(), "Shut");
+    animator->SetBool("Open", true);
+    Frames(3);
+    EXPECT_EQ(animator->CurrentStateName(), "Swing");
+    EXPECT_GT(animator->ClipTime(), 0.0f);
+}
+
+struct BadCase {
+    const char* fields;
+    const char* message;
+};
+
+class AnimatorFieldsErrorTest : public AnimatorFieldsTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(AnimatorFieldsErrorTest, BadControllersStopTheLoadAtTheField) {
+    Write("animators/Broken.json", R"({"states": [{"name": "A", "clip": "Missing"}]})");
+    Write("scenes/yard.json",
+          std::string(R"({"objects": [{"name": "Door", "behaviours": [{"type": "Animator", "fields": )") +
+              GetParam().fields + "}]}]}");
+    EXPECT_EQ(engine->scenes.LoadScene(SceneManager::ReferenceTo("yard")), nullptr);
+    ASSERT_TRUE(engine->scenes.Error());
+    const std::string what = engine->scenes.Error()->what();
+    EXPECT_NE(what.find("/fields/controller"), std::string::npos) << what;
+    EXPECT_NE(what.find(GetParam().message), std::string::npos) << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnimatorFieldsErrorTest,
+    ::testing::Values(BadCase{R"({"controller": "animators/Nope.json"})", "no controller file"},
+                      BadCase{R"({"controller": "animators/Broken.json"})", "Broken.json"},
+                      BadCase{R"({})", "controller"}));
+
+}  // namespace
+}  // namespace zorvic::platform

@@ -1,0 +1,253 @@
+#include "platform/animation/Animator.h"
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/animation/AnimatorWorld.h"
+#include "platform/base/Service.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+
+namespace zorvic::platform {
+namespace {
+
+using ::testing::ElementsAre;
+
+constexpr float kFrame = 1.0f / 60;
+
+const char* kHero = R"({
+  "parameters": [
+    {"name": "AnimationState", "type": "int"},
+    {"name": "AttackSpeed", "type": "float", "default": 1},
+    {"name": "InAttack", "type": "bool"},
+    {"name": "Death", "type": "trigger"}
+  ],
+  "clips": [
+    {"name": "Idle", "length": 2, "loop": true},
+    {"name": "Run", "length": 0.5, "loop": true, "events": [{"time": 0.25, "function": "Step"}]},
+    {"name": "Attack", "length": 1, "events": [
+      {"time": 0.1, "function": "TrailStart"}, {"time": 0.33, "function": "Hit"},
+      {"time": 1.0, "function": "TrailEnd"}]},
+    {"name": "Death", "length": 1, "events": [{"time": 0, "function": "Death"}]}
+  ],
+  "states": [
+    {"name": "Idle", "clip": "Idle"},
+    {"name": "Run", "clip": "Run"},
+    {"name": "Attack", "clip": "Attack", "speedParameter": "AttackSpeed"},
+    {"name": "Death", "clip": "Death"}
+  ],
+  "defaultState": "Idle",
+  "transitions": [
+    {"from": "Any", "to": "Death", "conditions": [{"parameter": "Death", "mode": "if"}]},
+    {"from": "Idle", "to": "Run", "duration": 0.1,
+     "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 1}]},
+    {"from": "Run", "to": "Idle", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 0}]},
+    {"from": "Idle", "to": "Attack",
+     "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 2}]},
+    {"from": "Attack", "to": "Idle", "hasExitTime": true, "exitTime": 1}
+  ]
+})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    AnimatorTest() {
+        std::string error;
+        controller = AnimatorController::FromJson(nlohmann::json::parse(kHero), error);
+        EXPECT_TRUE(controller) << error;
+        animator.SetController(controller);
+        for (const char* name : {"Step", "TrailStart", "Hit", "TrailEnd", "Death"}) {
+            animator.SetHandler(name, [this, name] { fired.push_back(name); });
+        }
+    }
+    // Frames until the named event first fires (or -1).
+    int FramesUntil(const std::string& event, int maxFrames) {
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            animator.Update(kFrame);
+            if (std::find(fired.begin(), fired.end(), event) != fired.end()) return frame;
+        }
+        return -1;
+    }
+
+    std::shared_ptr<const AnimatorController> controller;
+    Animator animator;
+    std::vector<std::string> fired;
+};
+
+TEST_F(AnimatorTest, EventsFireOnceAtTheirTimes) {
+    animator.Play("Attack");
+    EXPECT_EQ(FramesUntil("Hit", 120), 20);  // 20 / 60 s is the first frame past 0.33 s
+    EXPECT_THAT(fired, ElementsAre("TrailStart", "Hit"));
+    for (int i = 0; i < 60; ++i) animator.Update(kFrame);
+    EXPECT_THAT(fired, ElementsAre("TrailStart", "Hit", "TrailEnd"));
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");  // left by its exit time
+}
+
+TEST_F(AnimatorTest, AFrameThatJumpsOverEventsStillFiresEachOnce) {
+    animator.Play("Attack");
+    animator.Update(0.9f);
+    EXPECT_THAT(fired, ElementsAre("TrailStart", "Hit"));
+    animator.Update(0.05f);
+    EXPECT_THAT(fired, ElementsAre("TrailStart", "Hit"));
+    animator.Update(5);  // past the end: the last event, then the exit
+    EXPECT_THAT(fired, ElementsAre("TrailStart", "Hit", "TrailEnd"));
+}
+
+TEST_F(AnimatorTest, LoopingClipFiresEveryLoopPassed) {
+    animator.SetInteger("AnimationState", 1);  // running: nothing leads out of Run
+    animator.Play("Run");
+    animator.Update(1.6f);  // loops at 0.25, 0.75, 1.25
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "Step"), 3);
+    animator.Update(0.2f);  // 1.75
+    EXPECT_EQ(std::count(fired.begin(), fired.end(), "Step"), 4);
+    EXPECT_NEAR(animator.NormalizedTime(), 3.6f, 1e-4f);
+    EXPECT_NEAR(animator.ClipTime(), 0.3f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, SpeedParameterAndAnimatorSpeedScaleTheClip) {
+    animator.SetFloat("AttackSpeed", 2);
+    animator.Play("Attack");
+    EXPECT_EQ(FramesUntil("Hit", 120), 10);
+    animator.speed = 0;  // frozen: no time passes, nothing fires
+    fired.clear();
+    const float before = animator.ClipTime();
+    for (int i = 0; i < 60; ++i) animator.Update(kFrame);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_FLOAT_EQ(animator.ClipTime(), before);
+}
+
+TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreConsumed) {
+    animator.SetInteger("AnimationState", 1);
+    animator.Update(kFrame);
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_EQ(animator.NextStateName(), "Run");
+    for (int i = 0; i < 6; ++i) animator.Update(kFrame);  // the 0.1 s fade
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_EQ(animator.CurrentStateName(), "Run");
+    animator.SetInteger("AnimationState", 0);
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+
+    animator.SetTrigger("Death");
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Death");
+    EXPECT_FALSE(animator.GetBool("Death"));  // used up by the transition
+    animator.Update(kFrame);
+    EXPECT_THAT(fired, ElementsAre("Death"));  // the event at 0 as the state starts
+    animator.SetTrigger("Death");
+    animator.Update(kFrame);  // no transition from Death to itself: stays set
+    EXPECT_TRUE(animator.GetBool("Death"));
+    animator.ResetTrigger("Death");
+    EXPECT_FALSE(animator.GetBool("Death"));
+}
+
+TEST_F(AnimatorTest, CrossFadePlaysBothStatesAndEndsInTheTarget) {
+    animator.SetInteger("AnimationState", 1);
+    animator.Play("Run");
+    animator.Update(0.2f);
+    animator.CrossFade("Attack", 0.2f);
+    EXPECT_EQ(animator.NextStateName(), "Attack");
+    animator.Update(0.1f);  // Run passes 0.25, Attack passes 0.1
+    EXPECT_THAT(fired, ElementsAre("Step", "TrailStart"));
+    EXPECT_NEAR(animator.TransitionProgress(), 0.5f, 1e-4f);
+    EXPECT_NEAR(animator.NextClipTime(), 0.1f, 1e-4f);
+    animator.Update(0.1f);
+    EXPECT_EQ(animator.CurrentStateName(), "Attack");
+    EXPECT_FALSE(animator.IsInTransition());
+    animator.CrossFade("Idle", 0);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    EXPECT_FLOAT_EQ(animator.ClipTime(), 0);
+}
+
+TEST_F(AnimatorTest, HandlersMayChangeTheAnimatorAndMissingOnesAreReportedOnce) {
+    animator.SetHandler("Hit", [this] {
+        fired.push_back("Hit");
+        animator.CrossFade("Run", 0);
+    });
+    animator.RemoveHandler("TrailStart");
+    animator.SetInteger("AnimationState", 1);
+    Log::ClearRecent();
+    animator.Play("Attack");
+    animator.Update(0.5f);
+    EXPECT_THAT(fired, ElementsAre("Hit"));
+    EXPECT_EQ(animator.CurrentStateName(), "Run");
+    animator.Play("Attack");
+    animator.Update(0.2f);
+    int warnings = 0;
+    for (const auto& line : Log::Recent()) warnings += line.find("TrailStart") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    animator.SetFloat("NoSuchParameter", 1);  // reported, ignored
+    EXPECT_FALSE(animator.HasParameter("NoSuchParameter"));
+    EXPECT_EQ(animator.FindClip("Attack")->events.at(1).time, 0.33f);
+}
+
+TEST_F(AnimatorTest, WorldUpdatesEnabledAnimatorsOnly) {
+    ServiceRegistry::ResetAll();
+    AnimatorWorld world;
+    Service<AnimatorWorld>::Set(&world);
+    Scene scene{"test"};
+    SceneObject& hero = scene.CreateObject("hero");
+    Animator& a = hero.AddBehaviour<Animator>(controller);
+    EXPECT_EQ(world.Count(), 1u);
+    a.SetInteger("AnimationState", 1);
+    a.Play("Run");
+    world.Update(0.1f);
+    EXPECT_NEAR(a.ClipTime(), 0.1f, 1e-5f);
+    hero.SetActive(false);
+    EXPECT_EQ(world.Count(), 0u);
+    world.Update(0.1f);
+    hero.SetActive(true);
+    EXPECT_NEAR(a.ClipTime(), 0.1f, 1e-5f);  // kept its place while away
+    hero.Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(world.Count(), 0u);
+    ServiceRegistry::ResetAll();
+}
+
+struct BadCase {
+    const char* json;
+    const char* pointer;
+};
+
+class AnimatorControllerJson : public ::testing::TestWithParam<BadCase> {};
+TEST_P(AnimatorControllerJson, NamesTheBadField) {
+    std::string error;
+    EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(GetParam().json), error), nullptr);
+    EXPECT_NE(error.find(GetParam().pointer), std::string::npos) << error;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Faults, AnimatorControllerJson,
+    ::testing::Values(
+        BadCase{R"({"states": []})", "\"/states\""},
+        BadCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "\"/states/0/clip\""},
+        BadCase{R"({"parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A"}]})",
+                "\"/parameters/0/type\""},
+        BadCase{R"({"parameters": [{"name": "P", "type": 3}], "states": [{"name": "A"}]})",
+                "\"/parameters/0/type\""},
+        BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5, "function": "F", "int": 1e20}]}],
+                    "states": [{"name": "A"}]})",
+                "\"/clips/0/events/0/int\""},
+        BadCase{
+            R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A", "speedParameter": "P"}]})",
+            "\"/states/0/speedParameter\""},
+        BadCase{R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 2, "function": "F"}]}],
+                    "states": [{"name": "A"}]})",
+                "\"/clips/0/events/0/time\""},
+        BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5}]}], "states": [{"name": "A"}]})",
+                "\"/clips/0/events/0/function\""},
+        BadCase{
+            R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]})",
+            "\"/transitions/0/to\""},
+        BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+                    "conditions": [{"parameter": "X", "mode": "if"}]}]})",
+                "\"/transitions/0/conditions/0/parameter\""},
+        BadCase{R"({"parameters": [{"name": "P"}], "states": [{"name": "A"}], "transitions": [{"from": "A",
+                    "to": "A", "conditions": [{"parameter": "P", "mode": "bigger"}]}]})",
+                "\"/transitions/0/conditions/0/mode\""},
+        BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+                "\"/transitions/0\""},
+        BadCase{R"({"states": [{"name": "A"}, {"name": "A"}]})", "\"/states/1/name\""},
+        BadCase{R"({"states": [{"name": "A"}], "defaultState": "B"})", "\"/defaultState\""}));
+
+}  // namespace
+}  // namespace zorvic::platform

@@ -1,0 +1,131 @@
+#include "platform/ecs/Filter.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace zorvic::platform {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Position {
+    float x = 0;
+};
+struct Velocity {
+    float dx = 0;
+};
+struct InPoolMarker {};
+
+class FilterTest : public ::testing::Test {
+protected:
+    Entity Make(bool velocity, bool pooled) {
+        const Entity e = world.NewEntity();
+        world.Set<Position>(e, static_cast<float>(e.index));
+        if (velocity) world.Set<Velocity>(e, 1.0f);
+        if (pooled) world.Set<InPoolMarker>(e);
+        return e;
+    }
+
+    std::vector<Entity> Entries(Filter& filter) {
+        std::vector<Entity> out;
+        for (Entity e : filter.Iterate()) out.push_back(e);
+        return out;
+    }
+
+    World world;
+};
+
+TEST_F(FilterTest, SelectsRequiredAndLeavesOutExcluded) {
+    const Entity moving = Make(true, false);
+    Make(false, false);
+    const Entity pooled = Make(true, true);
+    Filter& filter = world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
+    EXPECT_THAT(Entries(filter), ElementsAre(moving));
+    EXPECT_EQ(&filter, &(world.GetFilter<With<Velocity, Position>, Without<InPoolMarker>>()));
+
+    // Membership follows every change.
+    world.Remove<InPoolMarker>(pooled);
+    EXPECT_THAT(Entries(filter), ElementsAre(moving, pooled));
+    world.Set<InPoolMarker>(moving);
+    EXPECT_THAT(Entries(filter), ElementsAre(pooled));
+    world.Remove<Velocity>(pooled);
+    EXPECT_TRUE(filter.IsEmpty());
+    world.Remove<InPoolMarker>(moving);
+    world.DestroyEntity(moving);
+    EXPECT_TRUE(filter.IsEmpty());
+    EXPECT_EQ(world.GetFilter<With<Position>>().Count(), 2);
+}
+
+TEST_F(FilterTest, IndexAccessGivesEntitiesAndTheirComponents) {
+    const Entity a = Make(true, false);
+    const Entity b = Make(true, false);
+    Filter& filter = world.GetFilter<With<Position, Velocity>>();
+    ASSERT_EQ(filter.Count(), 2);
+    EXPECT_EQ(filter.GetEntity(1), b);
+    filter.Get<Velocity>(0).dx = 5;
+    EXPECT_EQ(world.Get<Velocity>(a).dx, 5);
+    EXPECT_EQ(filter.GetEntity(2), Entity::Null());
+    EXPECT_EQ(filter.GetEntity(-1), Entity::Null());
+    EXPECT_THROW(filter.Get<Velocity>(2), std::logic_error);
+}
+
+TEST_F(FilterTest, LockedLoopOverTheCountTakenBeforeSeesNeitherNewcomersNorShifts) {
+    const Entity a = Make(true, false);
+    const Entity b = Make(true, false);
+    const Entity c = Make(true, false);
+    Filter& filter = world.GetFilter<With<Position, Velocity>>();
+
+    std::vector<Entity> visited;
+    Entity added;
+    {
+        auto lock = filter.Locked();
+        const int count = filter.Count();
+        for (int i = 0; i < count; ++i) {
+            const Entity e = filter.GetEntity(i);
+            if (e.IsNull()) continue;
+            visited.push_back(e);
+            if (e == a) {
+                world.DestroyEntity(b);  // ahead of the loop: skipped, not shifted into
+                added = Make(true, false);
+            }
+        }
+        EXPECT_EQ(filter.Count(), 4);  // a, gap, c, newcomer until the lock goes
+    }
+    EXPECT_THAT(visited, ElementsAre(a, c));
+    EXPECT_THAT(Entries(filter), ElementsAre(a, c, added));
+}
+
+TEST_F(FilterTest, AnEntityThatLeavesAndComesBackDuringALockIsListedOnce) {
+    const Entity a = Make(true, false);
+    Filter& filter = world.GetFilter<With<Position>, Without<InPoolMarker>>();
+    {
+        auto lock = filter.Locked();
+        world.Set<InPoolMarker>(a);
+        world.Remove<InPoolMarker>(a);
+        EXPECT_EQ(filter.GetEntity(0), Entity::Null());
+        EXPECT_EQ(filter.GetEntity(1), a);
+    }
+    EXPECT_THAT(Entries(filter), ElementsAre(a));
+    EXPECT_TRUE(filter.Contains(a));
+}
+
+TEST_F(FilterTest, UnlockedRemovalMovesTheLastEntryIntoTheGap) {
+    const Entity a = Make(true, false);
+    Make(true, false);
+    const Entity c = Make(true, false);
+    Filter& filter = world.GetFilter<With<Velocity>>();
+    world.Remove<Velocity>(a);
+    EXPECT_EQ(filter.GetEntity(0), c);
+    EXPECT_EQ(filter.Count(), 2);
+}
+
+TEST_F(FilterTest, FilterMadeLaterFindsExistingEntitiesInEntityOrder) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 5; ++i) made.push_back(Make(i % 2 == 0, false));
+    Filter& filter = world.GetFilter<With<Velocity, Position>>();
+    EXPECT_THAT(Entries(filter), ElementsAre(made[0], made[2], made[4]));
+}
+
+}  // namespace
+}  // namespace zorvic::platform

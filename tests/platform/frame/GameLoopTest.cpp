@@ -1,0 +1,134 @@
+#include "platform/frame/GameLoop.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "TestSupport.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/World.h"
+#include "platform/frame/WorldSystems.h"
+#include "platform/routines/Routines.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SystemRegistry.h"
+#include "platform/tween/TweenRunner.h"
+
+namespace zorvic::platform {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> journal;
+
+class Named : public ISystem {
+public:
+    std::string name;
+    void ReadFields(FieldReader& reader) { reader.Read("name", name); }
+    void Start(World&) override { journal.push_back(name + ".start"); }
+    void Update(float) override { journal.push_back(name); }
+};
+
+class Watcher : public Behaviour {
+protected:
+    void OnCreate() override { journal.push_back("create"); }
+    void OnFirstFrame() override {
+        journal.push_back("first");
+        StartRoutine(Ticker());
+        Service<TweenRunner>::Get()->DelayedCall(0.0f, [] { journal.push_back("tween"); });
+    }
+    void OnDestroy() override { journal.push_back("destroyed"); }
+
+private:
+    Routine Ticker() {
+        for (;;) {
+            co_await NextFrame{};
+            journal.push_back("routine");
+        }
+    }
+};
+
+class GameLoopTest : public ::testing::Test {
+protected:
+    GameLoopTest() {
+        journal.clear();
+        Time::Reset();
+        ServiceRegistry::ResetAll();
+        Service<World>::Set(&world);
+        Service<SystemRegistry>::Set(&systems);
+        Service<GameLoop>::Set(&loop);
+        Service<Routines>::Set(&routines);
+        Service<TweenRunner>::Set(&tweens);
+        systems.Register<Named>("Named");
+        behaviours.Register<WorldSystems>("WorldSystems");
+        behaviours.Register<Watcher>("Watcher");
+        std::filesystem::create_directories(dir / "data" / "scenes");
+        std::ofstream(dir / "data" / "scenes" / "main.json") << R"({"objects": [
+            {"name": "Systems", "behaviours": [{"type": "WorldSystems", "fields": {
+                "update": [{"type": "Named", "name": "b"}, {"type": "Named", "name": "a"}],
+                "lateUpdate": [{"type": "Named", "name": "late"}]}}]},
+            {"name": "Watcher", "behaviours": [{"type": "Watcher"}]}]})";
+        loop.AddStep(GameLoop::Phase::Input, [] { journal.push_back("input"); });
+        loop.AddStep(GameLoop::Phase::Triggers, [] { journal.push_back("triggers"); });
+        loop.AddStep(GameLoop::Phase::EndOfFrame, [] { journal.push_back("end"); });
+    }
+    ~GameLoopTest() override {
+        scenes.UnloadAll();
+        ServiceRegistry::ResetAll();
+        Time::Reset();
+    }
+
+    testing::TempDir dir;
+    World world;
+    SystemRegistry systems;
+    BehaviourRegistry behaviours;
+    Routines routines;
+    TweenRunner tweens;
+    SceneManager scenes{dir / "data", behaviours};
+    GameLoop loop{scenes, routines, tweens};
+};
+
+TEST_F(GameLoopTest, AFrameRunsItsStepsInOrderWithSystemsInTheAuthoredOrder) {
+    auto load = scenes.LoadSceneAsync(SceneManager::ReferenceTo("main"));
+    while (!load->isDone) {
+        journal.clear();
+        loop.Frame(Time::kFixedStep);
+    }
+    ASSERT_FALSE(load->error) << load->error->what();
+    // The activation frame: hooks and first frames come before the systems,
+    // which start before their first update.
+    EXPECT_THAT(journal, ElementsAre("create", "b.start", "a.start", "late.start", "first", "input",
+                                     "triggers", "b", "a", "late", "tween", "end"));
+    journal.clear();
+    loop.Frame(Time::kFixedStep);
+    EXPECT_THAT(journal, ElementsAre("input", "triggers", "b", "a", "late", "routine", "end"));
+
+    // Destroyed objects go at the end of the frame; their routines stop.
+    journal.clear();
+    scenes.GetSceneByName("main")->Find("Watcher")->Destroy();
+    loop.Frame(Time::kFixedStep);
+    EXPECT_THAT(journal, ElementsAre("input", "triggers", "b", "a", "late", "end", "destroyed"));
+
+    // Unloading the scene takes its systems out of the loop.
+    auto unload = scenes.UnloadSceneAsync("main");
+    journal.clear();
+    loop.Frame(Time::kFixedStep);
+    EXPECT_TRUE(unload->isDone);
+    EXPECT_THAT(journal, ElementsAre("input", "triggers", "end"));
+    EXPECT_EQ(loop.SystemsCount(), 0u);
+}
+
+TEST_F(GameLoopTest, UnknownSystemNameIsADataError) {
+    std::ofstream(dir / "data" / "scenes" / "bad.json") << R"({"objects": [
+        {"name": "Systems", "behaviours": [{"type": "WorldSystems", "fields": {"update": [{"type": "Nope"}]}}]}]})";
+    auto load = scenes.LoadSceneAsync(SceneManager::ReferenceTo("bad"));
+    while (!load->isDone) loop.Frame(Time::kFixedStep);
+    ASSERT_TRUE(load->error);
+    EXPECT_STREQ(
+        load->error->what(),
+        R"(data/scenes/bad.json: object "Systems": /objects/0/behaviours/0/fields/update/0/type: unknown system "Nope")");
+}
+
+}  // namespace
+}  // namespace zorvic::platform

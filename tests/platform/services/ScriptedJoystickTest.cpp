@@ -1,0 +1,59 @@
+#include "platform/services/ScriptedJoystick.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvic::platform {
+namespace {
+
+TEST(ScriptedJoystickTest, PlaysSegmentsAndRestsBetweenThem) {
+    std::string error;
+    auto segments = ScriptedJoystick::Parse(
+        R"([{"from":0,"to":2.5,"x":1,"y":0},{"from":4,"to":5,"x":-0.5,"y":-1}])", error);
+    ASSERT_TRUE(segments) << error;
+    ScriptedJoystick stick(*segments);
+    EXPECT_EQ(stick.Horizontal(), 0.0f);  // before the first step
+    struct Case {
+        double time;
+        float x, y;
+    };
+    for (const Case& c : {Case{0, 1, 0}, Case{2.49, 1, 0}, Case{2.5, 0, 0}, Case{3, 0, 0}, Case{4, -0.5f, -1},
+                          Case{5, 0, 0}}) {
+        stick.SetTime(c.time);
+        EXPECT_EQ(stick.Horizontal(), c.x) << c.time;
+        EXPECT_EQ(stick.Vertical(), c.y) << c.time;
+    }
+}
+
+TEST(ScriptedJoystickTest, ClampsAxesAndLetsALaterSegmentWin) {
+    std::string error;
+    auto segments =
+        ScriptedJoystick::Parse(R"([{"from":0,"to":10,"x":3,"y":-7},{"from":1,"to":2,"x":0.25}])", error);
+    ASSERT_TRUE(segments) << error;
+    ScriptedJoystick stick(*segments);
+    stick.SetTime(0.5);
+    EXPECT_EQ(stick.Horizontal(), 1.0f);
+    EXPECT_EQ(stick.Vertical(), -1.0f);
+    stick.SetTime(1.5);
+    EXPECT_EQ(stick.Horizontal(), 0.25f);
+    EXPECT_EQ(stick.Vertical(), 0.0f);
+}
+
+TEST(ScriptedJoystickTest, RejectsMalformedScriptsWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"[{", "not valid JSON"}, Case{R"({"from":0})", "expected a list"},
+                          Case{R"([3])", "segment 0: expected an object"},
+                          Case{R"([{"from":0}])", "needs \"from\" and \"to\""},
+                          Case{R"([{"from":0,"to":1,"x":"left"}])", "\"x\" must be a number"},
+                          Case{R"([{"from":0,"to":1,"z":1}])", "unknown field \"z\""},
+                          Case{R"([{"from":2,"to":1}])", "\"to\" is before \"from\""}}) {
+        std::string error;
+        EXPECT_FALSE(ScriptedJoystick::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
+    }
+}
+
+}  // namespace
+}  // namespace zorvic::platform

@@ -1,0 +1,143 @@
+#include "platform/triggers/TriggerWorld.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/Service.h"
+#include "platform/scene/Scene.h"
+#include "platform/triggers/TriggerZone.h"
+
+namespace zorvic::platform {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class TriggerWorldTest : public ::testing::Test {
+protected:
+    TriggerWorldTest() {
+        hero.tag = "Player";
+        heroCollider.radius = 0.5f;
+    }
+    ~TriggerWorldTest() override { ServiceRegistry::ResetAll(); }
+
+    TriggerZone& MakeZone(const std::string& name, Vector3 at, const std::string& filter = "Player") {
+        SceneObject& object = scene.CreateObject(name);
+        object.transform.SetPosition(at);
+        TriggerZone& zone = object.AddBehaviour<TriggerZone>();
+        zone.tagFilter = filter;
+        zone.onEnter.Add(
+            [this, name](TriggerCollider& c) { log.push_back(name + " enter " + c.GetSceneObject().name); });
+        zone.onExit.Add(
+            [this, name](TriggerCollider& c) { log.push_back(name + " exit " + c.GetSceneObject().name); });
+        return zone;
+    }
+    void MoveHero(Vector3 to) {
+        hero.transform.SetPosition(to);
+        world.Step();
+    }
+
+    TriggerWorld world;
+    // Registered before any object below is created.
+    bool registered = (ServiceRegistry::ResetAll(), Service<TriggerWorld>::Set(&world), true);
+    Scene scene{"world"};
+    SceneObject& hero = scene.CreateObject("Hero");
+    TriggerCollider& heroCollider = hero.AddBehaviour<TriggerCollider>();
+    std::vector<std::string> log;
+};
+
+TEST_F(TriggerWorldTest, SphereZoneReportsEnterOnceAndExitOnLeaving) {
+    TriggerZone& zone = MakeZone("Chest", {0, 0, 0});
+    zone.radius = 2;
+    MoveHero({5, 0, 0});
+    EXPECT_THAT(log, IsEmpty());
+    MoveHero({2.4f, 0, 0});  // radii touch: 2 + 0.5
+    MoveHero({1, 0, 0});
+    EXPECT_THAT(log, ElementsAre("Chest enter Hero"));
+    EXPECT_TRUE(zone.Contains(heroCollider));
+    MoveHero({2.6f, 0, 0});
+    EXPECT_THAT(log, ElementsAre("Chest enter Hero", "Chest exit Hero"));
+}
+
+TEST_F(TriggerWorldTest, TurnedBoxZoneFollowsItsTransform) {
+    TriggerZone& zone = MakeZone("Bridge", {10, 0, 0});
+    zone.shape = TriggerZone::Shape::Box;
+    zone.size = {6, 2, 1};
+    zone.GetTransform().SetEulerAngles({0, 90, 0});  // the long side now runs along z
+    heroCollider.radius = 0.1f;
+    MoveHero({12.5f, 0, 0});
+    EXPECT_THAT(log, IsEmpty());
+    MoveHero({10, 0, 2.5f});
+    EXPECT_THAT(log, ElementsAre("Bridge enter Hero"));
+    zone.GetTransform().SetPosition({20, 0, 0});  // the zone moves away
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("Bridge enter Hero", "Bridge exit Hero"));
+}
+
+TEST_F(TriggerWorldTest, TagFilterIgnoresOtherColliders) {
+    TriggerZone& zone = MakeZone("Pickup", {0, 0, 0});
+    TriggerZone& arrow = MakeZone("Arrow", {0, 0, 0}, "");  // touches anything
+    SceneObject& enemy = scene.CreateObject("Enemy");
+    enemy.tag = "Enemy";
+    enemy.AddBehaviour<TriggerCollider>();
+    (void)zone;
+    (void)arrow;
+    MoveHero({0.5f, 0, 0});
+    // Colliders are reported in the order they were created.
+    EXPECT_THAT(log, ElementsAre("Pickup enter Hero", "Arrow enter Hero", "Arrow enter Enemy"));
+}
+
+TEST_F(TriggerWorldTest, DeactivationExitsAndReactivationEntersAgain) {
+    TriggerZone& zone = MakeZone("House", {0, 0, 0});
+    MoveHero({0, 0, 0});
+    zone.GetSceneObject().SetActive(false);  // the building becomes unavailable
+    world.Step();
+    zone.GetSceneObject().SetActive(true);  // and available again: the zone is re-triggered
+    world.Step();
+    hero.SetActive(false);
+    world.Step();
+    heroCollider.SetEnabled(true);
+    hero.SetActive(true);
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("House enter Hero", "House exit Hero", "House enter Hero", "House exit Hero",
+                                 "House enter Hero"));
+}
+
+TEST_F(TriggerWorldTest, DestroyedCollidersLeaveSilentlyAndHandlersMayChangeTheWorld) {
+    TriggerZone& zone = MakeZone("Dungeon", {0, 0, 0});
+    SceneObject& pet = scene.CreateObject("Pet");
+    pet.tag = "Player";
+    pet.AddBehaviour<TriggerCollider>();
+    // The handler destroys what touched it and turns its own zone off.
+    zone.onEnter.Add([&](TriggerCollider& c) {
+        if (c.GetSceneObject().name == "Pet") {
+            c.GetSceneObject().Destroy();
+            zone.SetEnabled(false);
+        }
+    });
+    MoveHero({0, 0, 0});
+    EXPECT_THAT(log, ElementsAre("Dungeon enter Hero", "Dungeon enter Pet"));
+    scene.FlushDestroyed();
+    EXPECT_EQ(world.ColliderCount(), 1u);
+    world.Step();  // the zone is off now: only the hero exits
+    EXPECT_THAT(log, ElementsAre("Dungeon enter Hero", "Dungeon enter Pet", "Dungeon exit Hero"));
+    zone.GetSceneObject().Destroy();
+    scene.FlushDestroyed();
+    EXPECT_EQ(world.ZoneCount(), 0u);
+    world.Step();
+}
+
+TEST_F(TriggerWorldTest, ScaleGrowsShapesAndAnObjectIgnoresItsOwnZone) {
+    TriggerZone& zone = MakeZone("Aura", {0, 0, 0}, "");
+    zone.radius = 1;
+    zone.GetTransform().SetLocalScale(Vector3{3});
+    TriggerCollider& own = zone.GetSceneObject().AddBehaviour<TriggerCollider>();
+    (void)own;
+    MoveHero({3.2f, 0, 0});  // 1 x 3 + 0.5
+    EXPECT_THAT(log, ElementsAre("Aura enter Hero"));
+}
+
+}  // namespace
+}  // namespace zorvic::platform
