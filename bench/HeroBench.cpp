@@ -7,13 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "core/AttackTargetComponent.h"
-#include "core/CameraComponent.h"
+#include "combat/AttackTargetComponent.h"
 #include "core/GameData.h"
-#include "core/SpawnFloatingNumberComponent.h"
-#include "economy/nodes/Resource.h"
-#include "economy/nodes/ResourceProvider.h"
-#include "economy/nodes/ResourceRefillSystem.h"
+#include "harvest/Resource.h"
+#include "harvest/ResourceProvider.h"
+#include "harvest/ResourceRefillSystem.h"
+#include "hero/CameraComponent.h"
 #include "hero/CameraFollowSystem.h"
 #include "hero/Player.h"
 #include "hero/PlayerProvider.h"
@@ -28,6 +27,7 @@
 #include "platform/services/IClock.h"
 #include "platform/services/Random.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "ui/SpawnFloatingNumberComponent.h"
 
 namespace zorvic {
 namespace {
@@ -53,8 +53,8 @@ struct StartZone {
         scene.CompleteCreation(hero);
 
         platform::SceneObject& camera = scene.CreateObject("Camera");
-        world.Set<core::CameraComponent>(camera.GetOrCreateEntity(),
-                                         core::CameraComponent{nullptr, &camera.transform});
+        world.Set<hero::CameraComponent>(camera.GetOrCreateEntity(),
+                                         hero::CameraComponent{nullptr, &camera.transform});
 
         for (int i = 0; i < 32; ++i) {
             const bool tree = i < 20;
@@ -63,21 +63,21 @@ struct StartZone {
             const float angle = static_cast<float>(i) * 0.7f;
             const float radius = 2.0f + static_cast<float>(i % 8) * 2.5f;
             object.transform.SetPosition(Vector3(radius * std::cos(angle), 0, radius * std::sin(angle)));
-            auto& node = object.AddBehaviour<economy::nodes::Resource>();
+            auto& node = object.AddBehaviour<harvest::Resource>();
             node.type = tree ? economy::ResourceType::Wood : economy::ResourceType::Stone;
             node.miningCoef = 10.0f / 60;
             node.positionText = "bench" + std::to_string(i);
-            object.AddBehaviour<economy::nodes::ResourceProvider>();
+            object.AddBehaviour<harvest::ResourceProvider>();
             scene.CompleteCreation(object);
-            core::AttackTargetComponent target;
+            combat::AttackTargetComponent target;
             target.sceneObject = &object;
             target.transform = &object.transform;
             target.target = &node;
             target.position = object.transform.Position();
-            world.Set<core::AttackTargetComponent>(object.GetEntity(), target);
+            world.Set<combat::AttackTargetComponent>(object.GetEntity(), target);
         }
         systems.AddUpdate(std::make_unique<hero::PlayerSystem>());
-        systems.AddUpdate(std::make_unique<economy::nodes::ResourceRefillSystem>());
+        systems.AddUpdate(std::make_unique<harvest::ResourceRefillSystem>());
         systems.AddLateUpdate(std::make_unique<hero::CameraFollowSystem>());
         Frame();
     }
@@ -94,7 +94,7 @@ struct StartZone {
         systems.Update(platform::Time::deltaTime);
         systems.LateUpdate(platform::Time::deltaTime);
         // What the floating-numbers system would consume.
-        auto& requests = world.GetFilter<platform::With<core::SpawnFloatingNumberComponent>>();
+        auto& requests = world.GetFilter<platform::With<ui::SpawnFloatingNumberComponent>>();
         while (!requests.IsEmpty()) world.DestroyEntity(requests.GetEntity(0));
     }
 

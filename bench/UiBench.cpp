@@ -12,12 +12,12 @@
 #include <unistd.h>
 
 #include "core/CoreTypes.h"
-#include "core/OpenWindowComponent.h"
-#include "core/SpawnFloatingNumberComponent.h"
 #include "platform/base/Time.h"
 #include "platform/frame/Engine.h"
 #include "ui/FloatingNumbersSystem.h"
 #include "ui/HPBarAPI.h"
+#include "ui/OpenWindowComponent.h"
+#include "ui/SpawnFloatingNumberComponent.h"
 #include "ui/UiRegistration.h"
 #include "ui/WindowSystem.h"
 
@@ -64,9 +64,9 @@ void BM_FloatingNumbersFrame(benchmark::State& state) {
     FloatingNumbersSystem system;
     system.Start(world);
     const auto request = [&] {
-        world.Set<core::SpawnFloatingNumberComponent>(
+        world.Set<SpawnFloatingNumberComponent>(
             world.NewEntity(),
-            core::SpawnFloatingNumberComponent{"128", platform::Vector3(0), platform::Color{}, 2.8f, 0});
+            SpawnFloatingNumberComponent{"128", platform::Vector3(0), platform::Color{}, 2.8f, 0});
     };
     const auto every = static_cast<int>(state.range(0));
     int frame = 0;
@@ -102,9 +102,9 @@ void BM_WindowToggleFrame(benchmark::State& state) {
     WindowSystem system;
     system.Start(world);
     for (auto _ : state) {
-        world.Set<core::OpenWindowComponent>(
+        world.Set<OpenWindowComponent>(
             world.NewEntity(),
-            core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Both, WindowMode::Single});
+            OpenWindowComponent{WindowType::Respawn, WindowButtonType::Both, WindowMode::Single});
         bench.Frame(system);
     }
 }

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "economy/nodes/ResourceAuthoring.h"
+#include "harvest/ResourceAuthoring.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/services/Random.h"
@@ -18,8 +18,8 @@ namespace zorvic::app {
 namespace {
 
 using economy::ResourceType;
-using economy::nodes::ResourceAuthoring;
-using economy::nodes::ResourceValues;
+using harvest::ResourceAuthoring;
+using harvest::ResourceValues;
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kNodeBehaviour = "Resource";

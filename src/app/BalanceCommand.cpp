@@ -13,16 +13,16 @@
 
 #include "balance/AttackModifiers.h"
 #include "balance/Items.h"
+#include "balance/MedalType.h"
 #include "balance/Medals.h"
 #include "balance/Mines.h"
 #include "balance/Player.h"
+#include "balance/Rarity.h"
 #include "balance/Skills.h"
 #include "balance/TrainingBase.h"
 #include "core/NumberText.h"
 #include "economy/Cost.h"
 #include "economy/ResourceType.h"
-#include "items/Rarity.h"
-#include "progression/MedalType.h"
 #include "stats/StatType.h"
 
 namespace zorvic::app {
@@ -32,13 +32,13 @@ namespace {
 using balance::AttackModifiers;
 using balance::Items;
 using balance::Medals;
+using balance::MedalType;
 using balance::Mines;
+using balance::Rarity;
 using balance::Skills;
 using balance::TrainingBase;
 using economy::Cost;
 using economy::ResourceType;
-using items::Rarity;
-using progression::MedalType;
 using stats::StatType;
 
 constexpr int kLevelLimit = 1'000'000;
@@ -285,9 +285,10 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
                    error) ||
         !ParseName(request.resource, "resource", economy::kResourceTypeNames, economy::ParseResourceType,
                    args.resource, error) ||
-        !ParseName(request.rarity, "rarity", items::kRarityNames, items::ParseRarity, args.rarity, error) ||
-        !ParseName(request.medal, "medal", progression::kMedalTypeNames, progression::ParseMedalType,
-                   args.medal, error)) {
+        !ParseName(request.rarity, "rarity", balance::kRarityNames, balance::ParseRarity, args.rarity,
+                   error) ||
+        !ParseName(request.medal, "medal", balance::kMedalTypeNames, balance::ParseMedalType, args.medal,
+                   error)) {
         return UsageError(err, error);
     }
     const std::array<std::pair<unsigned, bool>, 5> given = {{{kStat, request.stat.has_value()},
@@ -330,12 +331,12 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
     std::vector<Row> rows;
     try {
         if (function->axis == Axis::Rarity) {
-            for (std::size_t i = 0; i < items::kRarityNames.size(); ++i) {
+            for (std::size_t i = 0; i < balance::kRarityNames.size(); ++i) {
                 const auto rarity = static_cast<Rarity>(i);
                 if (request.rarity && rarity != args.rarity) continue;
                 Arguments at = args;
                 at.rarity = rarity;
-                rows.push_back({std::string(items::kRarityNames[i]), function->compute(at, 0)});
+                rows.push_back({std::string(balance::kRarityNames[i]), function->compute(at, 0)});
             }
         } else {
             for (long long x = range.from; x <= range.to; ++x) {

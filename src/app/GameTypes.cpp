@@ -3,6 +3,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "core/CoreTypes.h"
 #include "economy/EconomyRegistration.h"
+#include "harvest/HarvestRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "ui/UiRegistration.h"
 
@@ -15,7 +16,8 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     hero::RegisterHeroBehaviours(behaviours);
     hero::RegisterHeroSystems(systems);
     economy::RegisterEconomyBehaviours(behaviours);
-    economy::RegisterEconomySystems(systems);
+    harvest::RegisterHarvestBehaviours(behaviours);
+    harvest::RegisterHarvestSystems(systems);
     buildings::RegisterBuildingsBehaviours(behaviours);
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/DisabledTargetMarker.h"
+#include "combat/DisabledTargetMarker.h"
 #include "core/LevelLoader.h"
-#include "core/ResourceComponent.h"
 #include "economy/ResourcesData.h"
-#include "economy/nodes/Resource.h"
+#include "harvest/Resource.h"
+#include "harvest/ResourceComponent.h"
 #include "hero/Player.h"
 #include "platform/base/DateText.h"
 #include "platform/base/Service.h"
@@ -45,17 +45,18 @@ PlayReport::~PlayReport() {
 }
 
 nlohmann::json PlayReport::Stumps() const {
-    std::vector<economy::nodes::Resource*> stumps;
-    auto& exhausted = world_.GetFilter<platform::With<core::ResourceComponent, core::DisabledTargetMarker>>();
+    std::vector<harvest::Resource*> stumps;
+    auto& exhausted =
+        world_.GetFilter<platform::With<harvest::ResourceComponent, combat::DisabledTargetMarker>>();
     for (int i = 0; i < exhausted.Count(); ++i) {
         if (exhausted.GetEntity(i).IsNull()) continue;
-        if (auto* node = exhausted.Get<core::ResourceComponent>(i).resource) stumps.push_back(node);
+        if (auto* node = exhausted.Get<harvest::ResourceComponent>(i).resource) stumps.push_back(node);
     }
     // Filter order follows the order of chopping; the report should not.
     std::sort(stumps.begin(), stumps.end(),
               [](const auto* a, const auto* b) { return a->positionText < b->positionText; });
     nlohmann::json list = nlohmann::json::array();
-    for (economy::nodes::Resource* node : stumps) {
+    for (harvest::Resource* node : stumps) {
         list.push_back({{"node", node->positionText},
                         {"exhaustedAt", platform::DateText::FormatIso8601(node->destroyedTime.Value())},
                         {"respawnTime", node->respawnTime}});
@@ -64,7 +65,7 @@ nlohmann::json PlayReport::Stumps() const {
 }
 
 std::size_t PlayReport::NodeCount() const {
-    return static_cast<std::size_t>(world_.GetFilter<platform::With<core::ResourceComponent>>().Count());
+    return static_cast<std::size_t>(world_.GetFilter<platform::With<harvest::ResourceComponent>>().Count());
 }
 
 void PlayReport::Describe(nlohmann::json& summary) const {

@@ -4,8 +4,6 @@
 
 namespace zorvic::balance {
 
-using items::Rarity;
-
 namespace {
 
 struct Row {

@@ -2,17 +2,17 @@
 // damage d. A rarity outside the enumeration gives 0 everywhere.
 #pragma once
 
-#include "items/Rarity.h"
+#include "balance/Rarity.h"
 
 namespace zorvic::balance {
 
 class AttackModifiers {
 public:
-    static float GetFireDamage(items::Rarity rarity, float damage);
-    static float GetPoisonDamage(items::Rarity rarity, float damage);
-    static int GetPoisonCountStack(items::Rarity rarity);
-    static float GetShockDamage(items::Rarity rarity, float damage);
-    static int GetShockChainLength(items::Rarity rarity);
+    static float GetFireDamage(Rarity rarity, float damage);
+    static float GetPoisonDamage(Rarity rarity, float damage);
+    static int GetPoisonCountStack(Rarity rarity);
+    static float GetShockDamage(Rarity rarity, float damage);
+    static int GetShockChainLength(Rarity rarity);
 };
 
 }  // namespace zorvic::balance

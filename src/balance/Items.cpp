@@ -10,7 +10,6 @@ namespace zorvic::balance {
 
 using economy::Cost;
 using economy::ResourceType;
-using items::Rarity;
 using stats::StatType;
 
 float Items::GetTierMultiplier(int tier) {

@@ -1,9 +1,9 @@
 // Stat values and prices of equipment, rings, smith crafts and trader offers.
 #pragma once
 
+#include "balance/Rarity.h"
 #include "economy/Cost.h"
 #include "economy/ResourceType.h"
-#include "items/Rarity.h"
 #include "stats/StatType.h"
 
 namespace zorvic::balance {
@@ -29,10 +29,10 @@ public:
     // negative tries throw std::out_of_range("tries").
     static economy::Cost GetCraftCost(int tries, economy::ResourceType resource);
 
-    static int GetMaxLevel(items::Rarity rarity);
+    static int GetMaxLevel(Rarity rarity);
 
     // Lucky coins for a trader offer; nothing to pay for Legendary and above.
-    static economy::Cost GetTraidersItemCost(items::Rarity rarity);
+    static economy::Cost GetTraidersItemCost(Rarity rarity);
 };
 
 }  // namespace zorvic::balance

@@ -9,7 +9,6 @@ namespace zorvic::balance {
 
 using economy::Cost;
 using economy::ResourceType;
-using progression::MedalType;
 using stats::StatType;
 
 namespace {

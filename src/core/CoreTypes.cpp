@@ -1,15 +1,12 @@
 #include "core/CoreTypes.h"
 
-#include "core/CameraProvider.h"
 #include "core/DiffProcessSystem.h"
 #include "core/DiffProcessableProvider.h"
 #include "core/GameData.h"
 #include "core/GameHelper.h"
 #include "core/LevelLoader.h"
-#include "core/LoadLevelWindow.h"
 #include "core/ProcessSystem.h"
 #include "core/ProcessableProvider.h"
-#include "core/SynchronizeTransformPositionSystem.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/SystemRegistry.h"
 
@@ -17,15 +14,12 @@ namespace zorvic::core {
 
 void RegisterCoreTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems) {
     behaviours.Register<LevelLoader>("LevelLoader");
-    behaviours.Register<LoadLevelWindow>("LoadLevelWindow");
     behaviours.Register<GameData>("GameData");
     behaviours.Register<GameHelper>("GameHelper");
     behaviours.Register<ProcessableProvider>("ProcessableProvider");
-    behaviours.Register<CameraProvider>("CameraProvider");
     behaviours.Register<DiffProcessableProvider>("DiffProcessableProvider");
     systems.Register<ProcessSystem>("ProcessSystem");
     systems.Register<DiffProcessSystem>("DiffProcessSystem");
-    systems.Register<SynchronizeTransformPositionSystem>("SynchronizeTransformPositionSystem");
 }
 
 }  // namespace zorvic::core

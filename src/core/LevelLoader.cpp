@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/LoadLevelWindow.h"
+#include "core/ILoadingView.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/scene/SceneManager.h"
@@ -33,7 +33,7 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnFirstFrame() {
-    loadLevelWindow = Service<LoadLevelWindow>::Get();
+    loadLevelWindow = Service<ILoadingView>::Get();
     scenes_ = Service<platform::SceneManager>::Get();
     if (!scenes_) return;
     sceneLoadedHandle_ = scenes_->sceneLoaded.Add([this](platform::Scene& scene) { OnSceneLoaded(scene); });

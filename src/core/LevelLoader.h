@@ -28,7 +28,7 @@ class SceneManager;
 
 namespace zorvic::core {
 
-class LoadLevelWindow;
+class ILoadingView;
 
 class LevelLoader : public platform::Behaviour {
 public:
@@ -45,7 +45,7 @@ public:
     platform::SceneReference ladderDungeonScene;
     platform::SceneReference currentScene;
     std::vector<std::shared_ptr<platform::AsyncOperation>> asyncOperations;
-    LoadLevelWindow* loadLevelWindow = nullptr;
+    ILoadingView* loadLevelWindow = nullptr;
     platform::Event<> Loaded;
 
     void ReadFields(platform::FieldReader& reader);

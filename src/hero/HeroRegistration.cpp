@@ -1,12 +1,14 @@
 #include "hero/HeroRegistration.h"
 
-#include "core/AttackTargetProvider.h"
+#include "hero/AttackTargetProvider.h"
 #include "hero/CameraFollowSystem.h"
+#include "hero/CameraProvider.h"
 #include "hero/HeroHealthView.h"
 #include "hero/Player.h"
 #include "hero/PlayerProvider.h"
 #include "hero/PlayerSystem.h"
 #include "hero/RespawnProvider.h"
+#include "hero/SynchronizeTransformPositionSystem.h"
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/scene/BehaviourRegistry.h"
@@ -21,12 +23,14 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<VisualPlayerEquipment>("VisualPlayerEquipment");
     behaviours.Register<HeroHealthView>("HeroHealthView");
     behaviours.Register<RespawnProvider>("RespawnProvider");
-    behaviours.Register<core::AttackTargetProvider>("AttackTargetProvider");
+    behaviours.Register<AttackTargetProvider>("AttackTargetProvider");
+    behaviours.Register<CameraProvider>("CameraProvider");
 }
 
 void RegisterHeroSystems(platform::SystemRegistry& systems) {
     systems.Register<PlayerSystem>("PlayerSystem");
     systems.Register<CameraFollowSystem>("CameraFollowSystem");
+    systems.Register<SynchronizeTransformPositionSystem>("SynchronizeTransformPositionSystem");
 }
 
 }  // namespace zorvic::hero

@@ -11,9 +11,11 @@ namespace zorvic::stats {
 class StatModifier;
 }
 
-namespace zorvic::hero {
-
+namespace zorvic::combat {
 class IModifier;
+}
+
+namespace zorvic::hero {
 
 // How an equipped item shows on the hero.
 struct VisualItem {
@@ -31,7 +33,7 @@ public:
     // Equipment (weapons, armour, tools) as opposed to rings and the like.
     virtual bool IsEquipment() const = 0;
     // The on-hit effect, or nullptr.
-    virtual IModifier* OnHitModifier() const = 0;
+    virtual combat::IModifier* OnHitModifier() const = 0;
     virtual VisualItem Visual() const = 0;
 };
 

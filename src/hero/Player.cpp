@@ -4,16 +4,15 @@
 #include <cmath>
 
 #include "balance/Player.h"
-#include "core/AttackTargetComponent.h"
-#include "core/CameraComponent.h"
-#include "core/EnemyComponent.h"
+#include "combat/AttackTargetComponent.h"
+#include "combat/EnemyTargetMarker.h"
+#include "combat/IDefended.h"
+#include "combat/IDefenderSpawner.h"
+#include "combat/IModifier.h"
+#include "combat/NodeTargetMarker.h"
 #include "core/FloatExtension.h"
-#include "core/FloatingNumbers.h"
-#include "core/ResourceComponent.h"
 #include "economy/ResourcesInitializer.h"
-#include "economy/nodes/Resource.h"
-#include "hero/IDefenderSpawner.h"
-#include "hero/IModifier.h"
+#include "hero/CameraComponent.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Service.h"
@@ -30,6 +29,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "stats/StatsData.h"
+#include "ui/FloatingNumbers.h"
 #include "ui/UiTweens.h"
 
 namespace zorvic::hero {
@@ -108,8 +108,8 @@ void Player::OnCreate() {
 void Player::OnFirstFrame() {
     if (!camera) {
         platform::World& world = GetWorld();
-        auto& cameras = world.GetFilter<platform::With<core::CameraComponent>>();
-        if (cameras.Count() > 0) camera = cameras.Get<core::CameraComponent>(0).transform;
+        auto& cameras = world.GetFilter<platform::With<CameraComponent>>();
+        if (cameras.Count() > 0) camera = cameras.Get<CameraComponent>(0).transform;
     }
 }
 
@@ -152,29 +152,28 @@ void Player::AddHitPoints(float amount) {
     currentHealth.SetValue(std::min(currentHealth.Value() + amount, Stat(StatType::Health)));
 }
 
-void Player::ApplyDamage(float damage, DamageType damageType) {
+void Player::ApplyDamage(float damage, combat::DamageType damageType) {
     const Vector3 at = HealthBarPosition();
     const float hitChance = 1.0f / (1.0f + 0.01f * Stat(StatType::Evasion));
     if (Rng().Unit() >= hitChance) {
-        core::RequestFloatingNumber("MISS", at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
+        ui::RequestFloatingNumber("MISS", at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
         return;
     }
     damage = std::clamp(damage - Stat(StatType::Defense), 0.25f * damage, damage);
     const float resistance =
-        Stat(damageType == DamageType::Range ? StatType::RangeResistance : StatType::MeleeResistance);
+        Stat(damageType == combat::DamageType::Range ? StatType::RangeResistance : StatType::MeleeResistance);
     damage = damage / (1.0f + 0.01f * resistance);
     currentHealth.SetValue(std::max(currentHealth.Value() - damage, 0.0f));
-    core::RequestFloatingNumber(FloatExtension::Format(damage), at, kDamageTakenColor, 2.2f, 0.7f,
-                                &GetWorld());
+    ui::RequestFloatingNumber(FloatExtension::Format(damage), at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
 
     const float counterAttack = Stat(StatType::CounterAttack);
     if (Rng().Range(0.0f, 100.0f) < 12 && counterAttack > 0) {
         if (getEnemiesInRadius) {
             platform::World& world = GetWorld();
             for (const Entity enemy : getEnemiesInRadius(3)) {
-                if (auto* attackTarget = world.TryGet<core::AttackTargetComponent>(enemy);
+                if (auto* attackTarget = world.TryGet<combat::AttackTargetComponent>(enemy);
                     attackTarget && attackTarget->target) {
-                    attackTarget->target->ApplyDamage(counterAttack, DamageType::Normal);
+                    attackTarget->target->ApplyDamage(counterAttack, combat::DamageType::Normal);
                 }
             }
         }
@@ -208,11 +207,11 @@ void Player::Process(float deltaTime) {
         auto& gold = resourcesData.GetResource(economy::ResourceType::Gold);
         gold.SetValue(gold.Value() + income);
     }
-    for (IModifier* modifier : attackModifiers) modifier->Process(deltaTime);
+    for (combat::IModifier* modifier : attackModifiers) modifier->Process(deltaTime);
     ProcessBuffs(deltaTime);
 }
 
-void Player::ApplyBuff(IModifier& modifier) {
+void Player::ApplyBuff(combat::IModifier& modifier) {
     modifier.Apply(*this);
 }
 
@@ -226,7 +225,7 @@ void Player::Equip(IEquippable& item) {
         if (stats::Stat* stat = playerStats.Find(modifier->statType)) stat->AddModifier(*modifier);
     }
     if (!item.IsEquipment()) return;
-    if (IModifier* onHit = item.OnHitModifier()) attackModifiers.push_back(onHit);
+    if (combat::IModifier* onHit = item.OnHitModifier()) attackModifiers.push_back(onHit);
     if (visualPlayerEquipment) visualPlayerEquipment->Equip(item.Visual());
 }
 
@@ -235,7 +234,7 @@ void Player::Unequip(IEquippable& item) {
         if (stats::Stat* stat = playerStats.Find(modifier->statType)) stat->RemoveModifier(*modifier);
     }
     if (!item.IsEquipment()) return;
-    if (IModifier* onHit = item.OnHitModifier()) {
+    if (combat::IModifier* onHit = item.OnHitModifier()) {
         if (auto it = std::find(attackModifiers.begin(), attackModifiers.end(), onHit);
             it != attackModifiers.end()) {
             attackModifiers.erase(it);
@@ -295,13 +294,13 @@ void Player::ProcessAttack(float deltaTime) {
 
 void Player::OnAttack() {
     platform::World& world = GetWorld();
-    const bool onNode = world.Has<core::ResourceComponent>(target);
+    const bool onNode = world.Has<combat::NodeTargetMarker>(target);
     const bool critical = Rng().Unit() < Stat(StatType::Crit) / 100 && !onNode;
     float damage = Stat(StatType::Attack);
     if (critical) damage = damage * Stat(StatType::CritMult) / 100 * Rng().Range(0.98f, 1.02f);
 
     ProcessDefenders(target);
-    auto* attackTarget = world.TryGet<core::AttackTargetComponent>(target);
+    auto* attackTarget = world.TryGet<combat::AttackTargetComponent>(target);
     if (!attackTarget || !attackTarget->target) return;
     const Entity mainTarget = target;
     const Vector3 targetPosition =
@@ -323,17 +322,17 @@ void Player::OnAttack() {
             }
         }
         if (attackTarget->buffable) {
-            for (IModifier* effect : attackModifiers) attackTarget->buffable->ApplyBuff(*effect);
+            for (combat::IModifier* effect : attackModifiers) attackTarget->buffable->ApplyBuff(*effect);
         }
         if (critical) {
             SlowMotion();
             ShakeCamera();
-            core::RequestFloatingNumber(FloatExtension::Format(damage), targetPosition, kRed, 6.5f, 1.6f,
-                                        &world);
+            ui::RequestFloatingNumber(FloatExtension::Format(damage), targetPosition, kRed, 6.5f, 1.6f,
+                                      &world);
         }
     }
 
-    attackTarget->target->ApplyDamage(damage, DamageType::Normal);
+    attackTarget->target->ApplyDamage(damage, combat::DamageType::Normal);
 
     if (Stat(StatType::Splash) > 0 && Rng().Range(0.0f, 100.0f) < Stat(StatType::SplashChance)) {
         platform::ParticleEffect::Play(GetSceneObject().GetScene(), fxConfig.splash,
@@ -343,14 +342,14 @@ void Player::OnAttack() {
         if (getEnemies) {
             for (const Entity other : getEnemies(*this)) {
                 if (other == mainTarget) continue;
-                if (auto* splashed = world.TryGet<core::AttackTargetComponent>(other);
+                if (auto* splashed = world.TryGet<combat::AttackTargetComponent>(other);
                     splashed && splashed->target) {
-                    splashed->target->ApplyDamage(splashDamage, DamageType::Normal);
-                    if (world.Has<core::EnemyComponent>(other)) struck.push_back(other);
+                    splashed->target->ApplyDamage(splashDamage, combat::DamageType::Normal);
+                    if (world.Has<combat::EnemyTargetMarker>(other)) struck.push_back(other);
                 }
             }
         }
-        if (world.Has<core::EnemyComponent>(mainTarget)) struck.push_back(mainTarget);
+        if (world.Has<combat::EnemyTargetMarker>(mainTarget)) struck.push_back(mainTarget);
         Knockback(struck);
     }
 }
@@ -359,7 +358,7 @@ void Player::Knockback(const std::vector<Entity>& enemies) {
     platform::World& world = GetWorld();
     const Vector3 from = GetTransform().Position();
     for (const Entity enemy : enemies) {
-        auto* attackTarget = world.TryGet<core::AttackTargetComponent>(enemy);
+        auto* attackTarget = world.TryGet<combat::AttackTargetComponent>(enemy);
         if (!attackTarget || !attackTarget->sceneObject) continue;
         auto* agent = attackTarget->sceneObject->GetBehaviour<platform::NavMeshAgent>();
         if (!agent || agent->speed < 0.5f) continue;
@@ -393,8 +392,10 @@ void Player::ShakeCamera() {
 
 void Player::ProcessDefenders(Entity attacked) {
     platform::World& world = GetWorld();
-    if (auto* node = world.TryGet<core::ResourceComponent>(attacked); node && node->resource) {
-        for (IDefenderSpawner* spawner : node->resource->Defenders) {
+    auto* attackTarget = world.TryGet<combat::AttackTargetComponent>(attacked);
+    if (!attackTarget || !attackTarget->sceneObject) return;
+    if (const auto* defended = attackTarget->sceneObject->GetBehaviour<combat::IDefended>()) {
+        for (combat::IDefenderSpawner* spawner : defended->GetDefenders()) {
             if (spawner) spawner->AlertSpawned(kDefenderAggression);
         }
     }

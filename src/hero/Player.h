@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "combat/DamageType.h"
+#include "combat/IBuffable.h"
+#include "combat/IDamagable.h"
 #include "core/IProcessable.h"
 #include "core/Savable.h"
 #include "economy/ResourcesData.h"
-#include "hero/DamageType.h"
-#include "hero/IBuffable.h"
-#include "hero/IDamagable.h"
 #include "hero/IEquippable.h"
 #include "hero/PlayerState.h"
 #include "hero/TargetMode.h"
@@ -48,7 +48,10 @@ struct FxConfig {
     std::string helix = "Helix";
 };
 
-class Player : public platform::Behaviour, public IDamagable, public IBuffable, public core::IProcessable {
+class Player : public platform::Behaviour,
+               public combat::IDamagable,
+               public combat::IBuffable,
+               public core::IProcessable {
 public:
     using TargetList = std::vector<platform::Entity>;
 
@@ -62,7 +65,7 @@ public:
     // Healing up to Health; a negative amount lowers health without a floor.
     void AddHitPoints(float amount);
     // Evasion, defence, resistances, then a chance of a counter-attack.
-    void ApplyDamage(float damage, DamageType damageType) override;
+    void ApplyDamage(float damage, combat::DamageType damageType) override;
     void Process(float deltaTime) override;
     void Equip(IEquippable& item);
     void Unequip(IEquippable& item);
@@ -85,15 +88,15 @@ public:
     void Empty() {}
 
     // IBuffable.
-    IDamagable& Damagable() override { return *this; }
+    combat::IDamagable& Damagable() override { return *this; }
     platform::Transform& Transform() override;
     platform::SceneObject* SkinnedMeshRenderer() override { return skinnedMeshRenderer; }
     platform::Animator* Animator() override { return animator; }
-    enemies::IStateController* StateController() override { return nullptr; }
+    combat::IStateController* StateController() override { return nullptr; }
     StatMap& Stats() override { return statMap_; }
-    std::vector<IModifier*>& Buffs() override { return buffs; }
-    void SetBuffs(std::vector<IModifier*> value) override { buffs = std::move(value); }
-    void ApplyBuff(IModifier& modifier) override;
+    std::vector<combat::IModifier*>& Buffs() override { return buffs; }
+    void SetBuffs(std::vector<combat::IModifier*> value) override { buffs = std::move(value); }
+    void ApplyBuff(combat::IModifier& modifier) override;
     void ProcessBuffs(float deltaTime) override;
 
     float Stat(stats::StatType type) { return playerStats[type].Value(); }
@@ -123,12 +126,12 @@ public:
     platform::Vector3 direction{0};
     bool canMove = true;
     bool inDungeon = false;
-    std::vector<IModifier*> attackModifiers;
+    std::vector<combat::IModifier*> attackModifiers;
     platform::Event<> OnExpChanged;
     platform::Event<> OnLevelUp;
     platform::Event<> OnDeath;
     platform::Color fullHpColor{1, 1, 1, 1};
-    std::vector<IModifier*> buffs;
+    std::vector<combat::IModifier*> buffs;
     std::function<TargetList(Player&)> getEnemies;
     std::function<TargetList(int length, float lightningDistance, platform::Entity target)> getChain;
     std::function<TargetList(float radius)> getEnemiesInRadius;

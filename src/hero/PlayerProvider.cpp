@@ -13,12 +13,12 @@ void PlayerProvider::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("splashDistance", value.splashDistance);
 }
 
-void PlayerProvider::Capture(core::PlayerComponent& component) {
+void PlayerProvider::Capture(PlayerComponent& component) {
     if (!component.player) component.player = GetSceneObject().GetBehaviour<Player>();
 }
 
 void PlayerProvider::OnEntityReady(platform::World& world, platform::Entity entity) {
-    auto& component = world.Get<core::PlayerComponent>(entity);
+    auto& component = world.Get<PlayerComponent>(entity);
     Player* player = component.player;
     if (!player) return;
     player->entity = entity;

@@ -3,18 +3,18 @@
 // a new game, saves where it starts).
 #pragma once
 
-#include "core/PlayerComponent.h"
+#include "hero/PlayerComponent.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Provider.h"
 
 namespace zorvic::hero {
 
-class PlayerProvider : public platform::Provider<core::PlayerComponent> {
+class PlayerProvider : public platform::Provider<PlayerComponent> {
 public:
     void ReadFields(platform::FieldReader& reader);
 
 protected:
-    void Capture(core::PlayerComponent& component) override;
+    void Capture(PlayerComponent& component) override;
     void OnEntityReady(platform::World& world, platform::Entity entity) override;
 };
 

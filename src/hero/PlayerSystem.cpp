@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AttackTargetComponent.h"
-#include "core/DisabledTargetMarker.h"
-#include "core/EnemyComponent.h"
+#include "combat/AttackTargetComponent.h"
+#include "combat/DisabledTargetMarker.h"
+#include "combat/EnemyTargetMarker.h"
+#include "combat/HasTargetMarker.h"
 #include "core/GameData.h"
-#include "core/HasTargetMarker.h"
 #include "core/InPoolMarker.h"
-#include "core/OpenWindowComponent.h"
-#include "core/PlayerComponent.h"
-#include "core/RespawnComponent.h"
 #include "core/Vector3Extensions.h"
 #include "hero/Player.h"
+#include "hero/PlayerComponent.h"
+#include "hero/RespawnComponent.h"
 #include "hero/TargetPointer.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Service.h"
@@ -22,15 +21,15 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/IJoystick.h"
+#include "ui/OpenWindowComponent.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"
 
 namespace zorvic::hero {
 
-using core::AttackTargetComponent;
-using core::DisabledTargetMarker;
-using core::PlayerComponent;
+using combat::AttackTargetComponent;
+using combat::DisabledTargetMarker;
 using core::Vector3Extensions;
 using platform::Entity;
 using platform::Vector3;
@@ -60,13 +59,13 @@ void PlayerSystem::Start(platform::World& world) {
     using platform::With;
     using platform::Without;
     players_ = &world.GetFilter<With<PlayerComponent>>();
-    targets_ =
-        &world.GetFilter<With<AttackTargetComponent>, Without<DisabledTargetMarker, core::InPoolMarker>>();
-    enemies_ = &world.GetFilter<With<AttackTargetComponent, core::EnemyComponent>,
-                                Without<DisabledTargetMarker, core::InPoolMarker>>();
-    enemiesWithTarget_ = &world.GetFilter<With<AttackTargetComponent, core::HasTargetMarker>,
-                                          Without<DisabledTargetMarker, core::InPoolMarker>>();
-    spawns_ = &world.GetFilter<With<core::RespawnComponent>>();
+    targets_ = &world.GetFilter<With<combat::AttackTargetComponent>,
+                                Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
+    enemies_ = &world.GetFilter<With<combat::AttackTargetComponent, combat::EnemyTargetMarker>,
+                                Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
+    enemiesWithTarget_ = &world.GetFilter<With<combat::AttackTargetComponent, combat::HasTargetMarker>,
+                                          Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
+    spawns_ = &world.GetFilter<With<RespawnComponent>>();
     targetPointer_ = platform::Service<TargetPointer>::Get();
     player_ = platform::Service<Player>::Get();
     queried_ = player_;
@@ -103,7 +102,7 @@ void PlayerSystem::SavePosition() {
 }
 
 Vector3 PlayerSystem::TargetPosition(Entity entity) const {
-    const auto* target = world_->TryGet<AttackTargetComponent>(entity);
+    const auto* target = world_->TryGet<combat::AttackTargetComponent>(entity);
     if (!target) return Vector3(0);
     return target->transform ? target->transform->Position() : target->position;
 }
@@ -169,7 +168,7 @@ void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
     float best = 0;
     bool found = false;
     for (int i = 0; i < spawns_->Count(); ++i) {
-        const auto& point = spawns_->Get<core::RespawnComponent>(i);
+        const auto& point = spawns_->Get<RespawnComponent>(i);
         if (!point.transform) continue;
         const Vector3 at = point.transform->Position();
         const float distance = Vector3Extensions::FastDistance(here, at);
@@ -186,7 +185,7 @@ void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
     }
     player.currentHealth.SetValue(0.1f * player.Stat(StatType::Health));
     RequestRespawnWindow(false);
-    world_->Remove<DisabledTargetMarker>(player.entity);
+    world_->Remove<combat::DisabledTargetMarker>(player.entity);
 }
 
 void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
@@ -214,9 +213,9 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
     } else if (player.targetMode != TargetMode::Locked) {
         SetState(component, 0);
         StopPath();
-    } else if (world_->Has<DisabledTargetMarker>(player.target)) {
+    } else if (world_->Has<combat::DisabledTargetMarker>(player.target)) {
         SetTarget(Entity::Null());
-    } else if (world_->Has<AttackTargetComponent>(player.target)) {
+    } else if (world_->Has<combat::AttackTargetComponent>(player.target)) {
         TurnTowards(transform, TargetPosition(player.target) - transform.Position(), deltaTime);
     } else {
         SetTarget(Entity::Null());
@@ -231,7 +230,7 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
             FindClosestTarget(*enemiesWithTarget_);
             if (player.targetMode != TargetMode::Locked) FindClosestTarget(*targets_);
         }
-    } else if (world_->Has<DisabledTargetMarker>(player.target)) {
+    } else if (world_->Has<combat::DisabledTargetMarker>(player.target)) {
         player.targetMode = TargetMode::Looking;
     } else {
         const Vector3 targetPosition = TargetPosition(player.target);
@@ -258,7 +257,7 @@ void PlayerSystem::Die(PlayerComponent& component) {
         player.inDungeon = false;
         SetTarget(Entity::Null());
     }
-    if (player.entity) world_->Set<DisabledTargetMarker>(player.entity);
+    if (player.entity) world_->Set<combat::DisabledTargetMarker>(player.entity);
     SetState(component, 3);
     component.deathTimer = kDeathTime;
     player.state = PlayerState::Death;
@@ -268,11 +267,11 @@ void PlayerSystem::Die(PlayerComponent& component) {
 
 void PlayerSystem::RequestRespawnWindow(bool open) {
     if (!player_ || !world_->IsAlive(player_->entity)) return;
-    world_->Set<core::OpenWindowComponent>(
+    world_->Set<ui::OpenWindowComponent>(
         player_->entity,
-        core::OpenWindowComponent{ui::WindowType::Respawn,
-                                  open ? ui::WindowButtonType::Open : ui::WindowButtonType::Close,
-                                  ui::WindowMode::Single});
+        ui::OpenWindowComponent{ui::WindowType::Respawn,
+                                open ? ui::WindowButtonType::Open : ui::WindowButtonType::Close,
+                                ui::WindowMode::Single});
 }
 
 void PlayerSystem::FindClosestTarget(platform::Filter& candidates) {
@@ -293,8 +292,8 @@ void PlayerSystem::FindClosestTarget(platform::Filter& candidates) {
         }
     }
     if (closest.IsNull()) return;
-    const float radius =
-        world_->Has<core::EnemyComponent>(closest) ? component->targetLockRadius : component->attackRadius;
+    const float radius = world_->Has<combat::EnemyTargetMarker>(closest) ? component->targetLockRadius
+                                                                         : component->attackRadius;
     if (best <= radius * radius) SetTarget(closest);
 }
 

@@ -17,8 +17,7 @@
 
 namespace zorvic::core {
 class GameData;
-struct PlayerComponent;
-}  // namespace zorvic::core
+}
 namespace zorvic::platform {
 class Filter;
 class IJoystick;
@@ -26,6 +25,8 @@ class World;
 }  // namespace zorvic::platform
 
 namespace zorvic::hero {
+
+struct PlayerComponent;
 
 class Player;
 class TargetPointer;
@@ -56,13 +57,13 @@ public:
 
     // The candidate closest to the hero, locked when within its radius.
     void FindClosestTarget(platform::Filter& candidates);
-    void SetState(core::PlayerComponent& component, int state);
+    void SetState(PlayerComponent& component, int state);
 
 private:
     platform::Vector3 TargetPosition(platform::Entity entity) const;
-    void UpdateDead(core::PlayerComponent& component, float deltaTime);
-    void UpdateAlive(core::PlayerComponent& component, float deltaTime);
-    void Die(core::PlayerComponent& component);
+    void UpdateDead(PlayerComponent& component, float deltaTime);
+    void UpdateAlive(PlayerComponent& component, float deltaTime);
+    void Die(PlayerComponent& component);
     void RequestRespawnWindow(bool open);
     void SetTarget(platform::Entity target);
     void StopPath();

@@ -2,14 +2,14 @@
 // after dying.
 #pragma once
 
-#include "core/RespawnComponent.h"
+#include "hero/RespawnComponent.h"
 #include "platform/scene/Provider.h"
 
 namespace zorvic::hero {
 
-class RespawnProvider : public platform::Provider<core::RespawnComponent> {
+class RespawnProvider : public platform::Provider<RespawnComponent> {
 protected:
-    void Capture(core::RespawnComponent& component) override { component.transform = &GetTransform(); }
+    void Capture(RespawnComponent& component) override { component.transform = &GetTransform(); }
 };
 
 }  // namespace zorvic::hero

@@ -34,7 +34,7 @@ void TargetPointer::SetTarget(platform::Entity target) {
     if (!player) player = platform::Service<Player>::Get();
     platform::World& world = player ? player->GetWorld() : *platform::Service<platform::World>::Get(true);
     platform::SceneObject& marker = Marker();
-    auto* attackTarget = target ? world.TryGet<core::AttackTargetComponent>(target) : nullptr;
+    auto* attackTarget = target ? world.TryGet<combat::AttackTargetComponent>(target) : nullptr;
     if (attackTarget) {
         if (player) {
             player->target = target;

@@ -5,7 +5,7 @@
 // Fields: meshRenderer (the marker object, optional: one is made when absent).
 #pragma once
 
-#include "core/AttackTargetComponent.h"
+#include "combat/AttackTargetComponent.h"
 #include "platform/base/Lifetime.h"
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
@@ -29,7 +29,7 @@ public:
 
     platform::SceneObject* meshRenderer = nullptr;  // the marker
     Player* player = nullptr;
-    core::AttackTargetComponent currentTarget;
+    combat::AttackTargetComponent currentTarget;
 
 protected:
     void OnCreate() override;

@@ -1,8 +1,6 @@
 #include "ui/FloatingNumbersSystem.h"
 
-#include "core/FloatingTextComponent.h"
 #include "core/InPoolMarker.h"
-#include "core/SpawnFloatingNumberComponent.h"
 #include "platform/base/DataError.h"
 #include "platform/base/Service.h"
 #include "platform/scene/Camera.h"
@@ -12,6 +10,8 @@
 #include "platform/tween/Easing.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/widgets/WidgetTweens.h"
+#include "ui/FloatingTextComponent.h"
+#include "ui/SpawnFloatingNumberComponent.h"
 #include "ui/UiTweens.h"
 
 namespace zorvic::ui {
@@ -25,10 +25,9 @@ void FloatingNumbersSystem::ReadFields(platform::FieldReader& reader) {
 
 void FloatingNumbersSystem::Start(platform::World& world) {
     world_ = &world;
-    requests_ = &world.GetFilter<platform::With<core::SpawnFloatingNumberComponent>>();
+    requests_ = &world.GetFilter<platform::With<SpawnFloatingNumberComponent>>();
     numbers_ =
-        &world
-             .GetFilter<platform::With<core::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
+        &world.GetFilter<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     pool_ = std::make_unique<core::Pool<FloatingNumber>>(floatingTextTemplate);
     usable_ = false;
     if (auto* scenes = platform::Service<platform::SceneManager>::Get()) {
@@ -56,7 +55,7 @@ void FloatingNumbersSystem::Update(float deltaTime) {
         for (Entity request : requests_->Iterate()) Spawn(request);
     }
     for (Entity entity : numbers_->Iterate()) {
-        core::FloatingTextComponent& component = world_->Get<core::FloatingTextComponent>(entity);
+        FloatingTextComponent& component = world_->Get<FloatingTextComponent>(entity);
         FloatingNumber* number = component.floatingNumber;
         if (!number) continue;
         if (!number->initialized) {
@@ -72,8 +71,8 @@ void FloatingNumbersSystem::Update(float deltaTime) {
 }
 
 void FloatingNumbersSystem::Spawn(Entity request) {
-    const core::SpawnFloatingNumberComponent spawn = world_->Get<core::SpawnFloatingNumberComponent>(request);
-    world_->Remove<core::SpawnFloatingNumberComponent>(request);
+    const SpawnFloatingNumberComponent spawn = world_->Get<SpawnFloatingNumberComponent>(request);
+    world_->Remove<SpawnFloatingNumberComponent>(request);
     if (!world_->HasAnyComponent(request)) world_->DestroyEntity(request);
     if (!usable_) return;
 

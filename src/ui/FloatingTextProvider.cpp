@@ -6,7 +6,7 @@
 
 namespace zorvic::ui {
 
-void FloatingTextProvider::Capture(core::FloatingTextComponent& component) {
+void FloatingTextProvider::Capture(FloatingTextComponent& component) {
     component.floatingNumber = GetSceneObject().GetBehaviour<FloatingNumber>();
     if (!component.floatingNumber) {
         platform::Log::Warning("FloatingTextProvider: object \"" + GetSceneObject().name +

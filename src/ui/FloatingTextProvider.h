@@ -2,14 +2,14 @@
 // world, for the floating-numbers system to animate.
 #pragma once
 
-#include "core/FloatingTextComponent.h"
 #include "platform/scene/Provider.h"
+#include "ui/FloatingTextComponent.h"
 
 namespace zorvic::ui {
 
-class FloatingTextProvider : public platform::Provider<core::FloatingTextComponent> {
+class FloatingTextProvider : public platform::Provider<FloatingTextComponent> {
 protected:
-    void Capture(core::FloatingTextComponent& component) override;
+    void Capture(FloatingTextComponent& component) override;
 };
 
 }  // namespace zorvic::ui

@@ -7,6 +7,7 @@
 #include "ui/FloatingTextProvider.h"
 #include "ui/HPBarAPI.h"
 #include "ui/InfoWindow.h"
+#include "ui/LoadLevelWindow.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
 #include "ui/RespawnWindow.h"
@@ -28,6 +29,7 @@ void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<FloatingNumber>("FloatingNumber");
     behaviours.Register<FloatingTextProvider>("FloatingTextProvider");
     behaviours.Register<HPBarAPI>("HPBarAPI");
+    behaviours.Register<LoadLevelWindow>("LoadLevelWindow");
 }
 
 void RegisterUiSystems(platform::SystemRegistry& systems) {

@@ -1,7 +1,7 @@
 #include "ui/WindowButtonProvider.h"
 
-#include "core/OpenWindowComponent.h"
 #include "platform/widgets/CanvasHost.h"
+#include "ui/OpenWindowComponent.h"
 
 namespace zorvic::ui {
 
@@ -13,16 +13,16 @@ void WindowButtonProvider::ReadFields(platform::FieldReader& reader) {
 }
 
 void WindowButtonProvider::OnEntityReady(platform::World& world, platform::Entity entity) {
-    platform::Button* button = world.Get<core::WindowButtonComponent>(entity).button;
+    platform::Button* button = world.Get<WindowButtonComponent>(entity).button;
     if (!button) return;
     listened_ = button;
     buttonAlive_ = button->lifetime.Watch();
     platform::World* w = &world;
     click_ = button->onClick.Add([w, entity] {
-        const auto* values = w->TryGet<core::WindowButtonComponent>(entity);
+        const auto* values = w->TryGet<WindowButtonComponent>(entity);
         if (!values) return;  // the object is gone
-        w->Set<core::OpenWindowComponent>(
-            entity, core::OpenWindowComponent{values->windowType, values->buttonType, values->windowMode});
+        w->Set<OpenWindowComponent>(
+            entity, OpenWindowComponent{values->windowType, values->buttonType, values->windowMode});
     });
 }
 

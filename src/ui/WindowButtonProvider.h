@@ -4,19 +4,19 @@
 // ancestor), "buttonType", "windowMode", "windowType".
 #pragma once
 
-#include "core/WindowButtonComponent.h"
 #include "platform/base/Event.h"
 #include "platform/base/Lifetime.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Provider.h"
 #include "platform/widgets/Button.h"
+#include "ui/WindowButtonComponent.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"
 
 namespace zorvic::ui {
 
-class WindowButtonProvider : public platform::Provider<core::WindowButtonComponent> {
+class WindowButtonProvider : public platform::Provider<WindowButtonComponent> {
 public:
     void ReadFields(platform::FieldReader& reader);
 

@@ -10,7 +10,7 @@ void WindowProvider::ReadFields(platform::FieldReader& reader) {
     reader.ReadEnum("type", value.type, WindowTypeFieldNames());
 }
 
-void WindowProvider::Capture(core::WindowComponent& component) {
+void WindowProvider::Capture(WindowComponent& component) {
     component.window = GetSceneObject().GetBehaviour<AWindow>();
     if (!component.window) {
         platform::Log::Warning("WindowProvider: object \"" + GetSceneObject().name + "\" has no window");

@@ -2,19 +2,19 @@
 // authored type ("type": a WindowType name or number).
 #pragma once
 
-#include "core/WindowComponent.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Provider.h"
+#include "ui/WindowComponent.h"
 #include "ui/WindowType.h"
 
 namespace zorvic::ui {
 
-class WindowProvider : public platform::Provider<core::WindowComponent> {
+class WindowProvider : public platform::Provider<WindowComponent> {
 public:
     void ReadFields(platform::FieldReader& reader);
 
 protected:
-    void Capture(core::WindowComponent& component) override;
+    void Capture(WindowComponent& component) override;
 };
 
 }  // namespace zorvic::ui

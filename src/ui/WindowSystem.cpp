@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/OpenedMarker.h"
-#include "core/WindowComponent.h"
 #include "platform/services/Log.h"
 #include "ui/AWindow.h"
+#include "ui/OpenedMarker.h"
+#include "ui/WindowComponent.h"
 
 namespace zorvic::ui {
 
@@ -14,16 +14,16 @@ using platform::With;
 
 void WindowSystem::Start(platform::World& world) {
     world_ = &world;
-    requests_ = &world.GetFilter<With<core::OpenWindowComponent>>();
-    windows_ = &world.GetFilter<With<core::WindowComponent>>();
-    opened_ = &world.GetFilter<With<core::WindowComponent, core::OpenedMarker>>();
+    requests_ = &world.GetFilter<With<OpenWindowComponent>>();
+    windows_ = &world.GetFilter<With<WindowComponent>>();
+    opened_ = &world.GetFilter<With<WindowComponent, OpenedMarker>>();
     BuildTable();
 }
 
 void WindowSystem::BuildTable() {
     table_.fill(Entity::Null());
     for (Entity entity : windows_->Iterate()) {
-        const core::WindowComponent& window = world_->Get<core::WindowComponent>(entity);
+        const WindowComponent& window = world_->Get<WindowComponent>(entity);
         const auto index = static_cast<std::size_t>(window.type);
         if (index >= table_.size()) continue;
         if (table_[index]) {
@@ -40,7 +40,7 @@ Entity WindowSystem::WindowOf(WindowType type) {
     if (index >= table_.size()) return Entity::Null();
     const auto registered = [&] {
         const Entity entity = table_[index];
-        const auto* window = world_->TryGet<core::WindowComponent>(entity);
+        const auto* window = world_->TryGet<WindowComponent>(entity);
         return window && window->type == type;
     };
     if (!registered()) BuildTable();
@@ -50,20 +50,20 @@ Entity WindowSystem::WindowOf(WindowType type) {
 void WindowSystem::Update(float /*deltaTime*/) {
     if (requests_->IsEmpty()) return;
     for (Entity entity : requests_->Iterate()) {
-        const core::OpenWindowComponent request = world_->Get<core::OpenWindowComponent>(entity);
+        const OpenWindowComponent request = world_->Get<OpenWindowComponent>(entity);
         if (const Entity window = WindowOf(request.type)) {
             Serve(request, window);
         } else {
             platform::Log::Warning("WindowSystem: no window of type " +
                                    std::string(WindowTypeName(request.type)) + " to serve a request");
         }
-        world_->Remove<core::OpenWindowComponent>(entity);
+        world_->Remove<OpenWindowComponent>(entity);
         // A request made on an entity of its own leaves nothing behind.
         if (!world_->HasAnyComponent(entity)) world_->DestroyEntity(entity);
     }
 }
 
-void WindowSystem::Serve(const core::OpenWindowComponent& request, Entity window) {
+void WindowSystem::Serve(const OpenWindowComponent& request, Entity window) {
     switch (request.buttonType) {
         case WindowButtonType::Close:
             Close(window);
@@ -72,7 +72,7 @@ void WindowSystem::Serve(const core::OpenWindowComponent& request, Entity window
             Open(window, request.mode);
             break;
         case WindowButtonType::Both:
-            if (world_->Has<core::OpenedMarker>(window)) {
+            if (world_->Has<OpenedMarker>(window)) {
                 Close(window);
             } else {
                 Open(window, request.mode);
@@ -83,13 +83,13 @@ void WindowSystem::Serve(const core::OpenWindowComponent& request, Entity window
 
 void WindowSystem::Open(Entity window, WindowMode mode) {
     if (mode == WindowMode::Single) CloseAllOpened();
-    if (AWindow* w = world_->Get<core::WindowComponent>(window).window) w->Open();
-    world_->Set<core::OpenedMarker>(window);
+    if (AWindow* w = world_->Get<WindowComponent>(window).window) w->Open();
+    world_->Set<OpenedMarker>(window);
 }
 
 void WindowSystem::Close(Entity window) {
-    if (AWindow* w = world_->Get<core::WindowComponent>(window).window) w->Close();
-    world_->Remove<core::OpenedMarker>(window);
+    if (AWindow* w = world_->Get<WindowComponent>(window).window) w->Close();
+    world_->Remove<OpenedMarker>(window);
 }
 
 void WindowSystem::CloseAllOpened() {

@@ -12,11 +12,11 @@
 
 #include <array>
 
-#include "core/OpenWindowComponent.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Filter.h"
 #include "platform/ecs/ISystem.h"
 #include "platform/ecs/World.h"
+#include "ui/OpenWindowComponent.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"
@@ -33,7 +33,7 @@ public:
 
 private:
     void BuildTable();
-    void Serve(const core::OpenWindowComponent& request, platform::Entity window);
+    void Serve(const OpenWindowComponent& request, platform::Entity window);
     void Open(platform::Entity window, WindowMode mode);
     void Close(platform::Entity window);
     void CloseAllOpened();

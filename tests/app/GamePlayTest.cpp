@@ -11,19 +11,16 @@
 
 #include "TestSupport.h"
 #include "app/Game.h"
-#include "core/AttackTargetComponent.h"
-#include "core/CameraComponent.h"
-#include "core/EnemyComponent.h"
+#include "combat/AttackTargetComponent.h"
+#include "combat/EnemyTargetMarker.h"
+#include "combat/IDamagable.h"
 #include "core/FloatExtension.h"
-#include "core/FloatingTextComponent.h"
 #include "core/InPoolMarker.h"
-#include "core/OpenedMarker.h"
-#include "core/PlayerComponent.h"
-#include "core/ResourceComponent.h"
-#include "core/WindowComponent.h"
-#include "economy/nodes/Resource.h"
-#include "hero/IDamagable.h"
+#include "harvest/Resource.h"
+#include "harvest/ResourceComponent.h"
+#include "hero/CameraComponent.h"
 #include "hero/Player.h"
+#include "hero/PlayerComponent.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorWorld.h"
 #include "platform/base/Service.h"
@@ -38,7 +35,10 @@
 #include "stats/StatModifier.h"
 #include "ui/AWindow.h"
 #include "ui/FloatingNumber.h"
+#include "ui/FloatingTextComponent.h"
 #include "ui/HPBarAPI.h"
+#include "ui/OpenedMarker.h"
+#include "ui/WindowComponent.h"
 #include "ui/WindowType.h"
 
 namespace zorvic::app {
@@ -47,9 +47,9 @@ namespace {
 using platform::Service;
 
 // Something to fight until enemies come: takes blows and counts them.
-class Dummy : public platform::Behaviour, public hero::IDamagable {
+class Dummy : public platform::Behaviour, public combat::IDamagable {
 public:
-    void ApplyDamage(float damage, hero::DamageType) override { hits.push_back(damage); }
+    void ApplyDamage(float damage, combat::DamageType) override { hits.push_back(damage); }
     std::vector<float> hits;
 };
 
@@ -86,17 +86,17 @@ protected:
 
     platform::World& World() { return game->GetEngine().world; }
     hero::Player& Hero() { return *Service<hero::Player>::Get(); }
-    std::vector<economy::nodes::Resource*> Nodes() {
-        std::vector<economy::nodes::Resource*> nodes;
-        auto& filter = World().GetFilter<platform::With<core::ResourceComponent>>();
+    std::vector<harvest::Resource*> Nodes() {
+        std::vector<harvest::Resource*> nodes;
+        auto& filter = World().GetFilter<platform::With<harvest::ResourceComponent>>();
         for (int i = 0; i < filter.Count(); ++i)
-            nodes.push_back(filter.Get<core::ResourceComponent>(i).resource);
+            nodes.push_back(filter.Get<harvest::ResourceComponent>(i).resource);
         return nodes;
     }
     platform::Entity RespawnWindow() {
-        auto& windows = World().GetFilter<platform::With<core::WindowComponent>>();
+        auto& windows = World().GetFilter<platform::With<ui::WindowComponent>>();
         for (int i = 0; i < windows.Count(); ++i) {
-            if (windows.Get<core::WindowComponent>(i).type == ui::WindowType::Respawn)
+            if (windows.Get<ui::WindowComponent>(i).type == ui::WindowType::Respawn)
                 return windows.GetEntity(i);
         }
         return {};
@@ -105,10 +105,10 @@ protected:
     std::vector<std::string> FloatingTexts() {
         std::vector<std::string> texts;
         auto& numbers = World()
-                            .GetFilter<platform::With<core::FloatingTextComponent>,
+                            .GetFilter<platform::With<ui::FloatingTextComponent>,
                                        platform::Without<core::InPoolMarker>>();
         for (int i = 0; i < numbers.Count(); ++i) {
-            const ui::FloatingNumber* number = numbers.Get<core::FloatingTextComponent>(i).floatingNumber;
+            const ui::FloatingNumber* number = numbers.Get<ui::FloatingTextComponent>(i).floatingNumber;
             if (number && number->text) texts.push_back(number->text->GetText());
         }
         return texts;
@@ -148,9 +148,9 @@ TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) 
     EXPECT_NEAR(to.x, from.x, 1e-4f);
     Service<platform::IJoystick>::Unset(&stick);
     Frames(120);
-    auto& cameras = World().GetFilter<platform::With<core::CameraComponent>>();
+    auto& cameras = World().GetFilter<platform::With<hero::CameraComponent>>();
     ASSERT_EQ(cameras.Count(), 1);
-    const platform::Vector3 camera = cameras.Get<core::CameraComponent>(0).transform->Position();
+    const platform::Vector3 camera = cameras.Get<hero::CameraComponent>(0).transform->Position();
     const platform::Vector3 hero = Hero().GetTransform().Position();
     EXPECT_NEAR(camera.x - hero.x, 0, 0.01f);
     EXPECT_NEAR(camera.y - hero.y, 12, 0.01f);
@@ -160,7 +160,7 @@ TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) 
 TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
     ASSERT_TRUE(game);
     ASSERT_TRUE(Loaded());
-    economy::nodes::Resource* struck = nullptr;
+    harvest::Resource* struck = nullptr;
     ASSERT_GE(FramesUntil(
                   [&] {
                       for (auto* node : Nodes()) {
@@ -173,10 +173,9 @@ TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
     // The blow is served in its own frame: the number is in the air, the bar up.
     EXPECT_EQ(FloatingTexts(), std::vector<std::string>{"10"});
     auto& numbers =
-        World()
-            .GetFilter<platform::With<core::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
+        World().GetFilter<platform::With<ui::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     ASSERT_EQ(numbers.Count(), 1);
-    const platform::Text& grey = *numbers.Get<core::FloatingTextComponent>(0).floatingNumber->text;
+    const platform::Text& grey = *numbers.Get<ui::FloatingTextComponent>(0).floatingNumber->text;
     EXPECT_EQ(grey.color, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FLOAT_EQ(grey.fontSize, 2.8f);
     ASSERT_NE(struck->hpBar, nullptr);
@@ -190,7 +189,7 @@ TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
     const std::vector<std::string> texts = FloatingTexts();
     const std::string payout = "+10 " + economy::SpriteTag(economy::ResourceTypeName(struck->type));
     EXPECT_NE(std::find(texts.begin(), texts.end(), payout), texts.end());
-    EXPECT_EQ(struck->VisualState(), economy::nodes::Resource::Visual::Stump);
+    EXPECT_EQ(struck->VisualState(), harvest::Resource::Visual::Stump);
     // The number lives its default 1.4 s; the bar trails down to nothing and goes.
     Frames(90);
     const std::vector<std::string> later = FloatingTexts();
@@ -204,20 +203,20 @@ TEST_F(GamePlayTest, DeathOpensTheRespawnWindowAndTheRespawnClosesIt) {
     ASSERT_TRUE(Loaded());
     const platform::Entity window = RespawnWindow();
     ASSERT_FALSE(window.IsNull());
-    const ui::AWindow& respawn = *World().Get<core::WindowComponent>(window).window;
-    EXPECT_FALSE(World().Has<core::OpenedMarker>(window));
+    const ui::AWindow& respawn = *World().Get<ui::WindowComponent>(window).window;
+    EXPECT_FALSE(World().Has<ui::OpenedMarker>(window));
 
     Hero().currentHealth.SetValue(0);
     Frames(1);
     EXPECT_TRUE(Hero().IsDead());
-    EXPECT_TRUE(World().Has<core::OpenedMarker>(window));
+    EXPECT_TRUE(World().Has<ui::OpenedMarker>(window));
     Frames(30);
     EXPECT_EQ(respawn.canvasGroup->alpha, 1.0f);
     EXPECT_TRUE(respawn.canvasGroup->interactable);
 
     Frames(3 * 60);
     EXPECT_FALSE(Hero().IsDead());
-    EXPECT_FALSE(World().Has<core::OpenedMarker>(window));
+    EXPECT_FALSE(World().Has<ui::OpenedMarker>(window));
     EXPECT_FLOAT_EQ(Hero().currentHealth.Value(), 10);  // a tenth of Health
     Frames(30);
     EXPECT_EQ(respawn.canvasGroup->alpha, 0.0f);
@@ -233,18 +232,18 @@ TEST_F(GamePlayTest, ACriticalBlowSlowsTimeAndShakesTheCamera) {
     object.transform.SetPosition(platform::Vector3(0, 0, 1.5f));  // closer than any node
     Dummy& dummy = object.AddBehaviour<Dummy>();
     const platform::Entity entity = object.GetOrCreateEntity();
-    World().Set<core::AttackTargetComponent>(
-        entity, core::AttackTargetComponent{&object, &object.transform, nullptr, &dummy,
-                                            object.transform.Position()});
-    World().Set<core::EnemyComponent>(entity);
+    World().Set<combat::AttackTargetComponent>(
+        entity, combat::AttackTargetComponent{&object, &object.transform, nullptr, &dummy,
+                                              object.transform.Position()});
+    World().Set<combat::EnemyTargetMarker>(entity);
     stats::StatModifier always("test", stats::StatType::Crit, 100, stats::StatModType::Flat);
     Hero().playerStats[stats::StatType::Crit].AddModifier(always);
 
     ASSERT_GE(FramesUntil([&] { return !dummy.hits.empty(); }, 60 * 30), 0);
     EXPECT_GE(dummy.hits[0], 19.6f);  // Attack 10 x CritMult 200 %
     EXPECT_LT(platform::Time::timeScale, 0.5f);
-    auto& cameras = World().GetFilter<platform::With<core::CameraComponent>>();
-    platform::SceneObject& camera = cameras.Get<core::CameraComponent>(0).transform->GetSceneObject();
+    auto& cameras = World().GetFilter<platform::With<hero::CameraComponent>>();
+    platform::SceneObject& camera = cameras.Get<hero::CameraComponent>(0).transform->GetSceneObject();
     EXPECT_EQ(game->GetEngine().tweens.KillTweensOf(camera.lifetime), 1);  // the shake
     const std::vector<std::string> texts = FloatingTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), core::FloatExtension::Format(dummy.hits[0])),

@@ -12,7 +12,6 @@ namespace {
 
 using economy::Cost;
 using economy::ResourceType;
-using items::Rarity;
 using stats::StatType;
 using enum StatType;
 

@@ -12,7 +12,6 @@ namespace {
 
 using economy::Cost;
 using economy::ResourceType;
-using progression::MedalType;
 using stats::StatType;
 
 TEST(Mines, OrdinaryMinesGrowLinearlyAndPayInGold) {

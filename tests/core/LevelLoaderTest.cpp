@@ -3,10 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "EngineTest.h"
-#include "core/LoadLevelWindow.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "ui/LoadLevelWindow.h"
+#include "ui/UiRegistration.h"
 
 namespace zorvic::core {
 namespace {
@@ -17,6 +18,8 @@ using ::testing::HasSubstr;
 class LevelLoaderTest : public testing::EngineTest {
 protected:
     LevelLoaderTest() {
+        // The loading screen is a window of ui/.
+        ui::RegisterUiBehaviours(engine->behaviours);
         Write("scenes/start.json", R"({"objects": [
             {"name": "LevelLoader", "behaviours": [{"type": "LevelLoader", "fields": {
                 "mainScene": "main", "worldScene": "world", "ladderDungeonScene": "ladderDungeon"}}]},
@@ -41,7 +44,7 @@ TEST_F(LevelLoaderTest, LoadingBarShowsAtLeastOneSecondAfterTheSplashAndNeverPas
     LevelLoader& loader = Boot();
     bool loadedRaised = false;
     loader.Loaded.Add([&] { loadedRaised = true; });
-    LoadLevelWindow& window = *platform::Service<LoadLevelWindow>::Get();
+    ui::LoadLevelWindow& window = *platform::Service<ui::LoadLevelWindow>::Get();
 
     double splashDone = -1;
     double full = -1;
@@ -100,7 +103,7 @@ TEST_F(LevelLoaderTest, LadderLoadDoesNotAnnounceTheGameAndTheWorldComingBackDoe
 }
 
 TEST(LoadLevelWindowTest, LabelIsTheWholePercentage) {
-    LoadLevelWindow window;
+    ui::LoadLevelWindow window;
     const std::pair<float, const char*> cases[] = {
         {0.0f, "0%"}, {0.456f, "46%"}, {0.994f, "99%"}, {1.0f, "100%"}};
     for (const auto& [value, text] : cases) {

@@ -3,10 +3,10 @@
 
 #include "HeroTestSupport.h"
 #include "app/GameTypes.h"
-#include "core/PlayerComponent.h"
 #include "core/ProcessableComponent.h"
-#include "core/ResourceComponent.h"
 #include "economy/Cost.h"
+#include "harvest/ResourceComponent.h"
+#include "hero/PlayerComponent.h"
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
@@ -46,7 +46,7 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(platform::Service<Player>::Get(), player);
     EXPECT_FLOAT_EQ(player->AttackHitMoment(), 0.33f);
-    const auto& component = world.Get<core::PlayerComponent>(player->entity);
+    const auto& component = world.Get<PlayerComponent>(player->entity);
     EXPECT_GT(component.targetLockRadius, component.attackRadius);
     ASSERT_NE(player->visualPlayerEquipment, nullptr);
     ASSERT_EQ(player->visualPlayerEquipment->visualSlots.size(), 3u);
@@ -79,7 +79,7 @@ TEST_F(HeroTemplatesTest, TheTargetPointerShowsItsAuthoredMarkerOnTheTarget) {
     platform::SceneObject* authored = pointer->meshRenderer;
     ASSERT_NE(authored, nullptr);
     const std::size_t objects = scene.ObjectCount();
-    economy::nodes::Resource& node = MakeNode(economy::ResourceType::Wood, platform::Vector3(1, 0, 0));
+    harvest::Resource& node = MakeNode(economy::ResourceType::Wood, platform::Vector3(1, 0, 0));
 
     pointer->SetTarget(node.entity);
     EXPECT_EQ(pointer->meshRenderer, authored);
@@ -97,7 +97,7 @@ TEST_F(HeroTemplatesTest, TheTargetPointerShowsItsAuthoredMarkerOnTheTarget) {
     pointer->SetTarget(node.entity);
     node.GetSceneObject().Destroy();
     scene.FlushDestroyed();
-    economy::nodes::Resource& next = MakeNode(economy::ResourceType::Stone, platform::Vector3(2, 0, 0));
+    harvest::Resource& next = MakeNode(economy::ResourceType::Stone, platform::Vector3(2, 0, 0));
     pointer->SetTarget(next.entity);
     ASSERT_NE(pointer->meshRenderer, nullptr);
     EXPECT_EQ(pointer->meshRenderer->transform.Parent(), &next.GetTransform());
@@ -108,17 +108,17 @@ TEST_F(HeroTemplatesTest, NodeTemplatesAreTargetsWithTheirVisualStates) {
     Build("Hero");
     for (const char* name : {"world/Tree", "world/Stone"}) {
         platform::SceneObject& object = Build(name);
-        auto* node = object.GetBehaviour<economy::nodes::Resource>();
+        auto* node = object.GetBehaviour<harvest::Resource>();
         ASSERT_NE(node, nullptr) << name;
-        EXPECT_EQ(world.Get<core::ResourceComponent>(node->entity).resource, node);
-        const auto& target = world.Get<core::AttackTargetComponent>(node->entity);
+        EXPECT_EQ(world.Get<harvest::ResourceComponent>(node->entity).resource, node);
+        const auto& target = world.Get<combat::AttackTargetComponent>(node->entity);
         EXPECT_EQ(target.target, node);
         EXPECT_EQ(target.buffable, nullptr);
         ASSERT_NE(node->hpBar, nullptr) << name;
         ASSERT_EQ(node->states.size(), 3u);
         for (auto* state : node->states) EXPECT_NE(state, nullptr);
         Frames(1);
-        EXPECT_EQ(node->VisualState(), economy::nodes::Resource::Visual::Full);
+        EXPECT_EQ(node->VisualState(), harvest::Resource::Visual::Full);
         EXPECT_TRUE(node->states[0]->ActiveSelf());
         // The bar starts hidden, full, with the payout and no hit-point number.
         EXPECT_FALSE(node->hpBar->IsShown());

@@ -8,14 +8,13 @@
 #include <vector>
 
 #include "TestSupport.h"
-#include "core/AttackTargetComponent.h"
-#include "core/EnemyComponent.h"
+#include "combat/AttackTargetComponent.h"
+#include "combat/EnemyTargetMarker.h"
+#include "combat/IBuffable.h"
+#include "combat/IDamagable.h"
 #include "core/GameData.h"
-#include "core/SpawnFloatingNumberComponent.h"
-#include "economy/nodes/Resource.h"
-#include "economy/nodes/ResourceProvider.h"
-#include "hero/IBuffable.h"
-#include "hero/IDamagable.h"
+#include "harvest/Resource.h"
+#include "harvest/ResourceProvider.h"
 #include "hero/Player.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -26,18 +25,19 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/services/Random.h"
+#include "ui/SpawnFloatingNumberComponent.h"
 
 namespace zorvic::testing {
 
 // An enemy stand-in: takes hits and records them.
-class FakeEnemy : public platform::Behaviour, public hero::IDamagable {
+class FakeEnemy : public platform::Behaviour, public combat::IDamagable {
 public:
-    void ApplyDamage(float damage, hero::DamageType type) override {
+    void ApplyDamage(float damage, combat::DamageType type) override {
         hits.push_back(damage);
         types.push_back(type);
     }
     std::vector<float> hits;
-    std::vector<hero::DamageType> types;
+    std::vector<combat::DamageType> types;
 };
 
 struct FloatingRequest {
@@ -68,19 +68,19 @@ protected:
         return player;
     }
 
-    economy::nodes::Resource& MakeNode(economy::ResourceType type, platform::Vector3 position,
-                                       std::function<void(economy::nodes::Resource&)> setUp = {}) {
+    harvest::Resource& MakeNode(economy::ResourceType type, platform::Vector3 position,
+                                std::function<void(harvest::Resource&)> setUp = {}) {
         platform::SceneObject& object =
             scene.CreatePending(type == economy::ResourceType::Wood ? "Tree" : "Stone");
         object.transform.SetPosition(position);
-        auto& node = object.AddBehaviour<economy::nodes::Resource>();
+        auto& node = object.AddBehaviour<harvest::Resource>();
         node.type = type;
         node.baseAmount = 10;
         node.miningCoef = 10.0f / 60;
         node.respawnTime = 150;
         node.positionText = std::to_string(nodeCount_++) + "_node";
         if (setUp) setUp(node);
-        object.AddBehaviour<economy::nodes::ResourceProvider>();
+        object.AddBehaviour<harvest::ResourceProvider>();
         scene.CompleteCreation(object);
         AddAttackTarget(object, node, nullptr);
         return node;
@@ -91,20 +91,20 @@ protected:
         object.transform.SetPosition(position);
         auto& enemy = object.AddBehaviour<FakeEnemy>();
         const platform::Entity entity = AddAttackTarget(object, enemy, nullptr);
-        world.Set<core::EnemyComponent>(entity);
+        world.Set<combat::EnemyTargetMarker>(entity);
         return enemy;
     }
 
-    platform::Entity AddAttackTarget(platform::SceneObject& object, hero::IDamagable& target,
-                                     hero::IBuffable* buffable) {
+    platform::Entity AddAttackTarget(platform::SceneObject& object, combat::IDamagable& target,
+                                     combat::IBuffable* buffable) {
         const platform::Entity entity = object.GetOrCreateEntity();
-        core::AttackTargetComponent component;
+        combat::AttackTargetComponent component;
         component.sceneObject = &object;
         component.transform = &object.transform;
         component.buffable = buffable;
         component.target = &target;
         component.position = object.transform.Position();
-        world.Set<core::AttackTargetComponent>(entity, component);
+        world.Set<combat::AttackTargetComponent>(entity, component);
         return entity;
     }
 
@@ -133,9 +133,9 @@ protected:
     // Every floating-number request made so far, taken out of the world.
     std::vector<FloatingRequest> TakeFloatingNumbers() {
         std::vector<FloatingRequest> found;
-        auto& requests = world.GetFilter<platform::With<core::SpawnFloatingNumberComponent>>();
+        auto& requests = world.GetFilter<platform::With<ui::SpawnFloatingNumberComponent>>();
         for (int i = 0; i < requests.Count(); ++i) {
-            const auto& r = requests.Get<core::SpawnFloatingNumberComponent>(i);
+            const auto& r = requests.Get<ui::SpawnFloatingNumberComponent>(i);
             found.push_back({r.text, r.position, r.color, r.size, r.timeAlive});
         }
         while (!requests.IsEmpty()) world.DestroyEntity(requests.GetEntity(0));

@@ -5,16 +5,16 @@
 #include <algorithm>
 
 #include "HeroTestSupport.h"
-#include "core/CameraComponent.h"
-#include "core/DisabledTargetMarker.h"
-#include "core/HasTargetMarker.h"
-#include "core/OpenWindowComponent.h"
-#include "core/PlayerComponent.h"
-#include "core/RespawnComponent.h"
+#include "combat/DisabledTargetMarker.h"
+#include "combat/HasTargetMarker.h"
+#include "hero/CameraComponent.h"
 #include "hero/CameraFollowSystem.h"
+#include "hero/PlayerComponent.h"
 #include "hero/PlayerProvider.h"
+#include "hero/RespawnComponent.h"
 #include "hero/TargetPointer.h"
 #include "platform/services/IJoystick.h"
+#include "ui/OpenWindowComponent.h"
 #include "ui/WindowButtonType.h"
 #include "ui/WindowMode.h"
 #include "ui/WindowType.h"
@@ -51,16 +51,12 @@ protected:
         return player;
     }
 
-    core::PlayerComponent& Component(Player& player) {
-        return world.Get<core::PlayerComponent>(player.entity);
-    }
+    PlayerComponent& Component(Player& player) { return world.Get<PlayerComponent>(player.entity); }
     Entity EntityOf(testing::FakeEnemy& enemy) { return enemy.GetSceneObject().GetEntity(); }
 
     StickStub stick;
     PlayerSystem* system = nullptr;
 };
-
-using core::PlayerComponent;
 
 TEST_F(PlayerSystemTest, OfTwoCandidatesAtTheSameDistanceTheFirstIsLocked) {
     Player& player = Hero();
@@ -116,7 +112,7 @@ TEST_F(PlayerSystemTest, ALockedTargetThatWalksOutOfRangeIsReleasedAndTheHeroIdl
 
 TEST_F(PlayerSystemTest, ANodeInReachIsStruckOnTheAttackTimer) {
     Player& player = Hero();
-    economy::nodes::Resource& stone = MakeNode(economy::ResourceType::Stone, Vector3(0, 0, 1.5f));
+    harvest::Resource& stone = MakeNode(economy::ResourceType::Stone, Vector3(0, 0, 1.5f));
     Frames(1);  // locked while looking
     ASSERT_EQ(player.target, stone.entity);
     Frames(1);  // in reach: the attack starts
@@ -150,8 +146,7 @@ TEST_F(PlayerSystemTest, DeathWaitsThreeSecondsThenRespawnsAtTheClosestPoint) {
     for (const Vector3 at : {Vector3(-20, 0, 0), Vector3(14, 0, 0), Vector3(6, 0, 0)}) {
         platform::SceneObject& point = scene.CreateObject("Respawn");
         point.transform.SetPosition(at);
-        world.Set<core::RespawnComponent>(point.GetOrCreateEntity(),
-                                          core::RespawnComponent{&point.transform});
+        world.Set<RespawnComponent>(point.GetOrCreateEntity(), RespawnComponent{&point.transform});
     }
     player.inDungeon = true;
     bool inDungeonAtDeath = true;
@@ -160,13 +155,13 @@ TEST_F(PlayerSystemTest, DeathWaitsThreeSecondsThenRespawnsAtTheClosestPoint) {
     Frames(1);
     EXPECT_EQ(player.state, PlayerState::Death);
     EXPECT_FALSE(inDungeonAtDeath);
-    EXPECT_TRUE(world.Has<core::DisabledTargetMarker>(player.entity));
-    auto* request = world.TryGet<core::OpenWindowComponent>(player.entity);
+    EXPECT_TRUE(world.Has<combat::DisabledTargetMarker>(player.entity));
+    auto* request = world.TryGet<ui::OpenWindowComponent>(player.entity);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->type, ui::WindowType::Respawn);
     EXPECT_EQ(request->buttonType, ui::WindowButtonType::Open);
     EXPECT_EQ(request->mode, ui::WindowMode::Single);
-    world.Remove<core::OpenWindowComponent>(player.entity);
+    world.Remove<ui::OpenWindowComponent>(player.entity);
 
     Frames(60 * 3 - 2);
     EXPECT_EQ(player.state, PlayerState::Death);
@@ -175,8 +170,8 @@ TEST_F(PlayerSystemTest, DeathWaitsThreeSecondsThenRespawnsAtTheClosestPoint) {
     // (14, 0, 0) and (6, 0, 0) are both 4 away: the first of equals.
     EXPECT_EQ(player.GetTransform().Position(), Vector3(14, 0, 0));
     EXPECT_FLOAT_EQ(player.currentHealth.Value(), 10);
-    EXPECT_FALSE(world.Has<core::DisabledTargetMarker>(player.entity));
-    request = world.TryGet<core::OpenWindowComponent>(player.entity);
+    EXPECT_FALSE(world.Has<combat::DisabledTargetMarker>(player.entity));
+    request = world.TryGet<ui::OpenWindowComponent>(player.entity);
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->buttonType, ui::WindowButtonType::Close);
 }
@@ -244,16 +239,16 @@ TEST_F(PlayerSystemTest, TargetQueries) {
     Frames(1);
     std::vector<Entity> ahead;
     for (int i = 0; i < 5; ++i) ahead.push_back(EntityOf(MakeEnemy(Vector3(-1 + 0.5f * i, 0, 2))));
-    economy::nodes::Resource& tree = MakeNode(economy::ResourceType::Wood, Vector3(0, 0, 1));
+    harvest::Resource& tree = MakeNode(economy::ResourceType::Wood, Vector3(0, 0, 1));
     MakeEnemy(Vector3(0, 0, -2));  // behind
     scene.RunFirstFrames();
     const auto nearby = system->GetEnemiesNearby(player);
     EXPECT_EQ(nearby, (std::vector<Entity>{ahead[0], ahead[1], ahead[2], ahead[3]}));
-    world.Set<core::DisabledTargetMarker>(ahead[0]);
+    world.Set<combat::DisabledTargetMarker>(ahead[0]);
     EXPECT_EQ(system->GetEnemiesNearby(player),
               (std::vector<Entity>{ahead[1], ahead[2], ahead[3], ahead[4]}));
-    world.Set<core::DisabledTargetMarker>(ahead[1]);
-    world.Set<core::DisabledTargetMarker>(ahead[2]);
+    world.Set<combat::DisabledTargetMarker>(ahead[1]);
+    world.Set<combat::DisabledTargetMarker>(ahead[2]);
     const auto withNode = system->GetEnemiesNearby(player);
     EXPECT_NE(std::find(withNode.begin(), withNode.end(), tree.entity), withNode.end());
 
@@ -297,8 +292,7 @@ TEST_F(PlayerSystemTest, AChainNeverHoldsItsTargetOrAnEnemyTwice) {
 TEST_F(PlayerSystemTest, TheCameraEasesAfterTheHero) {
     Player& player = Hero(Vector3(10, 0, 0));
     platform::SceneObject& camera = scene.CreateObject("Camera");
-    world.Set<core::CameraComponent>(camera.GetOrCreateEntity(),
-                                     core::CameraComponent{nullptr, &camera.transform});
+    world.Set<CameraComponent>(camera.GetOrCreateEntity(), CameraComponent{nullptr, &camera.transform});
     auto follow = std::make_unique<CameraFollowSystem>();
     follow->offset = Vector3(0, 10, -5);
     systems.AddLateUpdate(std::move(follow));

@@ -7,8 +7,8 @@
 
 #include "HeroTestSupport.h"
 #include "balance/Player.h"
+#include "combat/IModifier.h"
 #include "core/FloatExtension.h"
-#include "hero/IModifier.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -83,18 +83,18 @@ TEST_F(PlayerTest, HealingStopsAtHealthAndDamageHasNoFloorThere) {
 struct DamageCase {
     const char* name;
     float defense, melee, range;
-    DamageType type;
+    combat::DamageType type;
     float hit;
     float expected;
 };
 
 TEST_F(PlayerTest, DefenceAndResistancesReduceAHit) {
     const DamageCase cases[] = {
-        {"defence caps at three quarters", 100, 0, 0, DamageType::Normal, 10, 2.5f},
-        {"flat defence", 4, 0, 0, DamageType::Normal, 10, 6},
-        {"range uses range resistance", 0, 300, 100, DamageType::Range, 10, 5},
-        {"fire uses melee resistance", 0, 100, 300, DamageType::Fire, 10, 5},
-        {"defence then resistance", 2, 100, 0, DamageType::Normal, 10, 4},
+        {"defence caps at three quarters", 100, 0, 0, combat::DamageType::Normal, 10, 2.5f},
+        {"flat defence", 4, 0, 0, combat::DamageType::Normal, 10, 6},
+        {"range uses range resistance", 0, 300, 100, combat::DamageType::Range, 10, 5},
+        {"fire uses melee resistance", 0, 100, 300, combat::DamageType::Fire, 10, 5},
+        {"defence then resistance", 2, 100, 0, combat::DamageType::Normal, 10, 4},
     };
     for (const DamageCase& c : cases) {
         Player& player = MakeHero();
@@ -117,7 +117,7 @@ TEST_F(PlayerTest, DefenceAndResistancesReduceAHit) {
 TEST_F(PlayerTest, HealthNeverDropsBelowZeroFromAHit) {
     Player& player = MakeHero();
     player.currentHealth.SetValue(3);
-    player.ApplyDamage(50, DamageType::Normal);
+    player.ApplyDamage(50, combat::DamageType::Normal);
     EXPECT_EQ(player.currentHealth.Value(), 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(PlayerTest, EvasionHundredHalvesTheHitsAndZeroLetsAllLand) {
     const int draws = 4000;
     for (int i = 0; i < draws; ++i) {
         player.currentHealth.SetValue(100);
-        player.ApplyDamage(1, DamageType::Normal);
+        player.ApplyDamage(1, combat::DamageType::Normal);
         if (player.currentHealth.Value() == 100) ++evaded;
     }
     EXPECT_EQ(evaded, 0);
@@ -137,7 +137,7 @@ TEST_F(PlayerTest, EvasionHundredHalvesTheHitsAndZeroLetsAllLand) {
     evaded = 0;
     for (int i = 0; i < draws; ++i) {
         player.currentHealth.SetValue(100);
-        player.ApplyDamage(1, DamageType::Normal);
+        player.ApplyDamage(1, combat::DamageType::Normal);
         if (player.currentHealth.Value() == 100) ++evaded;
     }
     EXPECT_NEAR(evaded, draws / 2, draws * 0.04);
@@ -155,13 +155,13 @@ TEST_F(PlayerTest, CounterAttackStrikesNearbyEnemiesNowAndThen) {
         return Player::TargetList{enemyEntity};
     };
     const int hits = 2000;
-    for (int i = 0; i < hits; ++i) player.ApplyDamage(1, DamageType::Normal);
+    for (int i = 0; i < hits; ++i) player.ApplyDamage(1, combat::DamageType::Normal);
     EXPECT_TRUE(enemy.hits.empty());  // no CounterAttack stat, no counter-attack
 
     SetStat(player, StatType::CounterAttack, 7);
     for (int i = 0; i < hits; ++i) {
         player.currentHealth.SetValue(100);
-        player.ApplyDamage(1, DamageType::Normal);
+        player.ApplyDamage(1, combat::DamageType::Normal);
     }
     EXPECT_NEAR(static_cast<double>(enemy.hits.size()), hits * 0.12, hits * 0.03);
     for (float damage : enemy.hits) EXPECT_EQ(damage, 7);
@@ -180,7 +180,7 @@ TEST_F(PlayerTest, CounterAttacksInQuickSuccessionLeaveTheHeroAsItWas) {
     // Each blow lands a frame after the last: the spins and punches overlap.
     for (int frame = 0; frame < 600 && enemy.hits.size() < 3; ++frame) {
         player.currentHealth.SetValue(100);
-        player.ApplyDamage(1, DamageType::Normal);
+        player.ApplyDamage(1, combat::DamageType::Normal);
         tweens.Update(1.0f / 60, 1.0f / 60);
     }
     ASSERT_EQ(enemy.hits.size(), 3u);
@@ -283,30 +283,30 @@ TEST_F(AttackTimingTest, WithoutTheAttackStateTheTimerWaitsReadyAndASwingCanBeAb
     EXPECT_EQ(enemy.hits.size(), 1u);
 }
 
-class RecordingModifier : public IModifier {
+class RecordingModifier : public combat::IModifier {
 public:
-    void Apply(IBuffable& target) override { applied.push_back(&target); }
+    void Apply(combat::IBuffable& target) override { applied.push_back(&target); }
     void Process(float deltaTime) override { processed += deltaTime; }
-    void Remove(IBuffable&) override {}
-    std::vector<IBuffable*> applied;
+    void Remove(combat::IBuffable&) override {}
+    std::vector<combat::IBuffable*> applied;
     float processed = 0;
 };
 
 // An enemy stand-in that effects can attach to.
-class BuffableEnemy : public testing::FakeEnemy, public IBuffable {
+class BuffableEnemy : public testing::FakeEnemy, public combat::IBuffable {
 public:
-    IDamagable& Damagable() override { return *this; }
+    combat::IDamagable& Damagable() override { return *this; }
     platform::Transform& Transform() override { return GetTransform(); }
     platform::SceneObject* SkinnedMeshRenderer() override { return nullptr; }
     platform::Animator* Animator() override { return nullptr; }
-    enemies::IStateController* StateController() override { return nullptr; }
+    combat::IStateController* StateController() override { return nullptr; }
     StatMap& Stats() override { return stats; }
-    std::vector<IModifier*>& Buffs() override { return buffs; }
-    void SetBuffs(std::vector<IModifier*> value) override { buffs = std::move(value); }
-    void ApplyBuff(IModifier& modifier) override { modifier.Apply(*this); }
+    std::vector<combat::IModifier*>& Buffs() override { return buffs; }
+    void SetBuffs(std::vector<combat::IModifier*> value) override { buffs = std::move(value); }
+    void ApplyBuff(combat::IModifier& modifier) override { modifier.Apply(*this); }
     void ProcessBuffs(float) override {}
     StatMap stats;
-    std::vector<IModifier*> buffs;
+    std::vector<combat::IModifier*> buffs;
 };
 
 class OnAttackTest : public PlayerTest {
@@ -325,7 +325,7 @@ protected:
         platform::SceneObject& object = scene.CreateObject("Enemy");
         object.transform.SetPosition(position);
         auto& enemy = object.AddBehaviour<BuffableEnemy>();
-        world.Set<core::EnemyComponent>(AddAttackTarget(object, enemy, &enemy));
+        world.Set<combat::EnemyTargetMarker>(AddAttackTarget(object, enemy, &enemy));
         return enemy;
     }
 
@@ -360,7 +360,7 @@ TEST_F(OnAttackTest, HitsOnEnemiesCanBeCriticalAndCarryTheHitBonuses) {
     EXPECT_EQ(player.resourcesData[economy::ResourceType::Stone], 3);
     EXPECT_EQ(player.currentHealth.Value(), 55);
     ASSERT_EQ(onHit.applied.size(), 1u);
-    EXPECT_EQ(onHit.applied[0], static_cast<IBuffable*>(&enemy));
+    EXPECT_EQ(onHit.applied[0], static_cast<combat::IBuffable*>(&enemy));
     const auto numbers = TakeFloatingNumbers();
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].size, 6.5f);
@@ -412,11 +412,11 @@ class PlainItem : public IEquippable {
 public:
     const std::vector<StatModifier*>& EquipStats() const override { return stats; }
     bool IsEquipment() const override { return equipment; }
-    IModifier* OnHitModifier() const override { return onHit; }
+    combat::IModifier* OnHitModifier() const override { return onHit; }
     VisualItem Visual() const override { return visual; }
     std::vector<StatModifier*> stats;
     bool equipment = true;
-    IModifier* onHit = nullptr;
+    combat::IModifier* onHit = nullptr;
     VisualItem visual;
 };
 
@@ -442,7 +442,7 @@ TEST_F(PlayerTest, EquippingAndUnequippingLeavesEveryStatAsBefore) {
     player.Equip(sword);
     EXPECT_EQ(player.Stat(StatType::Attack), 25);
     EXPECT_EQ(player.Stat(StatType::AttackSpeed), 120);
-    EXPECT_EQ(player.attackModifiers, std::vector<IModifier*>{&burn});
+    EXPECT_EQ(player.attackModifiers, std::vector<combat::IModifier*>{&burn});
     ASSERT_NE(visuals.visualSlots[0].currentObject, nullptr);
     EXPECT_EQ(visuals.visualSlots[0].currentObject->name, "Sword");
     EXPECT_FALSE(fist.ActiveSelf());
@@ -489,15 +489,15 @@ TEST_F(PlayerTest, EquippingAndUnequippingLeavesEveryStatAsBefore) {
 }
 
 // Removes itself from the hero's buffs when it runs out.
-class ExpiringBuff : public IModifier {
+class ExpiringBuff : public combat::IModifier {
 public:
     ExpiringBuff(Player& player, int frames) : player_(player), frames_(frames) {}
-    void Apply(IBuffable& target) override { target.Buffs().push_back(this); }
+    void Apply(combat::IBuffable& target) override { target.Buffs().push_back(this); }
     void Process(float) override {
         ++processed;
         if (--frames_ <= 0) Remove(player_);
     }
-    void Remove(IBuffable& target) override { std::erase(target.Buffs(), this); }
+    void Remove(combat::IBuffable& target) override { std::erase(target.Buffs(), this); }
     int processed = 0;
 
 private:
@@ -521,7 +521,7 @@ TEST_F(PlayerTest, ProcessTicksEffectsAndEarnsPassiveGold) {
     // moved into its place and waits for the next frame.
     EXPECT_EQ(first.processed, 1);
     EXPECT_EQ(second.processed, 0);
-    EXPECT_EQ(player.buffs, std::vector<IModifier*>{&second});
+    EXPECT_EQ(player.buffs, std::vector<combat::IModifier*>{&second});
     player.Process(0.5f);
     EXPECT_EQ(second.processed, 1);
 }

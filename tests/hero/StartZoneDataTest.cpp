@@ -13,9 +13,9 @@
 #include "HeroTestSupport.h"
 #include "app/AuthorCommand.h"
 #include "app/GameTypes.h"
-#include "core/RespawnComponent.h"
 #include "core/Vector3Extensions.h"
-#include "economy/nodes/ResourceAuthoring.h"
+#include "harvest/ResourceAuthoring.h"
+#include "hero/RespawnComponent.h"
 #include "platform/frame/PlatformTypes.h"
 #include "platform/navigation/NavGrid.h"
 #include "platform/scene/BehaviourRegistry.h"
@@ -26,7 +26,7 @@
 namespace zorvic::hero {
 namespace {
 
-using economy::nodes::Resource;
+using harvest::Resource;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -110,20 +110,20 @@ TEST_F(StartZoneDataTest, TreesAndStonesOfEverySizeOnOpenGround) {
     EXPECT_GE(treesInReach, 1);
     EXPECT_GE(stonesInReach, 1);
 
-    auto& respawns = world.GetFilter<platform::With<core::RespawnComponent>>();
+    auto& respawns = world.GetFilter<platform::With<RespawnComponent>>();
     EXPECT_GE(respawns.Count(), 3);
     for (int i = 0; i < respawns.Count(); ++i) {
-        EXPECT_TRUE(grid->IsWalkable(respawns.Get<core::RespawnComponent>(i).transform->Position()));
+        EXPECT_TRUE(grid->IsWalkable(respawns.Get<RespawnComponent>(i).transform->Position()));
     }
 }
 
 TEST_F(StartZoneDataTest, NodeValuesFollowTheAuthoringFormulas) {
     for (Resource* node : nodes) {
-        economy::nodes::ResourceValues values;
+        harvest::ResourceValues values;
         values.type = node->type;
         values.zoneId = node->zoneId;
         values.hardLevel = node->hardLevel;
-        economy::nodes::ResourceAuthoring::Balance(values, 1, 0);
+        harvest::ResourceAuthoring::Balance(values, 1, 0);
         EXPECT_FLOAT_EQ(node->miningCoef, values.miningCoef) << node->positionText;
         EXPECT_FLOAT_EQ(node->baseAmount, values.baseAmount) << node->positionText;
         EXPECT_FLOAT_EQ(node->respawnTime, values.respawnTime) << node->positionText;

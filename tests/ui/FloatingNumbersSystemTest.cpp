@@ -9,13 +9,13 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "core/FloatingTextComponent.h"
 #include "core/InPoolMarker.h"
-#include "core/SpawnFloatingNumberComponent.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Random.h"
+#include "ui/FloatingTextComponent.h"
+#include "ui/SpawnFloatingNumberComponent.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::ui {
@@ -39,19 +39,19 @@ protected:
 
     platform::Entity Request(const std::string& text, Vector3 at, float timeAlive = 0) {
         const platform::Entity entity = world.NewEntity();
-        world.Set<core::SpawnFloatingNumberComponent>(
-            entity, core::SpawnFloatingNumberComponent{text, at, platform::Color{0.5f, 0.5f, 0.5f, 1}, 2.8f,
-                                                       timeAlive});
+        world.Set<SpawnFloatingNumberComponent>(
+            entity,
+            SpawnFloatingNumberComponent{text, at, platform::Color{0.5f, 0.5f, 0.5f, 1}, 2.8f, timeAlive});
         return entity;
     }
 
     // The numbers out of the pool.
     std::vector<FloatingNumber*> Live() {
         std::vector<FloatingNumber*> live;
-        auto& filter = world.GetFilter<platform::With<core::FloatingTextComponent>,
-                                       platform::Without<core::InPoolMarker>>();
+        auto& filter =
+            world.GetFilter<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
         for (platform::Entity entity : filter.Iterate())
-            live.push_back(world.Get<core::FloatingTextComponent>(entity).floatingNumber);
+            live.push_back(world.Get<FloatingTextComponent>(entity).floatingNumber);
         return live;
     }
 

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "UiTestSupport.h"
-#include "core/OpenWindowComponent.h"
-#include "core/OpenedMarker.h"
-#include "core/WindowComponent.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/widgets/Button.h"
 #include "ui/AWindow.h"
+#include "ui/OpenWindowComponent.h"
+#include "ui/OpenedMarker.h"
 #include "ui/WindowButtonProvider.h"
+#include "ui/WindowComponent.h"
 #include "ui/WindowProvider.h"
 
 namespace zorvic::ui {
@@ -59,11 +59,10 @@ protected:
     void Start() { system.Start(world); }
 
     void Request(WindowType type, WindowButtonType buttonType, WindowMode mode) {
-        world.Set<core::OpenWindowComponent>(world.NewEntity(),
-                                             core::OpenWindowComponent{type, buttonType, mode});
+        world.Set<OpenWindowComponent>(world.NewEntity(), OpenWindowComponent{type, buttonType, mode});
     }
 
-    bool IsOpen(WindowType type) { return world.Has<core::OpenedMarker>(system.WindowOf(type)); }
+    bool IsOpen(WindowType type) { return world.Has<OpenedMarker>(system.WindowOf(type)); }
 
     WindowSystem system;
     std::map<WindowType, CountingWindow*> windows;
@@ -104,7 +103,7 @@ TEST_F(WindowSystemTest, RequestsAreServedInOrderAndConsumed) {
     EXPECT_TRUE(IsOpen(WindowType::Stats));
     EXPECT_EQ(windows[WindowType::Inventory]->opens, 1);
     EXPECT_EQ(windows[WindowType::Inventory]->closes, 1);
-    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
     EXPECT_EQ(world.EntityCount(), 2u);  // the windows; the request entities are gone
 
     Frame();  // nothing left to serve
@@ -150,16 +149,16 @@ TEST_F(WindowSystemTest, ToggleButtonOpensThenCloses) {
     platform::SceneObject& object = PendingWithCanvas("DeckButton", std::move(canvas));
     auto& provider = object.AddBehaviour<WindowButtonProvider>();
     provider.value =
-        core::WindowButtonComponent{&button, WindowButtonType::Both, WindowMode::Single, WindowType::Deck};
+        WindowButtonComponent{&button, WindowButtonType::Both, WindowMode::Single, WindowType::Deck};
     scene.CompleteCreation(object);
     Start();
 
     ASSERT_TRUE(button.Click());
     // The request sits on the button's own entity until the system serves it.
-    EXPECT_TRUE(world.Has<core::OpenWindowComponent>(provider.GetEntity()));
+    EXPECT_TRUE(world.Has<OpenWindowComponent>(provider.GetEntity()));
     Frame();
     EXPECT_TRUE(IsOpen(WindowType::Deck));
-    EXPECT_FALSE(world.Has<core::OpenWindowComponent>(provider.GetEntity()));
+    EXPECT_FALSE(world.Has<OpenWindowComponent>(provider.GetEntity()));
     EXPECT_TRUE(world.IsAlive(provider.GetEntity()));  // the button keeps its entity
 
     button.Click();
@@ -176,7 +175,7 @@ TEST_F(WindowSystemTest, DestroyedButtonObjectStopsPosting) {
     platform::SceneObject& hud = PendingWithCanvas("Hud", std::move(canvas));
     platform::SceneObject& child = scene.CreatePending("DeckButton", &hud.transform);
     child.AddBehaviour<WindowButtonProvider>().value =
-        core::WindowButtonComponent{&button, WindowButtonType::Open, WindowMode::Single, WindowType::Deck};
+        WindowButtonComponent{&button, WindowButtonType::Open, WindowMode::Single, WindowType::Deck};
     scene.CompleteCreation(hud);
     Start();
 
@@ -184,7 +183,7 @@ TEST_F(WindowSystemTest, DestroyedButtonObjectStopsPosting) {
     Frame();
     EXPECT_EQ(button.onClick.Count(), 0u);  // the surviving button lost its listener
     button.Click();
-    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
 }
 
 TEST_F(WindowSystemTest, WindowsOfLaterScenesAreFoundAndUnknownTypesDropped) {
@@ -195,7 +194,7 @@ TEST_F(WindowSystemTest, WindowsOfLaterScenesAreFoundAndUnknownTypesDropped) {
     Frame();
     EXPECT_TRUE(IsOpen(WindowType::Respawn));
     EXPECT_TRUE(HasWarning("no window of type Medals"));
-    EXPECT_TRUE(world.GetFilter<platform::With<core::OpenWindowComponent>>().IsEmpty());
+    EXPECT_TRUE(world.GetFilter<platform::With<OpenWindowComponent>>().IsEmpty());
 }
 
 TEST_F(WindowSystemTest, OpeningFadesInAndSpringsFromFinalToStartSize) {

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "UiTestSupport.h"
-#include "core/OpenWindowComponent.h"
-#include "core/OpenedMarker.h"
 #include "core/ProcessableComponent.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/SceneManager.h"
@@ -22,6 +20,8 @@
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
+#include "ui/OpenWindowComponent.h"
+#include "ui/OpenedMarker.h"
 #include "ui/RespawnWindow.h"
 #include "ui/UiRegistration.h"
 #include "ui/WindowSystem.h"
@@ -70,24 +70,24 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
     EXPECT_EQ(window->name->GetText(), "You died");
     EXPECT_FALSE(Shown(*window));  // authored closed
 
-    world.Set<core::OpenWindowComponent>(
+    world.Set<OpenWindowComponent>(
         world.NewEntity(),
-        core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Open, WindowMode::Single});
+        OpenWindowComponent{WindowType::Respawn, WindowButtonType::Open, WindowMode::Single});
     Step(0.3f);
     EXPECT_TRUE(Shown(*window));
     EXPECT_FLOAT_EQ(window->rectTransform->scale.x, window->startSize);
-    EXPECT_TRUE(world.Has<core::OpenedMarker>(object.GetEntity()));
+    EXPECT_TRUE(world.Has<OpenedMarker>(object.GetEntity()));
 
     // The client draws it: it is among the shown canvases.
     const auto& canvases = platform::Service<platform::CanvasRegistry>::Get()->All();
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), window->graphicRaycaster), canvases.end());
 
-    world.Set<core::OpenWindowComponent>(
+    world.Set<OpenWindowComponent>(
         world.NewEntity(),
-        core::OpenWindowComponent{WindowType::Respawn, WindowButtonType::Close, WindowMode::Single});
+        OpenWindowComponent{WindowType::Respawn, WindowButtonType::Close, WindowMode::Single});
     Step(0.3f);
     EXPECT_EQ(window->canvasGroup->alpha, 0.0f);
-    EXPECT_FALSE(world.Has<core::OpenedMarker>(object.GetEntity()));
+    EXPECT_FALSE(world.Has<OpenedMarker>(object.GetEntity()));
 }
 
 TEST_F(WindowTemplatesTest, NoticeWindowShowsItsText) {

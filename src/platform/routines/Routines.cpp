@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/Time.h"
-#include "platform/scene/SceneObject.h"
 
 namespace zorvic::platform {
 
@@ -17,16 +16,16 @@ RoutineHandle Routines::Start(Routine routine) {
     return Launch(std::move(routine), nullptr);
 }
 
-RoutineHandle Routines::Start(Routine routine, SceneObject& owner) {
+RoutineHandle Routines::Start(Routine routine, IRoutineOwner& owner) {
     if (owner.IsDestroyed() || !owner.ActiveInHierarchy()) return {};
     return Launch(std::move(routine), &owner);
 }
 
-RoutineHandle Routines::Launch(Routine routine, SceneObject* owner) {
+RoutineHandle Routines::Launch(Routine routine, IRoutineOwner* owner) {
     Routine::Handle top = routine.Release();
     if (!top) return {};
     const std::uint64_t id = ++lastId_;
-    entries_.push_back({id, top, owner, owner ? owner->lifetime.Watch() : LifetimeWatch{}});
+    entries_.push_back({id, top, owner, owner ? owner->WatchLifetime() : LifetimeWatch{}});
     // Run to the first wait now. By id, since the routine may start others.
     const std::size_t at = entries_.size() - 1;
     const bool alive = Resume(entries_[at]);
@@ -117,7 +116,7 @@ void Routines::Stop(RoutineHandle handle) {
     if (ticking_ == 0 && running_.empty()) Compact();
 }
 
-void Routines::StopAllOf(const SceneObject& owner) {
+void Routines::StopAllOf(const IRoutineOwner& owner) {
     for (Entry& entry : entries_) {
         if (entry.owner == &owner) Kill(entry);
     }

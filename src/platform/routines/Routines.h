@@ -1,8 +1,9 @@
 // Routines: runs the game's cooperative routines, resuming each once per frame
 // (Tick) when what it waits for has come. Routines started during a Tick get
-// their first resume in the next one. A routine can belong to a scene object:
-// it ends, without running further, when that object is destroyed or stops
-// being active in the hierarchy (as the engine's routines always did).
+// their first resume in the next one. A routine can belong to an owner (a
+// scene object, see IRoutineOwner): it ends, without running further, when
+// that owner is destroyed or stops being active in the hierarchy (as the
+// engine's routines always did).
 // An exception a routine lets out ends it and is rethrown from Tick.
 #pragma once
 
@@ -11,11 +12,10 @@
 #include <vector>
 
 #include "platform/base/Lifetime.h"
+#include "platform/routines/IRoutineOwner.h"
 #include "platform/routines/Routine.h"
 
 namespace zorvic::platform {
-
-class SceneObject;
 
 class Routines {
 public:
@@ -27,9 +27,9 @@ public:
     // Runs the routine up to its first wait; the handle stays running until it ends.
     RoutineHandle Start(Routine routine);
     // Refuses (an empty handle, nothing run) when the object is not active.
-    RoutineHandle Start(Routine routine, SceneObject& owner);
+    RoutineHandle Start(Routine routine, IRoutineOwner& owner);
     void Stop(RoutineHandle handle);
-    void StopAllOf(const SceneObject& owner);
+    void StopAllOf(const IRoutineOwner& owner);
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
     std::size_t Count() const;
@@ -40,12 +40,12 @@ private:
     struct Entry {
         std::uint64_t id;
         Routine::Handle top;
-        SceneObject* owner;
+        IRoutineOwner* owner;
         LifetimeWatch ownerLife;
         bool stopRequested = false;
     };
 
-    RoutineHandle Launch(Routine routine, SceneObject* owner);
+    RoutineHandle Launch(Routine routine, IRoutineOwner* owner);
     bool OwnerGone(const Entry& entry) const;
     bool IsResuming(std::uint64_t id) const;
     void Kill(Entry& entry);

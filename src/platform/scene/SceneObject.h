@@ -25,6 +25,7 @@
 
 #include "platform/base/Lifetime.h"
 #include "platform/ecs/Entity.h"
+#include "platform/routines/IRoutineOwner.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Transform.h"
 
@@ -33,7 +34,7 @@ namespace zorvic::platform {
 class Scene;
 class World;
 
-class SceneObject {
+class SceneObject final : public IRoutineOwner {
 public:
     ~SceneObject();
     SceneObject(const SceneObject&) = delete;
@@ -50,13 +51,14 @@ public:
     bool CompareTag(std::string_view other) const { return tag == other; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const override;
     void SetActive(bool active);
 
     // Created: its OnCreate hooks have run. An object being built from a
     // template is not yet created; its hooks wait until the whole batch exists.
     bool IsCreated() const { return created_; }
-    bool IsDestroyed() const { return destroyed_; }
+    bool IsDestroyed() const override { return destroyed_; }
+    LifetimeWatch WatchLifetime() const override { return lifetime.Watch(); }
     void Destroy();
 
     template <class T, class... Args>

@@ -1,9 +1,0 @@
-// HasTargetMarker: An enemy engaging the hero; set by the enemy behaviour system,
-// removed by the enemy states.
-#pragma once
-
-namespace zorvic::core {
-
-struct HasTargetMarker {};
-
-}  // namespace zorvic::core

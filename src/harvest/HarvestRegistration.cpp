@@ -1,0 +1,20 @@
+#include "harvest/HarvestRegistration.h"
+
+#include "harvest/Resource.h"
+#include "harvest/ResourceProvider.h"
+#include "harvest/ResourceRefillSystem.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/SystemRegistry.h"
+
+namespace zorvic::harvest {
+
+void RegisterHarvestBehaviours(platform::BehaviourRegistry& behaviours) {
+    behaviours.Register<Resource>("Resource");
+    behaviours.Register<ResourceProvider>("ResourceProvider");
+}
+
+void RegisterHarvestSystems(platform::SystemRegistry& systems) {
+    systems.Register<ResourceRefillSystem>("ResourceRefillSystem");
+}
+
+}  // namespace zorvic::harvest

@@ -1,0 +1,15 @@
+// The harvestable nodes' behaviour and system types, by the names scene data
+// uses.
+#pragma once
+
+namespace zorvic::platform {
+class BehaviourRegistry;
+class SystemRegistry;
+}  // namespace zorvic::platform
+
+namespace zorvic::harvest {
+
+void RegisterHarvestBehaviours(platform::BehaviourRegistry& behaviours);
+void RegisterHarvestSystems(platform::SystemRegistry& systems);
+
+}  // namespace zorvic::harvest
