@@ -23,6 +23,15 @@ enum class Rarity : std::int32_t {
 inline constexpr std::array<std::string_view, 7> kRarityNames = {"Common",    "Uncommon", "Rare",    "Epic",
                                                                  "Legendary", "Mythical", "Immortal"};
 
+inline constexpr std::size_t kRarityCount = 7;
+
+constexpr bool IsValid(Rarity rarity) {
+    return core::EnumInRange<kRarityCount>(rarity);
+}
+constexpr std::string_view RarityName(Rarity rarity) {
+    return core::EnumName(kRarityNames, rarity);
+}
+
 constexpr std::optional<Rarity> ParseRarity(std::string_view name) {
     return core::EnumFromName<Rarity>(kRarityNames, name);
 }

@@ -1,0 +1,39 @@
+// EquipableItem: a weapon, shield, helmet, armour, gloves or boots. Its first
+// stat is the base stat of its type, which grows with the level; the class
+// stats of its element stay as made. A weapon of an element carries the
+// numbers of its on-hit effect.
+#pragma once
+
+#include <optional>
+
+#include "items/ClassModifier.h"
+#include "items/Item.h"
+#include "items/ItemClassType.h"
+#include "items/ItemType.h"
+
+namespace zorvic::items {
+
+class EquipableItem : public Item {
+public:
+    std::string ToString() const override;
+    void Init(const ItemConfig& config, HeroLink* hero = nullptr) override;
+    void StatsInit(const ItemConfig& config) override;
+    void UpdateValue() override;
+    // All the upgrade money spent on the item.
+    economy::Cost GetSellCost() const override;
+    bool IsEquipment() const override { return true; }
+
+    ItemType itemType = ItemType::Weapon;
+    ItemClassType itemClassType = ItemClassType::None;
+    // Only on weapons of an element.
+    std::optional<ClassModifier> modifier;
+
+protected:
+    // The members every equipable writes after those of its subclass.
+    void WriteEquipableMembers(std::string& out) const;
+
+private:
+    void RefreshModifier();
+};
+
+}  // namespace zorvic::items

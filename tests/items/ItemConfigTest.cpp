@@ -1,0 +1,69 @@
+#include "items/ItemConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "ItemsTestSupport.h"
+#include "platform/base/TextFile.h"
+
+namespace zorvic::items {
+namespace {
+
+TEST(ItemConfig, TheAuthoredConfigurationHasWhatItemsNeed) {
+    const ItemConfig& config = testing::AuthoredItemConfig();
+    EXPECT_EQ(config.itemData.at(ItemConfigType::Armor).name, "Armour");
+    EXPECT_EQ(config.toolsData.at(ItemConfigType::PickAxe).size(), 15u);
+    EXPECT_EQ(config.attributesConfig.defaultStats.at(ItemType::Weapon).statType, stats::StatType::Attack);
+    for (const auto& [id, loot] : config.chestConfig.chestData) EXPECT_FALSE(loot.empty()) << id;
+    EXPECT_FALSE(config.randomIcon.empty());
+}
+
+TEST(ItemConfig, FaultsNameWhereTheyAre) {
+    const auto authored =
+        nlohmann::json::parse(*platform::ReadTextFile(std::filesystem::path(ZORVIC_DATA_DIR) / "items.json"));
+    struct Case {
+        const char* path;  // JSON pointer removed or replaced
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"/itemData/Helmet/icons/Poison", nullptr, "itemData/Helmet/icons: needs an icon for Poison"},
+        {"/toolsData/Hatchet/7", nullptr, "toolsData/Hatchet: needs tier 7"},
+        {"/attributesConfig/defaultStats/Weapon", nullptr,
+         "attributesConfig/defaultStats: needs an entry for Weapon"},
+        {"/itemData/Sword/icons/Ice", "x", "itemData/Sword/icons: \"Ice\" is not an item class"},
+        {"/toolsData/Hatchet/1/color", "red",
+         "toolsData/Hatchet/1/color: \"red\" is not #RRGGBB or #RRGGBBAA"},
+        {"/attributesConfig/attributes/Boots/Fire/0/statType", "Mana",
+         "attributesConfig/attributes/Boots/Fire/0/statType: \"Mana\" is not a stat kind"},
+        {"/chestConfig/1", nlohmann::json::array(), "chestConfig/1: needs a list of at least one entry"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json broken = authored;
+        const nlohmann::json::json_pointer pointer(c.path);
+        if (c.value.is_null()) {
+            broken[pointer.parent_pointer()].erase(pointer.back());
+        } else {
+            broken[pointer] = c.value;
+        }
+        std::string error;
+        EXPECT_FALSE(ItemConfig::Parse(broken.dump(), error)) << c.path;
+        EXPECT_EQ(error, c.message);
+    }
+    std::string error;
+    EXPECT_FALSE(ItemConfig::Parse("{", error));
+    EXPECT_EQ(error, "not valid JSON");
+}
+
+TEST(ItemConfig, InitDefaultFillsMissingClassIcons) {
+    ItemConfig config;
+    config.itemData[ItemConfigType::Ring].icons[ItemClassType::Fire] = "RingFire";
+    config.InitDefault();
+    EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons.size(), 4u);
+    EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons[ItemClassType::Fire], "RingFire");
+    EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons[ItemClassType::None], "");
+}
+
+}  // namespace
+}  // namespace zorvic::items
