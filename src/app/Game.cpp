@@ -70,6 +70,11 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         badData = true;
         return false;
     }
+    if (!LoadItemConfig(options.dataDir, error)) {
+        badData = true;
+        return false;
+    }
+    if (itemConfig_) Service<items::ItemConfig>::Set(&*itemConfig_);
     Service<platform::TriggerWorld>::Set(&triggers_);
     // The engine steps the agents, just before its animators.
     Service<platform::NavigationWorld>::Set(navigation_.get());
@@ -125,6 +130,26 @@ bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& err
     return true;
 }
 
+bool Game::LoadItemConfig(const std::filesystem::path& dataDir, std::string& error) {
+    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
+    // Named the way the scene loader names its files.
+    const std::string shown = (base.filename() / "items.json").generic_string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dataDir / "items.json", ec)) {
+        // Data without items (a tool's or a test's): the hero owns nothing and nothing drops.
+        platform::Log::Info("Items: no " + shown + ", no items in this run");
+        return true;
+    }
+    std::string problem;
+    itemConfig_ = items::ItemConfig::Load(dataDir / "items.json", problem);
+    if (!itemConfig_) {
+        const std::string full = (dataDir / "items.json").string();
+        error = problem.starts_with(full) ? shown + problem.substr(full.size()) : shown + ": " + problem;
+        return false;
+    }
+    return true;
+}
+
 Game::~Game() {
     // The scenes go while every service is still there; what their objects
     // write on the way out is kept.
@@ -132,6 +157,7 @@ Game::~Game() {
     if (store_) Flush();
     Service<platform::NavigationWorld>::Unset(navigation_.get());
     Service<platform::TriggerWorld>::Unset(&triggers_);
+    if (itemConfig_) Service<items::ItemConfig>::Unset(&*itemConfig_);
     Service<core::RunSummary>::Unset(&summary_);
     Service<platform::DebugConsole>::Unset(&console_);
     Service<platform::WebClient>::Unset(&web_);

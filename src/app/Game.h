@@ -4,6 +4,8 @@
 // start scene and runs frames; the start scene's loader brings up the main and
 // world scenes. The window and `zorvic sim` both drive it.
 //
+// The item configuration (data/items.json; none for data without it) is a
+// service of the run too.
 // The trigger zones and the navigation grid (data/navigation/world.json; an
 // open grid when the data has none) are services of the run, set before any
 // scene object exists. Each frame: web requests are polled (with the input),
@@ -22,6 +24,7 @@
 #include "app/ApplicationEvents.h"
 #include "core/GameSettings.h"
 #include "core/RunSummary.h"
+#include "items/ItemConfig.h"
 #include "platform/base/DataError.h"
 #include "platform/frame/Engine.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -87,6 +90,7 @@ private:
     Game() = default;
     bool Start(const GameOptions& options, std::string& error, bool& badData);
     bool LoadNavigation(const std::filesystem::path& dataDir, std::string& error);
+    bool LoadItemConfig(const std::filesystem::path& dataDir, std::string& error);
 
     std::unique_ptr<platform::IKeyValueStore> store_;
     platform::SystemClock systemClock_;
@@ -100,6 +104,7 @@ private:
     // Outlive the engine: objects leave them as their scenes go.
     platform::TriggerWorld triggers_;
     std::unique_ptr<platform::NavigationWorld> navigation_;
+    std::optional<items::ItemConfig> itemConfig_;
     std::unique_ptr<platform::Engine> engine_;
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;

@@ -12,6 +12,8 @@
 #include "client/JoystickDrawer.h"
 #include "client/Screenshot.h"
 #include "client/WidgetRenderer.h"
+#include "items/ItemConfig.h"
+#include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Screen.h"
 
@@ -58,7 +60,7 @@ ClientLoop::~ClientLoop() {
 
 bool ClientLoop::Init(std::string& error) {
     if (!renderer_.Init(error)) return false;
-    icons_.Build();
+    icons_.Build(platform::Service<items::ItemConfig>::Get());
     OpenFirstGamepad();
     return true;
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "client/IconPainter.h"
+#include "client/ItemIconPainter.h"
+#include "items/ItemConfig.h"
 
 namespace zorvic::client {
 
@@ -12,8 +14,25 @@ IconAtlas::~IconAtlas() {
     if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void IconAtlas::Build() {
-    const auto names = IconPainter::AllNames();
+namespace {
+
+// A tool icon takes its tier's colour from the item configuration.
+glm::vec4 ToolColor(std::string_view name, const items::ItemConfig* config) {
+    if (!config) return {0.7f, 0.7f, 0.72f, 1.0f};
+    for (const auto& [type, tiers] : config->toolsData) {
+        for (const auto& [tier, data] : tiers) {
+            if (data.icon == name) return {data.color.r, data.color.g, data.color.b, data.color.a};
+        }
+    }
+    return {0.7f, 0.7f, 0.72f, 1.0f};
+}
+
+}  // namespace
+
+void IconAtlas::Build(const items::ItemConfig* itemConfig) {
+    std::vector<std::string_view> names;
+    for (std::string_view name : IconPainter::AllNames()) names.push_back(name);
+    for (const std::string& name : ItemIconPainter::Names()) names.push_back(name);
     constexpr int kColumns = 8;
     constexpr int kCell = kIconSize + 2;  // a transparent border keeps neighbours from bleeding in
     const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
@@ -21,7 +40,8 @@ void IconAtlas::Build() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
     regions_.clear();
     for (std::size_t n = 0; n < names.size(); ++n) {
-        const auto canvas = IconPainter::Paint(names[n], kIconSize);
+        auto canvas = IconPainter::Paint(names[n], kIconSize);
+        if (!canvas) canvas = ItemIconPainter::Paint(names[n], kIconSize, ToolColor(names[n], itemConfig));
         if (!canvas) continue;
         const int cx = static_cast<int>(n % kColumns) * kCell + 1,
                   cy = static_cast<int>(n / kColumns) * kCell + 1;

@@ -10,6 +10,10 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+namespace zorvic::items {
+struct ItemConfig;
+}
+
 namespace zorvic::client {
 
 struct IconRegion {
@@ -26,8 +30,9 @@ public:
     IconAtlas(const IconAtlas&) = delete;
     IconAtlas& operator=(const IconAtlas&) = delete;
 
-    // Paints and uploads (needs a current GL context).
-    void Build();
+    // Paints and uploads (needs a current GL context); tool icons take their
+    // tier colours from the item configuration when there is one.
+    void Build(const items::ItemConfig* itemConfig = nullptr);
     GLuint Texture() const { return texture_; }
     // The named icon, or the "Unknown" icon for names it does not hold.
     IconRegion Find(std::string_view name) const;

@@ -4,6 +4,8 @@
 #include <numbers>
 #include <vector>
 
+#include "client/IconStyle.h"
+
 namespace zorvic::client {
 
 namespace {
@@ -11,29 +13,13 @@ namespace {
 using glm::vec2;
 using glm::vec4;
 using Shape = IconCanvas::Shape;
+using namespace icon_style;
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr vec4 kInk{0.12f, 0.10f, 0.10f, 0.85f};
-constexpr vec4 kShine{1.0f, 1.0f, 1.0f, 0.55f};
 
-constexpr vec4 Rgb(int r, int g, int b) {
-    return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f};
-}
 constexpr vec4 kBronze = Rgb(196, 120, 64);
 constexpr vec4 kSilver = Rgb(196, 202, 212);
 constexpr vec4 kGoldMetal = Rgb(246, 198, 52);
-vec4 Lighter(vec4 c, float t) {
-    return vec4(glm::mix(glm::vec3(c), glm::vec3(1.0f), t), c.a);
-}
-vec4 Darker(vec4 c, float t) {
-    return vec4(glm::vec3(c) * (1.0f - t), c.a);
-}
-
-// Fill with a dark outline and a soft vertical gradient: the house style.
-void Solid(IconCanvas& c, const Shape& shape, vec4 color, float outline = 0.045f) {
-    c.Outline(shape, outline * static_cast<float>(c.Size()), kInk);
-    c.Fill(shape, color, 0.3f);
-}
 
 std::vector<vec2> Star(vec2 center, float outer, float inner, int points, float turn = 0.0f) {
     std::vector<vec2> v;

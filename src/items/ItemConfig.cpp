@@ -195,6 +195,34 @@ ItemConfig ReadConfig(const json& root) {
             }
         }
     }
+    if (root.contains("namedItems")) {
+        for (const auto& [key, entry] : ObjectAt(root["namedItems"], "namedItems").items()) {
+            const std::string where = "namedItems/" + key;
+            ObjectAt(entry, where);
+            NamedItem item;
+            item.itemType = EnumAt<ItemType>(Text(Member(entry, "itemType", where), where + "/itemType"),
+                                             ParseItemType, where + "/itemType", "an item type");
+            if (entry.contains("rarity")) {
+                item.rarity = EnumAt<Rarity>(Text(entry["rarity"], where + "/rarity"), ParseRarity,
+                                             where + "/rarity", "a rarity");
+            }
+            if (entry.contains("itemClassType")) {
+                item.itemClassType =
+                    EnumAt<ItemClassType>(Text(entry["itemClassType"], where + "/itemClassType"),
+                                          ParseItemClassType, where + "/itemClassType", "an item class");
+            }
+            if ((item.rarity == Rarity::Common) != (item.itemClassType == ItemClassType::None)) {
+                Fail(where, "a common item has no class and every other item has one");
+            }
+            if (entry.contains("level")) {
+                if (!entry["level"].is_number_integer() || entry["level"].get<int>() < 1) {
+                    Fail(where + "/level", "is not a whole number from 1");
+                }
+                item.level = entry["level"].get<int>();
+            }
+            config.namedItems[key] = item;
+        }
+    }
     return config;
 }
 

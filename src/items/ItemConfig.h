@@ -62,6 +62,14 @@ struct ChestLootEntry {
     Rarity rarity = Rarity::Common;
 };
 
+// An authored piece of equipment, named so that drop tables can refer to it.
+struct NamedItem {
+    ItemType itemType = ItemType::Weapon;
+    Rarity rarity = Rarity::Common;
+    ItemClassType itemClassType = ItemClassType::None;
+    int level = 1;
+};
+
 struct ChestConfig {
     std::map<int, std::vector<ChestLootEntry>> chestData;  // by chest id
 };
@@ -76,6 +84,7 @@ struct ItemConfig {
     std::string chestIcon;
     std::string randomIcon;
     ChestConfig chestConfig;
+    std::map<std::string, NamedItem, std::less<>> namedItems;
 
     // Gives every itemData entry an empty icon for each class it lacks.
     void InitDefault();

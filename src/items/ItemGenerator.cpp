@@ -25,4 +25,12 @@ std::unique_ptr<EquipableItem> ItemGenerator::Plain(ItemType type) {
     return item;
 }
 
+std::unique_ptr<EquipableItem> ItemGenerator::Named(const NamedItem& named) {
+    auto item = Plain(named.itemType);
+    item->rarity = named.rarity;
+    item->itemClassType = named.itemClassType;
+    item->level = named.level;
+    return item;
+}
+
 }  // namespace zorvic::items

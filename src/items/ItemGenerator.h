@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "items/EquipableItem.h"
 #include "balance/Rarity.h"
+#include "items/EquipableItem.h"
+#include "items/ItemConfig.h"
 
 namespace zorvic::platform {
 class Random;
@@ -22,6 +23,8 @@ public:
     static std::unique_ptr<EquipableItem> RandomEquipable(Rarity rarity, platform::Random& random);
     // A common, classless level-1 item of the type (a level reward).
     static std::unique_ptr<EquipableItem> Plain(ItemType type);
+    // An authored item of the configuration.
+    static std::unique_ptr<EquipableItem> Named(const NamedItem& named);
 };
 
 }  // namespace zorvic::items

@@ -1,4 +1,6 @@
 #include "items/ItemConfig.h"
+#include "items/ItemGenerator.h"
+#include "items/InventorySummary.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +65,42 @@ TEST(ItemConfig, InitDefaultFillsMissingClassIcons) {
     EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons.size(), 4u);
     EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons[ItemClassType::Fire], "RingFire");
     EXPECT_EQ(config.itemData[ItemConfigType::Ring].icons[ItemClassType::None], "");
+}
+
+}  // namespace
+}  // namespace zorvic::items
+
+namespace zorvic::items {
+namespace {
+
+TEST(ItemConfig, NamedItemsAreAuthoredEquipment) {
+    const ItemConfig& config = testing::AuthoredItemConfig();
+    const auto it = config.namedItems.find("EmberBlade");
+    ASSERT_NE(it, config.namedItems.end());
+    const auto blade = ItemGenerator::Named(it->second);
+    blade->Init(config);
+    EXPECT_EQ(blade->itemType, ItemType::Weapon);
+    EXPECT_EQ(blade->rarity, Rarity::Uncommon);
+    EXPECT_TRUE(blade->modifier.has_value());
+    std::string error;
+    EXPECT_FALSE(ItemConfig::Parse(R"({"itemData":{},"toolsData":{},"attributesConfig":{},
+        "namedItems":{"Odd":{"itemType":"Boots","rarity":"Rare"}}})", error));
+    EXPECT_EQ(error, "namedItems/Odd: a common item has no class and every other item has one");
+}
+
+using InventorySummaryTest = testing::ItemsTest;
+
+TEST_F(InventorySummaryTest, TheSummaryCountsTheListsAndNamesWhatIsWorn) {
+    inventory->OnStart();
+    inventory->Add(ItemGenerator::Plain(ItemType::Boots));
+    auto sword = ItemGenerator::Plain(ItemType::Weapon);
+    sword->rarity = Rarity::Epic;
+    sword->itemClassType = ItemClassType::Poison;
+    inventory->Equip(inventory->Add(std::move(sword)));
+    inventory->AddChest();
+    const nlohmann::json summary = InventorySummary(*inventory);
+    EXPECT_EQ(summary.dump(),
+              R"({"chests":1,"equipables":2,"equipped":[{"name":"Sword","rarity":"Epic"}],"rings":0,"tools":0})");
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+#include "client/ItemIconPainter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "client/IconStyle.h"
+
+namespace zorvic::client {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+using Shape = IconCanvas::Shape;
+using namespace icon_style;
+
+constexpr vec4 kSteel = Rgb(196, 204, 216);
+constexpr vec4 kLeather = Rgb(140, 92, 52);
+constexpr vec4 kWood = Rgb(150, 100, 56);
+constexpr vec4 kGold = Rgb(240, 196, 60);
+
+constexpr std::array<std::string_view, 6> kTypes = {"Sword", "Shield", "Helmet", "Armor", "Gloves", "Boots"};
+constexpr std::array<std::string_view, 4> kClasses = {"None", "Fire", "Poison", "Electro"};
+
+// The element's colour: the metal of a plain item, a hue for the others.
+vec4 ClassColor(std::string_view itemClass) {
+    if (itemClass == "Fire") return Rgb(255, 120, 40);
+    if (itemClass == "Poison") return Rgb(110, 210, 70);
+    if (itemClass == "Electro") return Rgb(90, 170, 255);
+    return kSteel;
+}
+
+// The element's mark in the lower right corner.
+void Emblem(IconCanvas& c, std::string_view itemClass) {
+    const vec2 at{0.8f, 0.8f};
+    if (itemClass == "Fire") {
+        Shape flame = IconCanvas::Union(
+            c.Circle(at + vec2(0, 0.04f), 0.1f),
+            c.Polygon({at + vec2(-0.09f, 0.02f), at + vec2(0.02f, -0.2f), at + vec2(0.09f, 0.02f)}));
+        Solid(c, flame, Rgb(255, 110, 30), 0.03f);
+        c.Fill(c.Circle(at + vec2(0, 0.06f), 0.05f), Rgb(255, 220, 80));
+    } else if (itemClass == "Poison") {
+        Shape drop = IconCanvas::Union(
+            c.Circle(at + vec2(0, 0.05f), 0.1f),
+            c.Polygon({at + vec2(-0.085f, 0.0f), at + vec2(0, -0.18f), at + vec2(0.085f, 0.0f)}));
+        Solid(c, drop, Rgb(100, 200, 60), 0.03f);
+        c.Fill(c.Circle(at + vec2(-0.03f, 0.03f), 0.025f), kShine);
+    } else if (itemClass == "Electro") {
+        Solid(c,
+              c.Polygon({at + vec2(0.02f, -0.18f), at + vec2(-0.1f, 0.03f), at + vec2(-0.01f, 0.03f),
+                         at + vec2(-0.04f, 0.18f), at + vec2(0.1f, -0.04f), at + vec2(0.01f, -0.04f)}),
+              Rgb(255, 230, 70), 0.03f);
+    }
+}
+
+void Sword(IconCanvas& c, vec4 accent) {
+    // Point top right, grip bottom left.
+    Solid(c, c.Polygon({{0.84f, 0.14f}, {0.78f, 0.3f}, {0.4f, 0.68f}, {0.32f, 0.6f}, {0.7f, 0.22f}}),
+          Lighter(accent, 0.35f));
+    c.Fill(c.Polygon({{0.84f, 0.14f}, {0.74f, 0.26f}, {0.37f, 0.64f}, {0.35f, 0.62f}, {0.72f, 0.24f}}),
+           Lighter(accent, 0.75f));
+    Solid(c, c.Capsule({0.22f, 0.56f}, {0.44f, 0.78f}, 0.045f), kGold);
+    Solid(c, c.Capsule({0.33f, 0.67f}, {0.18f, 0.82f}, 0.04f), kLeather);
+    Solid(c, c.Circle({0.15f, 0.85f}, 0.055f), kGold);
+}
+
+void ShieldIcon(IconCanvas& c, vec4 accent) {
+    Shape shield = c.Polygon({{0.18f, 0.16f}, {0.82f, 0.16f}, {0.8f, 0.5f}, {0.5f, 0.88f}, {0.2f, 0.5f}});
+    Solid(c, shield, kSteel);
+    c.Fill(c.Polygon({{0.26f, 0.22f}, {0.74f, 0.22f}, {0.72f, 0.49f}, {0.5f, 0.78f}, {0.28f, 0.49f}}), accent,
+           0.25f);
+    Solid(c, c.Circle({0.5f, 0.44f}, 0.09f), kGold, 0.03f);
+}
+
+void Helmet(IconCanvas& c, vec4 accent) {
+    Shape dome = IconCanvas::Intersect(c.Circle({0.5f, 0.56f}, 0.34f), c.Box({0.5f, 0.42f}, {0.4f, 0.28f}));
+    Solid(c, IconCanvas::Union(dome, c.Box({0.5f, 0.66f}, {0.36f, 0.07f}, 0.03f)), kSteel);
+    c.Fill(c.Box({0.5f, 0.52f}, {0.2f, 0.035f}, 0.02f), kInk);
+    Solid(c, c.Capsule({0.5f, 0.2f}, {0.5f, 0.34f}, 0.05f), accent, 0.03f);
+    c.Fill(c.Capsule({0.34f, 0.36f}, {0.42f, 0.3f}, 0.025f), kShine);
+}
+
+void Armor(IconCanvas& c, vec4 accent) {
+    Shape plate = c.Polygon({{0.22f, 0.18f},
+                             {0.4f, 0.18f},
+                             {0.5f, 0.28f},
+                             {0.6f, 0.18f},
+                             {0.78f, 0.18f},
+                             {0.86f, 0.36f},
+                             {0.74f, 0.42f},
+                             {0.72f, 0.84f},
+                             {0.28f, 0.84f},
+                             {0.26f, 0.42f},
+                             {0.14f, 0.36f}});
+    Solid(c, plate, kSteel);
+    c.Fill(c.Polygon({{0.34f, 0.36f}, {0.66f, 0.36f}, {0.62f, 0.76f}, {0.38f, 0.76f}}), accent, 0.25f);
+    c.Fill(c.Box({0.5f, 0.6f}, {0.14f, 0.02f}), Darker(accent, 0.35f));
+}
+
+void Gloves(IconCanvas& c, vec4 accent) {
+    Shape hand = c.Box({0.48f, 0.5f}, {0.2f, 0.18f}, 0.06f);
+    for (int i = 0; i < 4; ++i) {
+        const float x = 0.33f + 0.1f * static_cast<float>(i);
+        hand =
+            IconCanvas::Union(hand, c.Capsule({x, 0.36f}, {x, 0.16f + 0.02f * std::abs(1.5f - i)}, 0.045f));
+    }
+    hand = IconCanvas::Union(hand, c.Capsule({0.66f, 0.52f}, {0.8f, 0.38f}, 0.05f));
+    Solid(c, hand, kLeather);
+    Solid(c, c.Box({0.48f, 0.76f}, {0.22f, 0.09f}, 0.03f), accent);
+}
+
+void Boots(IconCanvas& c, vec4 accent) {
+    Shape boot = IconCanvas::Union(c.Box({0.42f, 0.44f}, {0.16f, 0.3f}, 0.04f),
+                                   c.Box({0.54f, 0.72f}, {0.3f, 0.1f}, 0.08f));
+    Solid(c, boot, kLeather);
+    c.Fill(c.Box({0.55f, 0.82f}, {0.3f, 0.025f}), Darker(kLeather, 0.4f));
+    Solid(c, c.Box({0.42f, 0.2f}, {0.19f, 0.07f}, 0.03f), accent);
+}
+
+void Ring(IconCanvas& c) {
+    Solid(c, IconCanvas::Subtract(c.Circle({0.5f, 0.58f}, 0.3f), c.Circle({0.5f, 0.58f}, 0.2f)), kGold);
+    Solid(c, c.Polygon({{0.38f, 0.3f}, {0.44f, 0.18f}, {0.56f, 0.18f}, {0.62f, 0.3f}, {0.5f, 0.4f}}),
+          Rgb(120, 220, 255));
+    c.Fill(c.Circle({0.46f, 0.24f}, 0.025f), kShine);
+}
+
+void ChestIcon(IconCanvas& c) {
+    Solid(c, c.Box({0.5f, 0.62f}, {0.36f, 0.2f}, 0.03f), kWood);
+    Solid(c, c.Box({0.5f, 0.34f}, {0.36f, 0.1f}, 0.08f), Lighter(kWood, 0.15f));
+    c.Fill(c.Box({0.5f, 0.48f}, {0.36f, 0.03f}), kGold);
+    Solid(c, c.Box({0.5f, 0.5f}, {0.06f, 0.08f}, 0.02f), kGold, 0.03f);
+}
+
+void RandomItem(IconCanvas& c) {
+    Solid(c, c.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f), Rgb(120, 90, 200));
+    Shape mark = IconCanvas::Subtract(c.Circle({0.5f, 0.38f}, 0.14f), c.Circle({0.5f, 0.38f}, 0.07f));
+    mark = IconCanvas::Subtract(mark, c.Box({0.4f, 0.44f}, {0.1f, 0.06f}));
+    c.Fill(IconCanvas::Union(mark, c.Capsule({0.52f, 0.5f}, {0.5f, 0.58f}, 0.035f)), Rgb(255, 255, 255));
+    c.Fill(c.Circle({0.5f, 0.72f}, 0.045f), Rgb(255, 255, 255));
+}
+
+void Hatchet(IconCanvas& c, vec4 metal) {
+    Solid(c, c.Capsule({0.3f, 0.86f}, {0.62f, 0.2f}, 0.05f), kWood);
+    Solid(c, c.Polygon({{0.5f, 0.2f}, {0.8f, 0.12f}, {0.88f, 0.3f}, {0.8f, 0.48f}, {0.54f, 0.38f}}), metal);
+    c.Fill(c.Capsule({0.82f, 0.18f}, {0.84f, 0.42f}, 0.02f), Lighter(metal, 0.6f));
+}
+
+void PickAxe(IconCanvas& c, vec4 metal) {
+    Solid(c, c.Capsule({0.3f, 0.86f}, {0.6f, 0.28f}, 0.05f), kWood);
+    Shape head = c.Polygon({{0.16f, 0.4f},
+                            {0.36f, 0.2f},
+                            {0.6f, 0.14f},
+                            {0.84f, 0.2f},
+                            {0.92f, 0.34f},
+                            {0.76f, 0.28f},
+                            {0.6f, 0.26f},
+                            {0.4f, 0.3f}});
+    Solid(c, head, metal);
+    c.Fill(c.Capsule({0.42f, 0.22f}, {0.6f, 0.18f}, 0.015f), Lighter(metal, 0.6f));
+}
+
+std::optional<int> TierOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return std::nullopt;
+    int tier = 0;
+    const std::string_view rest = name.substr(prefix.size());
+    const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), tier);
+    if (result.ec != std::errc() || result.ptr != rest.data() + rest.size()) return std::nullopt;
+    if (tier < 1 || tier > ItemIconPainter::kToolTiers) return std::nullopt;
+    return tier;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ItemIconPainter::Names() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (std::string_view type : kTypes) {
+            for (std::string_view itemClass : kClasses) {
+                all.push_back("Item" + std::string(type) + std::string(itemClass));
+            }
+        }
+        all.insert(all.end(), {"ItemRing", "ItemChest", "ItemRandom"});
+        for (const char* tool : {"Hatchet", "PickAxe"}) {
+            for (int tier = 1; tier <= kToolTiers; ++tier) all.push_back(tool + std::to_string(tier));
+        }
+        return all;
+    }();
+    return names;
+}
+
+std::optional<IconCanvas> ItemIconPainter::Paint(std::string_view name, int size, glm::vec4 tierColor) {
+    IconCanvas c(size);
+    if (name == "ItemRing") {
+        Ring(c);
+        return c;
+    }
+    if (name == "ItemChest") {
+        ChestIcon(c);
+        return c;
+    }
+    if (name == "ItemRandom") {
+        RandomItem(c);
+        return c;
+    }
+    if (TierOf(name, "Hatchet")) {
+        Hatchet(c, tierColor);
+        return c;
+    }
+    if (TierOf(name, "PickAxe")) {
+        PickAxe(c, tierColor);
+        return c;
+    }
+    if (!name.starts_with("Item")) return std::nullopt;
+    for (std::size_t t = 0; t < kTypes.size(); ++t) {
+        const std::string_view rest = name.substr(4);
+        if (!rest.starts_with(kTypes[t])) continue;
+        const std::string_view itemClass = rest.substr(kTypes[t].size());
+        bool known = false;
+        for (std::string_view k : kClasses) known |= k == itemClass;
+        if (!known) return std::nullopt;
+        const vec4 accent = ClassColor(itemClass);
+        switch (t) {
+            case 0:
+                Sword(c, accent);
+                break;
+            case 1:
+                ShieldIcon(c, accent);
+                break;
+            case 2:
+                Helmet(c, accent);
+                break;
+            case 3:
+                Armor(c, accent);
+                break;
+            case 4:
+                Gloves(c, accent);
+                break;
+            default:
+                Boots(c, accent);
+                break;
+        }
+        Emblem(c, itemClass);
+        return c;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorvic::client
