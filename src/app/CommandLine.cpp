@@ -87,7 +87,7 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     auto* play = cli.add_subcommand("play", "open the game window (the default)");
     play->fallthrough();  // the window's options work with and without "play"
     PlayOptions playOptions;
-    std::string screenshot, inputFile;
+    std::string screenshot, inputFile, startTime, size;
     long frames = 0;
     double seconds = 0;
     cli.add_option("--screenshot", screenshot, "play, write a PNG of the window to FILE and exit")
@@ -100,6 +100,11 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     cli.add_option("--input", inputFile, "steer with the joystick segments of FILE instead of the player")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
+    cli.add_option("--start-time", startTime,
+                   "a timed run's wall clock starts at this ISO-8601 date-time, as in sim")
+        ->type_name("TIME");
+    cli.add_option("--size", size, "window (and screenshot) size in points (default 1280x720)")
+        ->type_name("WxH");
 
     auto* save = cli.add_subcommand("save", "export or import the whole save as JSON");
     save->require_subcommand(1);
@@ -126,7 +131,9 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
         return cli.exit(e);
     }
 
-    platform::Log::Init({}, platform::Log::ConsoleLevel::Warning);
+    // The console tells what to act on; routine lines (the window's run keeps
+    // them in its log file) stay off it.
+    platform::Log::Init({}, platform::Log::ConsoleLevel::Error);
     if (*exportCommand) return ExportCommand(options);
     if (*importCommand) return ImportCommand(options, importFile, force);
     if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
@@ -141,6 +148,8 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
         if (cli.count("--frames")) playOptions.frames = frames;
         if (cli.count("--seconds")) playOptions.seconds = seconds;
         if (!inputFile.empty()) playOptions.inputFile = inputFile;
+        if (cli.count("--start-time")) playOptions.startTime = startTime;
+        if (cli.count("--size")) playOptions.size = size;
         if (frontends.play) return frontends.play(options, playOptions);
         std::cerr << "zorvic: the game window is not part of this build yet.\n";
         return 1;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace zorvic::app {
 
@@ -20,6 +21,8 @@ struct PlayOptions {
     std::optional<long> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> inputFile;  // scripted joystick segments
+    std::optional<std::string> startTime;             // a timed run's fake clock starts here
+    std::optional<std::string> size;                  // "WxH" in points
 };
 
 // What the program can start beyond the headless commands; the window client

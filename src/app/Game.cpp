@@ -168,11 +168,11 @@ Game::~Game() {
     Service<platform::IKeyValueStore>::Unset(store_.get());
 }
 
-GameOptions PlayerGameOptions(const std::filesystem::path& savePath,
+GameOptions PlayerGameOptions(const std::filesystem::path& dataDir, const std::filesystem::path& savePath,
                               const std::filesystem::path& configPath) {
     const platform::Paths paths = platform::Paths::FromEnvironment();
     GameOptions options;
-    options.dataDir = ZORVIC_DATA_DIR;
+    options.dataDir = dataDir;
     options.savePath = savePath.empty() ? paths.saveFile : savePath;
     options.configPath = configPath.empty() ? paths.configFile : configPath;
     options.stateDir = paths.stateDir;
@@ -202,7 +202,7 @@ void Game::Flush() {
         flushFailing_ = false;
     } catch (const platform::SaveError& e) {
         // The writes stay pending and go with the next flush; play goes on.
-        if (!flushFailing_) platform::Log::Warning(std::string("save not written, will retry: ") + e.what());
+        if (!flushFailing_) platform::Log::Error(std::string("save not written, will retry: ") + e.what());
         flushFailing_ = true;
     }
 }

@@ -48,9 +48,10 @@ struct GameOptions {
     std::string startScene = "start";
 };
 
-// A player's run: the built-in data, the save, settings and state folder of
+// A player's run: the game's data, the save, settings and state folder of
 // platform::Paths unless given, a fresh seed.
-GameOptions PlayerGameOptions(const std::filesystem::path& savePath, const std::filesystem::path& configPath);
+GameOptions PlayerGameOptions(const std::filesystem::path& dataDir, const std::filesystem::path& savePath,
+                              const std::filesystem::path& configPath);
 
 class Game : public IApplicationEvents {
 public:

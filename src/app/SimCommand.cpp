@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/CliChecks.h"
+#include "app/FrameClock.h"
 #include "app/Game.h"
 #include "app/PlayReport.h"
 #include "app/QuitSignals.h"
@@ -24,8 +25,7 @@ namespace zorvic::app {
 
 namespace {
 
-constexpr const char* kDefaultStart = "2026-01-01T00:00:00Z";
-constexpr double kFramesPerSecond = 60.0;  // headless frames step 1/60 s
+constexpr double kFramesPerSecond = FrameClock::kFramesPerSecond;
 constexpr double kMaxFrames = 9.0e18;
 
 // Lets a request started by the game finish in real time, so the frames that
@@ -67,7 +67,8 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     sim->add_option("--config", request.configPath, "settings file to use");
     sim->add_option(
         "--start-time", request.startTime,
-        std::string("ISO-8601 date-time the fake wall clock starts at (default ") + kDefaultStart + ")");
+        std::string("ISO-8601 date-time the fake wall clock starts at (default ") + FrameClock::kDefaultStart +
+            ")");
     sim->add_option(
         "--input", request.inputFile,
         "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)");
@@ -85,16 +86,14 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
             << " is more simulated time than a run can count\n";
         return 1;
     }
-    const std::string startText = request.startTime.empty() ? kDefaultStart : request.startTime;
-    const auto start = platform::DateText::ParseIso8601(startText);
+    std::string problem;
+    const auto start = FrameClock::ParseStart(request.startTime, problem);
     if (!start) {
-        err << "zorvic sim: --start-time: \"" << startText
-            << "\" is not an ISO-8601 date-time (like 2026-03-01T12:00:00Z)\n";
+        err << "zorvic sim: " << problem << "\n";
         return 1;
     }
     std::optional<platform::ScriptedJoystick> stick;
     if (!request.inputFile.empty()) {
-        std::string problem;
         auto segments = platform::ScriptedJoystick::Load(request.inputFile, problem);
         if (!segments) {
             err << "zorvic sim: --input: " << problem << "\n";
@@ -103,9 +102,18 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         stick.emplace(std::move(*segments));
     }
     const auto wallStart = std::chrono::steady_clock::now();
-    platform::FakeClock clock(*start);
+    FrameClock frameClock(*start);
+    platform::FakeClock& clock = frameClock.Clock();
     GameOptions options;
-    options.dataDir = request.dataDir.empty() ? std::filesystem::path(ZORVIC_DATA_DIR) : request.dataDir;
+    options.dataDir = request.dataDir;
+    if (options.dataDir.empty()) {
+        const auto found = platform::Paths::GameData(problem);
+        if (!found) {
+            err << "zorvic: " << problem << "\n";
+            return 2;
+        }
+        options.dataDir = *found;
+    }
     options.savePath = request.savePath;
     options.configPath =
         request.configPath.empty() ? platform::Paths::FromEnvironment().configFile : request.configPath;
@@ -136,10 +144,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         }
         if (stick) stick->SetTime(static_cast<double>(played) / kFramesPerSecond);
         game->Frame(platform::Time::kFixedStep);
-        // From the start each time: adding 1/60 to a large second count again
-        // and again would drift.
-        clock.Set(*start);
-        clock.Advance(static_cast<double>(played + 1) / kFramesPerSecond);
+        frameClock.FramePlayed();
         if (game->Error()) {
             err << "zorvic: " << game->Error()->what() << "\n";
             QuitSignals::Uninstall();

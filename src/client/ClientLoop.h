@@ -31,9 +31,15 @@ struct _SDL_GameController;
 namespace zorvic::client {
 
 struct RunOptions {
+    static constexpr glm::ivec2 kDefaultSize{1280, 720};
+    static constexpr glm::ivec2 kMinimumSize{640, 360};  // the HUD and windows still fit
+
     std::optional<std::filesystem::path> screenshot;
     std::optional<long> frames;
     std::optional<double> seconds;
+    glm::ivec2 size = kDefaultSize;  // the window's, in points
+    // A timed run's fake clock starts here (UTC seconds).
+    std::int64_t startTime = 0;
     // Scripted joystick: the axes at a game time; when set it replaces player input.
     std::function<glm::vec2(double)> script;
 

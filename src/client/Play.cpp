@@ -2,14 +2,36 @@
 
 #include <iostream>
 
+#include "app/FrameClock.h"
 #include "app/Game.h"
 #include "app/QuitSignals.h"
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
 #include "client/Window.h"
+#include "platform/services/Log.h"
+#include "platform/services/Paths.h"
 
 namespace zorvic::client {
+
+namespace {
+
+// A timed run plays as `zorvic sim` does: on the fake clock, with seed 0,
+// and on an empty save in memory unless --save names one, so it shows what
+// sim reports and never stamps the player's save with a made-up date.
+app::GameOptions TimedGameOptions(const std::filesystem::path& dataDir, const app::CommonOptions& common,
+                                  app::FrameClock& clock) {
+    app::GameOptions options;
+    options.dataDir = dataDir;
+    options.savePath = common.savePath;
+    options.configPath =
+        common.configPath.empty() ? platform::Paths::FromEnvironment().configFile : common.configPath;
+    options.seed = 0;
+    options.clock = &clock.Clock();
+    return options;
+}
+
+}  // namespace
 
 int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
     std::string error;
@@ -21,19 +43,38 @@ int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
     // The display first: without one nothing else (the save included) is touched.
     WindowOptions windowOptions;
     windowOptions.vsync = !run->Timed();
+    windowOptions.width = run->size.x;
+    windowOptions.height = run->size.y;
+    windowOptions.minimumWidth = RunOptions::kMinimumSize.x;
+    windowOptions.minimumHeight = RunOptions::kMinimumSize.y;
     auto window = Window::Open(windowOptions, error);
     if (!window) {
         std::cerr << error;
         return 1;
     }
+    const auto dataDir = platform::Paths::GameData(error);
+    if (!dataDir) {
+        std::cerr << "zorvic: " << error << "\n";
+        return 2;
+    }
+    platform::Log::Init(platform::Paths::FromEnvironment().stateDir, platform::Log::ConsoleLevel::Error);
+
+    app::FrameClock clock(run->startTime);
+    const app::GameOptions options = run->Timed()
+                                         ? TimedGameOptions(*dataDir, common, clock)
+                                         : app::PlayerGameOptions(*dataDir, common.savePath, common.configPath);
     bool badData = false;
-    auto game = app::Game::Boot(app::PlayerGameOptions(common.savePath, common.configPath), error, &badData);
+    auto game = app::Game::Boot(options, error, &badData);
     if (!game) {
         std::cerr << "zorvic: " << error << "\n";
         return badData ? 2 : 1;
     }
 
-    GameView view(game->Loop(), game.get(), [&game](float delta) { game->Frame(delta); });
+    const bool timed = run->Timed();
+    GameView view(game->Loop(), game.get(), [&game, &clock, timed](float delta) {
+        game->Frame(delta);
+        if (timed) clock.FramePlayed();
+    });
     ClientLoop loop(*window, view);
     if (!loop.Init(error)) {
         std::cerr << "zorvic: " << error << "\n";

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "client/AppIcon.h"
 #include "platform/services/Log.h"
 
 namespace zorvic::client {
@@ -57,6 +58,18 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = std::string("zorvic: cannot open the window: ") + SDL_GetError() + "\n" + NoDisplayMessage();
         return nullptr;
     }
+    {
+        const IconCanvas icon = AppIcon::Paint(64);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<std::uint8_t*>(icon.Pixels().data()), icon.Size(), icon.Size(), 32, icon.Size() * 4,
+            SDL_PIXELFORMAT_RGBA32);
+        if (surface) {
+            SDL_SetWindowIcon(window->window_, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (options.minimumWidth > 0 && options.minimumHeight > 0)
+        SDL_SetWindowMinimumSize(window->window_, options.minimumWidth, options.minimumHeight);
     window->context_ = SDL_GL_CreateContext(window->window_);
     if (!window->context_) {
         error = std::string("zorvic: cannot get an OpenGL 3.3 context: ") + SDL_GetError() + "\n";
@@ -90,7 +103,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // Fonts are rasterised at the pixel density so text stays sharp on high-DPI screens.
     const float ratio = window->PixelRatio();
     if (!window->fonts_.Load(*io.Fonts, ratio)) {
-        platform::Log::Warning(std::string("Font not found: ") + FontSet::RegularPath() +
+        platform::Log::Error(std::string("Font not found: ") + FontSet::RegularPath() +
                                "; using the built-in font");
     }
     io.FontDefault = window->fonts_.Default();

@@ -17,6 +17,8 @@ namespace zorvic::client {
 struct WindowOptions {
     int width = 1280;
     int height = 720;
+    int minimumWidth = 0;  // the player cannot make it smaller
+    int minimumHeight = 0;
     bool vsync = true;
     bool hidden = false;
     std::string title = "Zorvic";

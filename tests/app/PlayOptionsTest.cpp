@@ -28,7 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Values, PlayOptionsTest,
                                            BadCase{{"--seconds", "-1"}, "--seconds"},
                                            BadCase{{"--frames", "10", "--seconds", "1"}, "excludes"},
                                            BadCase{{"play", "--input", "/nonexistent/steer.json"}, "--input"},
-                                           BadCase{{"--screenshot"}, "--screenshot"}));
+                                           BadCase{{"--screenshot"}, "--screenshot"},
+                                           BadCase{{"--size", "1280x"}, "--size"},
+                                           BadCase{{"--size", "200x100"}, "640x360"},
+                                           BadCase{{"--frames", "1", "--start-time", "soon"}, "--start-time"},
+                                           BadCase{{"--start-time", "2026-05-01"}, "timed run"}));
 
 }  // namespace
 }  // namespace zorvic::app

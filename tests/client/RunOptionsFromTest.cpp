@@ -49,5 +49,28 @@ TEST(RunOptionsFromTest, WithoutLimitsTheRunIsOpenEnded) {
     EXPECT_EQ(RunOptionsFrom(shot, error)->FrameLimit(), 120);  // a screenshot alone plays two seconds
 }
 
+TEST(RunOptionsFromTest, SizeAndStartTimeOfATimedRun) {
+    std::string error;
+    const auto plain = RunOptionsFrom({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->size, glm::ivec2(1280, 720));
+    EXPECT_EQ(plain->startTime, 1767225600);  // 2026-01-01T00:00:00Z, as sim starts
+
+    app::PlayOptions play;
+    play.seconds = 1.0;
+    play.size = "800x600";
+    play.startTime = "2026-03-01T12:00:00Z";
+    const auto run = RunOptionsFrom(play, error);
+    ASSERT_TRUE(run) << error;
+    EXPECT_EQ(run->size, glm::ivec2(800, 600));
+    EXPECT_EQ(run->startTime, 1772366400);
+
+    for (const char* bad : {"800", "800x600x2", "x600", "639x360", "800 x 600px"}) {
+        play.size = bad;
+        EXPECT_FALSE(RunOptionsFrom(play, error)) << bad;
+        EXPECT_NE(error.find("--size"), std::string::npos) << error;
+    }
+}
+
 }  // namespace
 }  // namespace zorvic::client

@@ -195,6 +195,25 @@ TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
     EXPECT_NE(run.output.find("frames 30,"), std::string::npos) << run.output;
 }
 
+// A timed run is on sim's fake clock: from one start time both leave the same
+// save, down to when each stump fell.
+TEST_F(WindowRunTest, TimedRunPlaysTheGameSimPlays) {
+    const auto window = dir / "window.db", sim = dir / "sim.db", config = dir / "config.json";
+    // The clock check (on focus) goes nowhere: no network in tests.
+    std::ofstream(config) << R"({"clockCheckUrl": "http://127.0.0.1:9/"})";
+    const std::string common =
+        " --config '" + config.string() + "' --seconds 25 --start-time 2026-02-01T00:00:00Z";
+    const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + window.string() + "'" + common), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const ChildRun headless =
+        RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() + "'" + common, dir);
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    const std::string exported = ExportSave(window, dir);
+    EXPECT_NE(exported.find("_timer\": \"1769904022\""), std::string::npos)
+        << "a node fell 22 s into February 2026:\n" << exported;
+    EXPECT_EQ(exported, ExportSave(sim, dir));
+}
+
 TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
     testing::TempDir dir;
     const ChildRun run = RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") +

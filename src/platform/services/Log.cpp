@@ -37,7 +37,9 @@ void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel)
     std::vector<spdlog::sink_ptr> sinks{state.recent};
     if (consoleLevel != ConsoleLevel::Off) {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
-        console->set_level(consoleLevel == ConsoleLevel::Info ? spdlog::level::info : spdlog::level::warn);
+        console->set_level(consoleLevel == ConsoleLevel::Info      ? spdlog::level::info
+                           : consoleLevel == ConsoleLevel::Warning ? spdlog::level::warn
+                                                                   : spdlog::level::err);
         console->set_pattern("%^%l%$: %v");
         sinks.push_back(console);
     }
@@ -65,6 +67,10 @@ void Log::Info(std::string_view line) {
 
 void Log::Warning(std::string_view line) {
     State().logger->warn("{}", line);
+}
+
+void Log::Error(std::string_view line) {
+    State().logger->error("{}", line);
 }
 
 std::vector<std::string> Log::Recent() {

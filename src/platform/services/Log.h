@@ -1,5 +1,7 @@
 // Log: the game's information and warning lines, to the console and to a log
-// file in the state folder. The texts are fixed by their callers.
+// file in the state folder. The texts are fixed by their callers. Errors are
+// what the player must act on (a save that cannot be written, a missing font):
+// a player's console shows only those, the file everything.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +13,7 @@ namespace zorvic::platform {
 
 class Log {
 public:
-    enum class ConsoleLevel { Info, Warning, Off };
+    enum class ConsoleLevel { Info, Warning, Error, Off };
 
     // Sends lines to stderr (from the given level up) and, when a folder is given,
     // to zorvic.log in it. Until called, lines go to stderr only.
@@ -19,8 +21,9 @@ public:
 
     static void Info(std::string_view line);
     static void Warning(std::string_view line);
+    static void Error(std::string_view line);
 
-    // The latest lines ("info: ..." / "warning: ..."), oldest first; tests read them.
+    // The latest lines ("info: ...", "warning: ...", "error: ..."), oldest first; tests read them.
     static std::vector<std::string> Recent();
     static void ClearRecent();
 };

@@ -26,4 +26,27 @@ Paths Paths::FromEnvironment() {
     return paths;
 }
 
+std::optional<std::filesystem::path> Paths::GameData(std::string& error) {
+    std::error_code ec;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        error = "cannot tell where the zorvic program is (" + ec.message() + "), so its data cannot be found";
+        return std::nullopt;
+    }
+    return GameDataBeside(executable, error);
+}
+
+std::optional<std::filesystem::path> Paths::GameDataBeside(const std::filesystem::path& executable,
+                                                           std::string& error) {
+    const std::filesystem::path folder = executable.parent_path();
+    const std::filesystem::path candidates[] = {folder.parent_path() / "share" / "zorvic", folder / "data"};
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(candidate / "scenes", ec)) return candidate.lexically_normal();
+    }
+    error = "the game's data is missing: looked for " + (candidates[0] / "scenes").lexically_normal().string() +
+            " and " + (candidates[1] / "scenes").lexically_normal().string();
+    return std::nullopt;
+}
+
 }  // namespace zorvic::platform
