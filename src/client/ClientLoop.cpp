@@ -25,19 +25,21 @@ double Seconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
-std::optional<Direction> DirectionOf(SDL_Keycode key) {
+// By the key's place on the keyboard, so WASD is the same four keys on an
+// AZERTY or Dvorak layout.
+std::optional<Direction> DirectionOf(SDL_Scancode key) {
     switch (key) {
-        case SDLK_a:
-        case SDLK_LEFT:
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
             return Direction::Left;
-        case SDLK_d:
-        case SDLK_RIGHT:
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
             return Direction::Right;
-        case SDLK_w:
-        case SDLK_UP:
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
             return Direction::Up;
-        case SDLK_s:
-        case SDLK_DOWN:
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
             return Direction::Down;
         default:
             return std::nullopt;
@@ -91,13 +93,14 @@ void ClientLoop::Release(std::int64_t pointer, glm::vec2 at) {
     joystick_.PointerUp(pointer);
 }
 
-void ClientLoop::HandleKey(int key, bool down, bool repeat) {
+void ClientLoop::HandleKey(const SDL_Keysym& keysym, bool down, bool repeat) {
+    const SDL_Keycode key = keysym.sym;
     if (widgets_.Typing()) {
         if (down && key == SDLK_BACKSPACE) widgets_.Backspace();
         if (down && (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE)) widgets_.Enter();
         if (down) return;  // typing does not steer; releases still count
     }
-    if (const auto direction = DirectionOf(key)) {
+    if (const auto direction = DirectionOf(keysym.scancode)) {
         if (!repeat) joystick_.Key(*direction, down);
         return;
     }
@@ -148,7 +151,7 @@ void ClientLoop::HandleEvents(bool& quit) {
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 if (!io.WantCaptureKeyboard || event.type == SDL_KEYUP) {
-                    HandleKey(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+                    HandleKey(event.key.keysym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
                 }
                 break;
             case SDL_TEXTINPUT:

@@ -27,6 +27,7 @@
 #include "client/WorldRenderer.h"
 
 struct _SDL_GameController;
+struct SDL_Keysym;
 
 namespace zorvic::client {
 
@@ -66,7 +67,7 @@ public:
 
 private:
     void HandleEvents(bool& quit);
-    void HandleKey(int key, bool down, bool repeat);
+    void HandleKey(const SDL_Keysym& keysym, bool down, bool repeat);
     void Press(std::int64_t pointer, glm::vec2 at);
     void Move(std::int64_t pointer, glm::vec2 at);
     void Release(std::int64_t pointer, glm::vec2 at);

@@ -11,6 +11,15 @@ glm::vec2 ClampLength(glm::vec2 v) {
     return length > 1.0f ? v / length : v;
 }
 
+// Zero inside the dead zone, then from 0 at its edge to 1 at `full`, in the
+// offset's direction.
+glm::vec2 BeyondDeadZone(glm::vec2 offset, float deadZone, float full) {
+    const float length = glm::length(offset);
+    if (length <= deadZone) return glm::vec2(0.0f);
+    const float scaled = std::min((length - deadZone) / (full - deadZone), 1.0f);
+    return offset / length * scaled;
+}
+
 }  // namespace
 
 void JoystickInput::PointerDown(std::int64_t pointer, glm::vec2 at) {
@@ -40,15 +49,12 @@ void JoystickInput::Release() {
 
 glm::vec2 JoystickInput::Axes() const {
     if (pointer_) {
-        const glm::vec2 d = (current_ - origin_) / kDragRadius;
-        return ClampLength({d.x, -d.y});
+        const glm::vec2 d = BeyondDeadZone(current_ - origin_, kDragDeadZone, kDragRadius);
+        return {d.x, -d.y};
     }
-    const float length = glm::length(stick_);
-    if (length > kDeadZone) {
-        // Rescale so the stick starts from zero at the dead zone's edge.
-        const float scaled = std::min((length - kDeadZone) / (1.0f - kDeadZone), 1.0f);
-        const glm::vec2 direction = stick_ / length;
-        return {direction.x * scaled, -direction.y * scaled};
+    if (glm::length(stick_) > kDeadZone) {
+        const glm::vec2 d = BeyondDeadZone(stick_, kDeadZone, 1.0f);
+        return {d.x, -d.y};
     }
     auto held = [&](Direction d) { return keys_[static_cast<int>(d)] > 0 ? 1.0f : 0.0f; };
     return ClampLength(
@@ -56,9 +62,10 @@ glm::vec2 JoystickInput::Axes() const {
 }
 
 std::optional<JoystickInput::Drag> JoystickInput::ActiveDrag() const {
-    if (!pointer_) return std::nullopt;
-    const glm::vec2 axes = Axes();
-    return Drag{origin_, origin_ + glm::vec2(axes.x, -axes.y) * kDragRadius};
+    if (!pointer_ || glm::length(current_ - origin_) <= kDragDeadZone) return std::nullopt;
+    const glm::vec2 offset = current_ - origin_;
+    const float length = glm::length(offset);
+    return Drag{origin_, origin_ + offset / length * std::min(length, kDragRadius)};
 }
 
 }  // namespace zorvic::client

@@ -1,6 +1,7 @@
 // JoystickInput: turns the player's input into the on-screen joystick's two
 // axes in -1..1 (horizontal to the right, vertical up): a drag anywhere on the
-// world view with mouse or finger (the stick appears where the drag began),
+// world view with mouse or finger (the stick appears where the drag began,
+// once it has gone past a small dead zone, and steers from its edge),
 // WASD and the arrow keys, and a gamepad's left stick. A drag wins over the
 // gamepad, the gamepad over the keys.
 #pragma once
@@ -16,8 +17,9 @@ enum class Direction { Left, Right, Up, Down };
 
 class JoystickInput {
 public:
-    static constexpr float kDragRadius = 70.0f;  // points for full deflection
-    static constexpr float kDeadZone = 0.18f;    // of the gamepad stick's travel
+    static constexpr float kDragRadius = 70.0f;    // points for full deflection
+    static constexpr float kDragDeadZone = 10.0f;  // points a drag must go before it steers
+    static constexpr float kDeadZone = 0.18f;      // of the gamepad stick's travel
 
     static constexpr std::int64_t kMouse = -1;
 
@@ -34,7 +36,8 @@ public:
 
     glm::vec2 Axes() const;
 
-    // The drag's origin and the knob, for drawing the stick.
+    // The drag's origin and the knob, for drawing the stick: only once the
+    // drag steers (a tap or a tremble shows nothing).
     struct Drag {
         glm::vec2 origin;
         glm::vec2 knob;

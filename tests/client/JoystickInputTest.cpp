@@ -47,7 +47,9 @@ TEST(JoystickInputTest, KeyHeldTwiceNeedsBothReleases) {
 TEST(JoystickInputTest, DragSteersFromWhereItBeganScreenYUp) {
     JoystickInput input;
     input.PointerDown(JoystickInput::kMouse, {400, 300});
-    input.PointerMove(JoystickInput::kMouse, {400 + JoystickInput::kDragRadius * 0.5f, 300});
+    // Half-way between the dead zone's edge and full deflection.
+    const float half = (JoystickInput::kDragDeadZone + JoystickInput::kDragRadius) * 0.5f;
+    input.PointerMove(JoystickInput::kMouse, {400 + half, 300});
     EXPECT_NEAR(input.Axes().x, 0.5f, 1e-5f);
     input.PointerMove(JoystickInput::kMouse, {400, 300 - JoystickInput::kDragRadius * 3.0f});
     EXPECT_NEAR(input.Axes().y, 1.0f, 1e-5f);  // dragged up, clamped to full
@@ -59,6 +61,37 @@ TEST(JoystickInputTest, DragSteersFromWhereItBeganScreenYUp) {
     EXPECT_EQ(input.Axes(), glm::vec2(0, 0));
     EXPECT_FALSE(input.ActiveDrag());
 }
+
+struct DeadZoneCase {
+    float drag;    // points from where the press began
+    float speed;   // the axes' length
+    bool visible;  // the stick is drawn
+};
+
+class JoystickDragDeadZoneTest : public ::testing::TestWithParam<DeadZoneCase> {};
+
+// A tap or a trembling finger does not run the hero; a drag starts from a
+// walk at the dead zone's edge.
+TEST_P(JoystickDragDeadZoneTest, SmallDragsDoNotSteer) {
+    for (const glm::vec2 direction : {glm::vec2(1, 0), glm::vec2(0, -1), glm::normalize(glm::vec2(-1, 1))}) {
+        JoystickInput input;
+        input.PointerDown(JoystickInput::kMouse, {400, 300});
+        input.PointerMove(JoystickInput::kMouse, glm::vec2(400, 300) + direction * GetParam().drag);
+        EXPECT_NEAR(glm::length(input.Axes()), GetParam().speed, 1e-4f) << GetParam().drag;
+        EXPECT_EQ(input.ActiveDrag().has_value(), GetParam().visible) << GetParam().drag;
+        if (GetParam().speed > 0) {
+            EXPECT_NEAR(input.Axes().x, direction.x * GetParam().speed, 1e-4f);
+            EXPECT_NEAR(input.Axes().y, -direction.y * GetParam().speed, 1e-4f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, JoystickDragDeadZoneTest,
+                         ::testing::Values(DeadZoneCase{0, 0, false}, DeadZoneCase{2, 0, false},
+                                           DeadZoneCase{JoystickInput::kDragDeadZone - 0.5f, 0, false},
+                                           DeadZoneCase{JoystickInput::kDragDeadZone + 6, 0.1f, true},
+                                           DeadZoneCase{JoystickInput::kDragRadius, 1, true},
+                                           DeadZoneCase{JoystickInput::kDragRadius * 4, 1, true}));
 
 TEST(JoystickInputTest, OnlyTheFirstPointerSteers) {
     JoystickInput input;
