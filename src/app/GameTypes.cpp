@@ -5,6 +5,7 @@
 #include "economy/EconomyRegistration.h"
 #include "harvest/HarvestRegistration.h"
 #include "hero/HeroRegistration.h"
+#include "items/ItemsRegistration.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::app {
@@ -18,6 +19,7 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     economy::RegisterEconomyBehaviours(behaviours);
     harvest::RegisterHarvestBehaviours(behaviours);
     harvest::RegisterHarvestSystems(systems);
+    items::RegisterItemsBehaviours(behaviours);
     buildings::RegisterBuildingsBehaviours(behaviours);
 }
 

@@ -4,6 +4,7 @@ namespace zorvic::core {
 
 void UiData::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("rarityBackgrounds", rarityBackgrounds);
+    reader.ReadOptional("rarityColors", rarityColors);
     reader.ReadOptional("colorData", colorData);
     reader.ReadOptional("noClassSprite", noClassSprite);
     reader.ReadOptional("lockedSprite", lockedSprite);

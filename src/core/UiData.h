@@ -19,6 +19,7 @@ struct UiData {
     };
 
     std::map<std::string, std::string> rarityBackgrounds;
+    std::map<std::string, platform::Color> rarityColors;  // the rarity's colour: frames, names, drops
     std::map<std::string, ClassData> classData;
     std::map<std::string, platform::Color> colorData;
     std::string noClassSprite;

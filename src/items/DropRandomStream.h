@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/Savable.h"
 #include "balance/Rarity.h"
+#include "core/Savable.h"
 
 namespace zorvic::platform {
 class IClock;

@@ -4,6 +4,7 @@
 #include "balance/Items.h"
 #include "items/ItemConfig.h"
 #include "items/ItemText.h"
+#include "items/RarityColors.h"
 
 namespace zorvic::items {
 
@@ -92,6 +93,18 @@ void EquipableItem::RefreshModifier() {
         case ItemClassType::None:
             break;
     }
+}
+
+hero::VisualItem EquipableItem::Visual() const {
+    hero::VisualItem visual;
+    visual.itemType = std::string(ItemTypeName(itemType));
+    visual.model = visualModel;
+    visual.isWeapon = itemType == ItemType::Weapon;
+    visual.color = RarityColor(rarity);
+    if (visual.isWeapon && itemClassType != ItemClassType::None) {
+        visual.classEffect = "Weapon" + std::string(ItemClassTypeName(itemClassType));
+    }
+    return visual;
 }
 
 economy::Cost EquipableItem::GetSellCost() const {

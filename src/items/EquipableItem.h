@@ -22,6 +22,10 @@ public:
     // All the upgrade money spent on the item.
     economy::Cost GetSellCost() const override;
     bool IsEquipment() const override { return true; }
+    // The slot of its type, the model of its class, its rarity's colour (the
+    // tool tier's for tools) and, on a weapon of an element, that element's
+    // particle look.
+    hero::VisualItem Visual() const override;
 
     ItemType itemType = ItemType::Weapon;
     ItemClassType itemClassType = ItemClassType::None;

@@ -172,10 +172,11 @@ void Inventory::Load(std::string_view key, std::vector<std::unique_ptr<T>>& list
         }
         if (!item) {
             const std::string backup = std::string(key) + std::string(kUnreadableSuffix);
-            platform::Log::Warning("Inventory: piece " + std::to_string(i + 1) + " of " +
-                                   std::to_string(pieces.size()) + " in \"" + std::string(key) +
-                                   "\" does not read (" + error +
-                                   "); the list's stored text is kept under \"" + backup + "\"");
+            // The player sees it: part of their items is not shown until the text is mended.
+            platform::Log::Error("Inventory: piece " + std::to_string(i + 1) + " of " +
+                                 std::to_string(pieces.size()) + " in \"" + std::string(key) +
+                                 "\" does not read (" + error + "); the list's stored text is kept under \"" +
+                                 backup + "\"");
             if (!kept && !store.HasKey(backup)) store.SetString(backup, text);
             kept = true;
             continue;

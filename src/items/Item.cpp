@@ -10,6 +10,8 @@ void Item::Init(const ItemConfig& config, HeroLink* hero) {
     cost = economy::Cost{};
     StatsInit(config);
     UpdateValue();
+    equipStats_.clear();
+    for (const auto& stat : stats) equipStats_.push_back(stat.get());
 }
 
 bool Item::CanUpgrade(economy::ResourcesData& money) {

@@ -10,9 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "economy/Cost.h"
-#include "items/ItemConfigType.h"
 #include "balance/Rarity.h"
+#include "economy/Cost.h"
+#include "hero/IEquippable.h"
+#include "items/ItemConfigType.h"
 #include "items/StatWrapper.h"
 #include "platform/base/Event.h"
 #include "stats/IUpgradable.h"
@@ -25,7 +26,7 @@ using balance::Rarity;
 struct HeroLink;
 struct ItemConfig;
 
-class Item : public stats::IUpgradable {
+class Item : public stats::IUpgradable, public hero::IEquippable {
 public:
     Item() = default;
     Item(const Item&) = delete;
@@ -47,7 +48,13 @@ public:
     // What selling or dismantling pays back.
     virtual economy::Cost GetSellCost() const { return {}; }
     // Weapons, armour and tools, which show on the body; rings and chests do not.
-    virtual bool IsEquipment() const { return false; }
+    bool IsEquipment() const override { return false; }
+
+    // What the hero takes on while it wears the item.
+    const std::vector<stats::StatModifier*>& EquipStats() const override { return equipStats_; }
+    // The on-hit effect object comes with the effects; weapons carry its numbers.
+    combat::IModifier* OnHitModifier() const override { return nullptr; }
+    hero::VisualItem Visual() const override { return {}; }
 
     bool IsMaxLevel() const { return level == maxLevel; }
     // "5/60"; only the level when there is no cap.
@@ -70,6 +77,9 @@ public:
 
 protected:
     HeroLink* hero_ = nullptr;
+
+private:
+    std::vector<stats::StatModifier*> equipStats_;
 };
 
 }  // namespace zorvic::items

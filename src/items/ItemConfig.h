@@ -10,19 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/Rarity.h"
 #include "economy/ResourceType.h"
 #include "items/ItemClassType.h"
 #include "items/ItemConfigType.h"
 #include "items/ItemType.h"
-#include "balance/Rarity.h"
 #include "platform/base/Math.h"
 #include "stats/StatModType.h"
 #include "stats/StatType.h"
 
 namespace zorvic::items {
 
-using balance::Rarity;
 using balance::ParseRarity;
+using balance::Rarity;
 
 struct ItemData {
     std::map<ItemClassType, std::string> icons;

@@ -130,6 +130,12 @@ void Tool::CheckGoals(bool notify) {
     }
 }
 
+hero::VisualItem Tool::Visual() const {
+    hero::VisualItem visual = EquipableItem::Visual();
+    if (data) visual.color = data->color;
+    return visual;
+}
+
 std::string Tool::ToString() const {
     std::string out = "{";
     ItemText::Float(out, "goalsAchieved", goalsAchieved);

@@ -25,6 +25,8 @@ public:
     void UpdateValue() override {}
     economy::Cost GetSellCost() const override { return {}; }
 
+    hero::VisualItem Visual() const override;
+
     bool IsHatchet() const { return configType == ItemConfigType::Hatchet; }
     // The harvest event: counts the tool's own resource, then checks the goals.
     void OnMinedResources(economy::ResourceType type, float amount);

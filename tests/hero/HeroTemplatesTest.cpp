@@ -49,7 +49,7 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
     const auto& component = world.Get<PlayerComponent>(player->entity);
     EXPECT_GT(component.targetLockRadius, component.attackRadius);
     ASSERT_NE(player->visualPlayerEquipment, nullptr);
-    ASSERT_EQ(player->visualPlayerEquipment->visualSlots.size(), 3u);
+    ASSERT_EQ(player->visualPlayerEquipment->visualSlots.size(), 6u);
     EXPECT_NE(player->visualPlayerEquipment->visualSlots[2].defaultItem, nullptr);
     ASSERT_NE(platform::Service<TargetPointer>::Get(), nullptr);
 

@@ -1,0 +1,165 @@
+#include "items/ItemHelper.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "hero/Player.h"
+#include "items/Inventory.h"
+#include "items/ItemConfig.h"
+#include "items/ItemGenerator.h"
+#include "items/Loot.h"
+#include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
+#include "platform/scene/SceneManager.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/Random.h"
+#include "platform/tween/TransformTweens.h"
+#include "ui/UiTweens.h"
+
+namespace zorvic::items {
+
+using platform::Service;
+using platform::Vector3;
+
+namespace {
+
+std::optional<int> WholeNumber(const std::string& text) {
+    int value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// The named item, checked against the run's configuration when it has one.
+void CheckNamed(platform::FieldReader& reader, std::string_view field, const std::string& name) {
+    const ItemConfig* config = Service<ItemConfig>::Get();
+    if (config && !config->namedItems.contains(name)) {
+        reader.Fail(field, "\"" + name + "\" is not a named item of items.json");
+    }
+}
+
+}  // namespace
+
+void ItemHelper::ReadFields(platform::FieldReader& reader) {
+    reader.ReadOptional("lootTemplate", lootTemplate);
+    std::map<std::string, std::string> levels;
+    reader.ReadOptional("itemFromLvl", levels);
+    for (const auto& [key, name] : levels) {
+        const auto level = WholeNumber(key);
+        if (!level || *level < 1) reader.Fail("itemFromLvl", "\"" + key + "\" is not a hero level");
+        CheckNamed(reader, "itemFromLvl", name);
+        authoredLevels_[*level] = name;
+    }
+    std::map<std::string, std::map<std::string, std::string>> zones;
+    reader.ReadOptional("enemyTypeData", zones);
+    for (const auto& [zoneKey, kills] : zones) {
+        const auto zone = WholeNumber(zoneKey);
+        if (!zone) reader.Fail("enemyTypeData", "\"" + zoneKey + "\" is not a zone id");
+        for (const auto& [countKey, name] : kills) {
+            const auto count = WholeNumber(countKey);
+            if (!count || *count < 1)
+                reader.Fail("enemyTypeData", "\"" + countKey + "\" is not a kill count");
+            CheckNamed(reader, "enemyTypeData", name);
+            enemyTypeData[*zone][*count] = name;
+        }
+    }
+}
+
+void ItemHelper::OnCreate() {
+    Service<ItemHelper>::Set(this);
+}
+
+void ItemHelper::OnDestroy() {
+    if (player_) player_->OnLevelUp.Remove(levelHandle_);
+    Service<ItemHelper>::Unset(this);
+}
+
+void ItemHelper::OnFirstFrame() {
+    player_ = Service<hero::Player>::Get();
+    inventory_ = Service<Inventory>::Get();
+    if (!player_ || !inventory_) return;
+    levelHandle_ = player_->OnLevelUp.Add([this] { LvlUp(); });
+    for (const auto& [level, name] : authoredLevels_) {
+        auto item = ItemGenerator::Named(inventory_->itemConfig.namedItems.find(name)->second);
+        item->Init(inventory_->itemConfig, &inventory_->hero);
+        itemFromLvl[level] = std::move(item);
+    }
+    AddItemInLvl(4, ItemConfigType::Armor, ItemType::Armor);
+    AddItemInLvl(6, ItemConfigType::Helmet, ItemType::Helmet);
+    AddItemInLvl(7, ItemConfigType::Shield, ItemType::Shield);
+    AddItemInLvl(9, ItemConfigType::Boots, ItemType::Boots);
+    AddItemInLvl(10, ItemConfigType::Gloves, ItemType::Gloves);
+}
+
+void ItemHelper::AddItemInLvl(int level, ItemConfigType configType, ItemType itemType) {
+    if (!inventory_) return;
+    auto item = ItemGenerator::Plain(itemType);
+    item->configType = configType;
+    item->Init(inventory_->itemConfig, &inventory_->hero);
+    // An authored reward at the same level keeps its place.
+    itemFromLvl.try_emplace(level, std::move(item));
+}
+
+void ItemHelper::LvlUp() {
+    const auto it = itemFromLvl.find(player_->level.Value());
+    if (it == itemFromLvl.end() || !it->second) return;
+    DropItem(std::move(it->second), player_->GetTransform().Position() + Vector3(0, 0, 1));
+    itemFromLvl.erase(it);
+}
+
+void ItemHelper::OnEnemyKilled(int zoneId, const Vector3& position) {
+    if (!inventory_) return;
+    core::SavableInt counter("enemy_" + std::to_string(zoneId));
+    const int count = counter.Value() + 1;
+    counter.SetValue(count);
+    const auto zone = enemyTypeData.find(zoneId);
+    if (zone == enemyTypeData.end()) return;
+    const auto entry = zone->second.find(count);
+    if (entry == zone->second.end()) return;
+    const auto named = inventory_->itemConfig.namedItems.find(entry->second);
+    if (named == inventory_->itemConfig.namedItems.end()) return;
+    auto item = ItemGenerator::Named(named->second);
+    item->Init(inventory_->itemConfig, &inventory_->hero);
+    DropItem(std::move(item), position);
+}
+
+void ItemHelper::DropItems(float enemyMaxHealth, bool boss, const Vector3& position) {
+    if (!inventory_ || !player_) return;
+    platform::Random* random = Service<platform::Random>::Get();
+    if (!random) return;
+    float coefficient = player_->Stat(stats::StatType::Luck) * 0.01f + 1;
+    if (boss) coefficient *= kBossCoefficient;
+    for (const auto& stream : inventory_->listDrops) {
+        if (!stream->TestDropOnKill(enemyMaxHealth, coefficient)) continue;
+        auto item = ItemGenerator::RandomEquipable(stream->rarity, *random);
+        item->Init(inventory_->itemConfig, &inventory_->hero);
+        DropItem(std::move(item), position);
+    }
+}
+
+Loot* ItemHelper::DropItem(std::unique_ptr<EquipableItem> item, const Vector3& position) {
+    auto* scenes = Service<platform::SceneManager>::Get();
+    if (!scenes || !player_ || !inventory_) return nullptr;
+    platform::SceneObject& object =
+        scenes->Instantiate(lootTemplate, position, platform::Quaternion{1, 0, 0, 0});
+    Loot* loot = object.GetBehaviour<Loot>();
+    if (!loot) {
+        object.Destroy();
+        return nullptr;
+    }
+    loot->SetData(std::make_unique<ItemLoot>(std::move(item)), *player_, *inventory_);
+    float angle = 0;
+    if (auto* random = Service<platform::Random>::Get())
+        angle = random->Range(0.0f, 2 * std::numbers::pi_v<float>);
+    const Vector3 landing = position + Vector3(std::sin(angle), 0, std::cos(angle));
+    if (platform::TweenRunner* tweens = ui::UiTweens()) {
+        loot->animation = platform::DoJump(*tweens, object.transform, landing, kJumpPower, 1, kJumpSeconds);
+    } else {
+        object.transform.SetPosition(landing);
+    }
+    onDropped(*loot);
+    return loot;
+}
+
+}  // namespace zorvic::items

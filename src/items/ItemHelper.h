@@ -1,0 +1,74 @@
+// ItemHelper: items that come into the world by rule. The hero's level
+// rewards (authored ones plus armour at 4, helmet at 6, shield at 7, boots at 9
+// and gloves at 10), the kill-count rewards of each zone (the all-time counter
+// "enemy_" + zone, with the item the zone's table names for the new count),
+// and the drop streams' roll on every kill. Every such item lands as a Loot
+// pickup made from `lootTemplate`, jumping from where it came from.
+//
+// Registered as Service<ItemHelper>. Authored: lootTemplate (default
+// "items/Loot"), itemFromLvl ({"12": "EmberBlade"}: hero level -> named item
+// of the item configuration), enemyTypeData ({"1": {"50": "RustySword"}}:
+// zone -> kill count -> named item).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "items/EquipableItem.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+
+namespace zorvic::platform {
+class FieldReader;
+}
+namespace zorvic::hero {
+class Player;
+}
+
+namespace zorvic::items {
+
+class Inventory;
+class Loot;
+
+class ItemHelper : public platform::Behaviour {
+public:
+    static constexpr float kJumpPower = 3;
+    static constexpr float kJumpSeconds = 0.5f;
+    static constexpr float kBossCoefficient = 10;
+
+    void ReadFields(platform::FieldReader& reader);
+
+    // A common, classless level-1 item of the type for that level.
+    void AddItemInLvl(int level, ItemConfigType configType, ItemType itemType);
+    void LvlUp();
+    // A kill in the zone, where it fell: counts it and drops the zone's item for
+    // the new count, if any.
+    void OnEnemyKilled(int zoneId, const platform::Vector3& position);
+    // The kill's item drops: each stream tests the enemy's hit points with the
+    // hero's luck (ten times for a boss) and drops an item of its rarity.
+    void DropItems(float enemyMaxHealth, bool boss, const platform::Vector3& position);
+    // Lands the item as a pickup that jumps from the position to a point on
+    // the unit circle around it; returns the pickup.
+    Loot* DropItem(std::unique_ptr<EquipableItem> item, const platform::Vector3& position);
+
+    std::map<int, std::unique_ptr<EquipableItem>> itemFromLvl;
+    std::map<int, std::map<int, std::string>> enemyTypeData;
+    std::string lootTemplate = "items/Loot";
+    // Every pickup made, with its item (the window and tests follow drops).
+    platform::Event<Loot&> onDropped;
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    std::map<int, std::string> authoredLevels_;
+    hero::Player* player_ = nullptr;
+    Inventory* inventory_ = nullptr;
+    platform::EventHandle levelHandle_ = 0;
+};
+
+}  // namespace zorvic::items

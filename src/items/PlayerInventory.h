@@ -1,0 +1,43 @@
+// PlayerInventory: the hero's inventory, on the hero's object. It builds the
+// inventory for the hero when created (its stats take tool rewards, the
+// harvest event feeds equipped tools, equips reach Player::Equip), loads it on
+// its first frame (where the equipment window will), saves it on every game
+// stop, and adds the "inventory" field to a headless run's summary.
+// Registered as Service<Inventory>. Without an item configuration in the run
+// the hero owns nothing.
+#pragma once
+
+#include <memory>
+
+#include "items/Inventory.h"
+#include "platform/base/Event.h"
+#include "platform/scene/Behaviour.h"
+
+namespace zorvic::platform {
+class FieldReader;
+}
+namespace zorvic::hero {
+class Player;
+}
+
+namespace zorvic::items {
+
+class PlayerInventory : public platform::Behaviour {
+public:
+    void ReadFields(platform::FieldReader&) {}
+
+    // Null when the run has no item configuration.
+    Inventory* Get() { return inventory_.get(); }
+
+protected:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Inventory> inventory_;
+    hero::Player* player_ = nullptr;
+    platform::EventHandle summaryHandle_ = 0;
+};
+
+}  // namespace zorvic::items

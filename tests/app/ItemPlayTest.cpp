@@ -1,0 +1,176 @@
+// Items in a booted game: the hero's inventory loads with the world, level
+// rewards and kill drops land as pickups with their rarity's colour, walking
+// onto one pays it and opens the new-item pop-up, one left behind flies to
+// the hero, and what is worn reaches the hero's stats and body.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "TestSupport.h"
+#include "app/Game.h"
+#include "balance/Items.h"
+#include "hero/Player.h"
+#include "hero/VisualPlayerEquipment.h"
+#include "items/Inventory.h"
+#include "items/ItemGenerator.h"
+#include "items/ItemHelper.h"
+#include "items/Loot.h"
+#include "items/RarityColors.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/scene/ModelView.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Text.h"
+#include "ui/NewItem.h"
+
+namespace zorvic::app {
+namespace {
+
+using platform::Service;
+using platform::Vector3;
+
+class ItemPlayTest : public ::testing::Test {
+protected:
+    void Boot() {
+        GameOptions options;
+        options.dataDir = ZORVIC_DATA_DIR;
+        options.clock = &clock;
+        options.savePath = savePath;
+        std::string error;
+        game = Game::Boot(options, error);
+        ASSERT_TRUE(game) << error;
+        for (int i = 0; i < 600 && !(Service<items::ItemHelper>::Get() && Service<hero::Player>::Get() &&
+                                     Service<hero::Player>::Get()->HasRunFirstFrame());
+             ++i) {
+            Frames(1);
+        }
+        Frames(2);
+        ASSERT_TRUE(Service<items::Inventory>::Get());
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) game->Frame(platform::Time::kFixedStep);
+    }
+    hero::Player& Hero() { return *Service<hero::Player>::Get(); }
+    items::Inventory& Bag() { return *Service<items::Inventory>::Get(); }
+    items::ItemHelper& Helper() { return *Service<items::ItemHelper>::Get(); }
+    bool PopupOpen() {
+        auto* popup = Service<ui::NewItem>::Get();
+        return popup && popup->canvasGroup && popup->canvasGroup->interactable;
+    }
+
+    platform::FakeClock clock{1'767'225'600};
+    std::filesystem::path savePath;  // empty: a save in memory
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePopup) {
+    Boot();
+    items::Loot* dropped = nullptr;
+    Helper().onDropped.Add([&](items::Loot& loot) { dropped = &loot; });
+    hero::Player& hero = Hero();
+    while (hero.level.Value() < 3) hero.GiveExp(hero.needExp);
+    EXPECT_EQ(dropped, nullptr);
+    hero.GiveExp(hero.needExp);
+    ASSERT_EQ(hero.level.Value(), 4);
+    ASSERT_NE(dropped, nullptr);
+    const items::EquipableItem& armour = dropped->Lootable()->Item();
+    EXPECT_EQ(armour.itemType, items::ItemType::Armor);
+    EXPECT_EQ(armour.rarity, items::Rarity::Common);
+    EXPECT_EQ(dropped->GetSceneObject().GetBehaviour<platform::ModelView>()->tint,
+              items::RarityColor(items::Rarity::Common));
+    // It lands one unit from a point one unit ahead of the hero; the hero steps
+    // aside so as not to stand on it.
+    const Vector3 ahead = hero.GetTransform().Position() + Vector3(0, 0, 1);
+    hero.GetTransform().SetPosition(hero.GetTransform().Position() + Vector3(4, 0, 0));
+    Frames(40);  // the landing jump
+    const Vector3 at = dropped->GetTransform().Position();
+    EXPECT_NEAR(glm::length(Vector3(at.x, ahead.y, at.z) - ahead), 1.0f, 0.05f);
+    EXPECT_TRUE(Bag().eItems.empty());
+
+    hero.GetTransform().SetPosition(Vector3(at.x, 0, at.z));
+    Frames(3);
+    ASSERT_EQ(Bag().eItems.size(), 1u);
+    EXPECT_EQ(Bag().eItems[0]->name, "Armour");
+    EXPECT_TRUE(PopupOpen());
+    auto* popup = Service<ui::NewItem>::Get();
+    ASSERT_TRUE(popup->item);
+    auto* name = popup->item->FindAs<platform::Text>("Name");
+    ASSERT_TRUE(name);
+    EXPECT_NE(name->GetText().find("Armour"), std::string::npos);
+    popup->button->onClick.Invoke();
+    Frames(2);
+    EXPECT_FALSE(PopupOpen());
+    // The reward is saved with the inventory.
+    EXPECT_NE(game->Store().GetString(items::Inventory::EQUIPABLES, "").find("\"itemType\":3"),
+              std::string::npos);
+}
+
+TEST_F(ItemPlayTest, APickupLeftBehindFliesToTheHeroWithoutThePopup) {
+    Boot();
+    auto item = items::ItemGenerator::Plain(items::ItemType::Boots);
+    item->Init(Bag().itemConfig, &Bag().hero);
+    items::Loot* loot =
+        Helper().DropItem(std::move(item), Hero().GetTransform().Position() + Vector3(20, 0, 0));
+    ASSERT_TRUE(loot);
+    Frames(60);
+    ASSERT_EQ(Bag().eItems.size(), 1u);
+    EXPECT_FALSE(PopupOpen());
+}
+
+TEST_F(ItemPlayTest, KillsCountPerZoneAndABossKillTestsEveryStreamWithTenTimesTheLuck) {
+    Boot();
+    Helper().enemyTypeData[2][3] = "EmberBlade";
+    int drops = 0;
+    Helper().onDropped.Add([&](items::Loot&) { ++drops; });
+    for (int i = 0; i < 3; ++i) Helper().OnEnemyKilled(2, Vector3(5, 0, 5));
+    EXPECT_EQ(game->Store().GetInt("enemy_2", 0), 3);
+    EXPECT_EQ(drops, 1);
+    // A boss's coefficient makes stream 1's first drop of the day 10 / 20 likely:
+    // over 400 kills of a baseline enemy with the count held at 0 about 200 drop.
+    int bossDrops = 0;
+    for (int i = 0; i < 400; ++i) {
+        Bag().listDrops[0]->Refresh();
+        const int before = drops;
+        Helper().DropItems(100000, true, Vector3(0, 0, 0));
+        bossDrops += drops > before ? 1 : 0;
+        for (std::size_t s = 1; s < Bag().listDrops.size(); ++s) Bag().listDrops[s]->Refresh();
+    }
+    EXPECT_NEAR(bossDrops, 200 + 400 * 0.5 * (10.0 / 50 + 10.0 / 300 + 10.0 / 2000), 60);
+}
+
+TEST_F(ItemPlayTest, AWornSetReachesTheHerosStatsAndBodyAndComesBackAfterARestart) {
+    testing::TempDir dir;
+    savePath = dir / "save.db";
+    Boot();
+    const float attack = Hero().Stat(stats::StatType::Attack);
+    for (int t = 0; t < 6; ++t) {
+        auto item = items::ItemGenerator::Plain(static_cast<items::ItemType>(t));
+        item->rarity = items::Rarity::Epic;
+        item->itemClassType = items::ItemClassType::Fire;
+        Bag().Equip(Bag().Add(std::move(item)));
+    }
+    const float worn = Hero().Stat(stats::StatType::Attack);
+    EXPECT_FLOAT_EQ(worn, attack + balance::Items::GetValue(stats::StatType::Attack, 1, 3) + 3 * 4 * 0.5f);
+    auto shown = [&] {
+        int count = 0;
+        for (const auto& slot : Hero().visualPlayerEquipment->visualSlots)
+            count += slot.currentObject ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(shown(), 6);
+    game->OnApplicationQuit();
+    game.reset();
+
+    Boot();
+    ASSERT_EQ(Bag().eItems.size(), 6u);
+    EXPECT_FLOAT_EQ(Hero().Stat(stats::StatType::Attack), worn);
+    EXPECT_EQ(shown(), 6);
+    Bag().Unequip(*Bag().eItems[0]);
+    EXPECT_FLOAT_EQ(Hero().Stat(stats::StatType::Attack), attack + 3 * 4 * 0.5f);
+    EXPECT_EQ(shown(), 5);
+}
+
+}  // namespace
+}  // namespace zorvic::app
