@@ -12,11 +12,6 @@ namespace zorvic::client {
 
 namespace {
 
-bool IsHeroPart(Model model) {
-    return model == Model::HeroTorso || model == Model::HeroHead || model == Model::HeroArm ||
-           model == Model::HeroLeg || model == Model::Sword;
-}
-
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -71,18 +66,6 @@ glm::vec3 WorldRenderer::ClearColor() {
     return palette::kSky;
 }
 
-bool WorldRenderer::Hides(glm::vec3 center, float radius, glm::vec3 camera, glm::vec3 focus) {
-    const glm::vec3 line = focus - camera;
-    const float length = glm::length(line);
-    if (length <= 1e-4f) return false;
-    const glm::vec3 direction = line / length;
-    const float along = glm::dot(center - camera, direction);
-    // Only what is in front of the focus, and only when the sight line passes through it.
-    if (along <= 0.0f || along + radius * 0.3f >= length) return false;
-    const float off = glm::length(center - (camera + direction * along));
-    return off < radius * 0.75f;
-}
-
 bool WorldRenderer::Init(std::string& error) {
     if (!shader_.Build(kVertexShader, kFragmentShader, error)) return false;
     const std::pair<GLint*, const char*> uniforms[] = {{&uModel_, "uModel"},
@@ -103,6 +86,7 @@ bool WorldRenderer::Init(std::string& error) {
         const Bounds box = mesh.ComputeBounds();
         bounds_[static_cast<std::size_t>(i)] = {(box.min + box.max) * 0.5f,
                                                 glm::length(box.max - box.min) * 0.5f};
+        boxes_[static_cast<std::size_t>(i)] = box;
         meshes_[static_cast<std::size_t>(i)].Upload(mesh);
     }
     SetGround(GroundDescription{});  // until the scenes name theirs
@@ -181,16 +165,20 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ShaderProgram::Set(uFogColor_, sky);
     ShaderProgram::Set(uFogRange_, glm::vec2(scene.camera.farPlane * 0.25f, scene.camera.farPlane * 0.9f));
 
+    auto footprint = [&](const client::DrawItem& item) {
+        return ScreenFootprint::Of(boxes_[static_cast<std::size_t>(item.model)], item.world, viewProjection);
+    };
+    ScreenFootprint inSight;
+    for (const auto& item : scene.items) {
+        if (item.keepInSight && inView(item)) inSight.Add(footprint(item));
+    }
     faded_.clear();
     for (const auto& item : scene.items) {
         if (ModelLibrary::Look(item.model).blended || !inView(item)) continue;
-        if (scene.focus && !IsHeroPart(item.model)) {
-            const Sphere sphere = WorldSphere(item);
-            if (Hides(sphere.center, sphere.radius, scene.camera.position, *scene.focus)) {
-                faded_.push_back(item);
-                faded_.back().tint.a *= kFadedAlpha;
-                continue;
-            }
+        if (!item.keepInSight && !inSight.empty && footprint(item).Covers(inSight)) {
+            faded_.push_back(item);
+            faded_.back().tint.a *= kFadedAlpha;
+            continue;
         }
         DrawItem(item);
     }

@@ -10,6 +10,7 @@
 #include "client/GpuMesh.h"
 #include "client/GroundMesh.h"
 #include "client/ShaderProgram.h"
+#include "client/ScreenFootprint.h"
 #include "client/ViewFrustum.h"
 #include "client/WorldScene.h"
 
@@ -26,8 +27,7 @@ public:
 
     static glm::vec3 ClearColor();
 
-    // Whether a model with this bounding sphere hides the focus from the camera.
-    static bool Hides(glm::vec3 center, float radius, glm::vec3 camera, glm::vec3 focus);
+    // Models that cover what must stay in sight (ScreenFootprint) get this alpha.
     static constexpr float kFadedAlpha = 0.35f;
 
     // Ground tiles a side, in world units: small enough that a view skips most
@@ -50,6 +50,7 @@ private:
     GLint uCameraPosition_ = -1, uFogColor_ = -1, uFogRange_ = -1;
     std::array<GpuMesh, kModelCount> meshes_;
     std::array<Sphere, kModelCount> bounds_;
+    std::array<Bounds, kModelCount> boxes_;
     std::vector<client::DrawItem> faded_;
     GpuMesh groundMesh_;
     std::vector<GroundTile> groundTiles_;

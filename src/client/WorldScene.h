@@ -4,7 +4,6 @@
 // tests fill it by hand.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +19,9 @@ struct DrawItem {
     Model model;
     glm::mat4 world{1.0f};
     glm::vec4 tint{1.0f};  // multiplies the model's colours (a hit flash, a faded marker)
+    // Part of what must stay in sight (the hero and what it carries): every
+    // other model that covers these from the front is drawn see-through.
+    bool keepInSight = false;
 };
 
 struct BlobShadowItem {
@@ -36,15 +38,12 @@ struct WorldScene {
     Sun sun;
     std::vector<DrawItem> items;
     std::vector<BlobShadowItem> shadows;
-    // What must stay in sight (the hero): models between it and the camera fade.
-    std::optional<glm::vec3> focus;
 
     void Clear() {
         items.clear();
         shadows.clear();
-        focus.reset();
     }
-    // The hero's posed parts at `root` (its world matrix).
+    // The hero's posed parts at `root` (its world matrix), kept in sight.
     void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,
                  glm::vec4 tint = glm::vec4(1));
 };
