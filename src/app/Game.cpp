@@ -40,6 +40,8 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         }
         settings_ = *loaded.settings;
     }
+    if (options.keepPreferences) settingsPath_ = options.configPath;
+    savedPreferences_ = settings_.preferences;
     if (options.savePath.empty()) {
         store_ = std::make_unique<platform::MemoryKeyValueStore>();
     } else {
@@ -177,6 +179,7 @@ GameOptions PlayerGameOptions(const std::filesystem::path& dataDir, const std::f
     options.configPath = configPath.empty() ? paths.configFile : configPath;
     options.stateDir = paths.stateDir;
     options.seed = std::random_device{}();
+    options.keepPreferences = true;
     return options;
 }
 
@@ -207,20 +210,37 @@ void Game::Flush() {
     }
 }
 
+void Game::SavePreferences() {
+    if (settingsPath_.empty() || settings_.preferences == savedPreferences_) return;
+    std::string error;
+    if (settings_.SavePreferences(settingsPath_, error)) {
+        savedPreferences_ = settings_.preferences;
+    } else {
+        platform::Log::Error("settings not written: " + error);
+    }
+}
+
 void Game::OnApplicationPause(bool paused) {
     engine_->application.Pause(paused);
-    if (paused) Flush();
+    if (paused) {
+        Flush();
+        SavePreferences();
+    }
 }
 
 void Game::OnApplicationFocus(bool focused) {
     engine_->application.Focus(focused);
-    if (!focused) Flush();
+    if (!focused) {
+        Flush();
+        SavePreferences();
+    }
 }
 
 void Game::OnApplicationQuit() {
     if (engine_->application.IsQuitting()) return;
     engine_->application.Quit();
     Flush();
+    SavePreferences();
 }
 
 }  // namespace zorvic::app

@@ -12,7 +12,8 @@
 // trigger zones are evaluated before the update systems, the engine steps the
 // navigation agents and then the animators after the late-update ones, and at
 // the end of the frame the save is flushed once a second of play has passed. Pause, focus
-// loss and quit raise the game's stop event and then flush; quit happens once.
+// loss and quit raise the game's stop event and then flush (and write the
+// player's changed preferences back to the settings); quit happens once.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +47,10 @@ struct GameOptions {
     std::uint64_t seed = 0;
     platform::IClock* clock = nullptr;  // empty: the system clock
     std::string startScene = "start";
+    // The player's preferences (volume, zoom, ...) are written back to the
+    // settings file when the game pauses, loses focus or quits. Headless and
+    // timed runs leave the player's settings alone.
+    bool keepPreferences = false;
 };
 
 // A player's run: the game's data, the save, settings and state folder of
@@ -78,6 +83,9 @@ public:
     // file locked by another program) is reported once and tried again at the
     // next flush; nothing is lost while the game runs.
     void Flush();
+    // Writes the preferences to the settings file when they changed (and the
+    // run keeps them); a failure is logged and tried again next time.
+    void SavePreferences();
 
     platform::Engine& GetEngine() { return *engine_; }
     platform::GameLoop& Loop() { return engine_->loop; }
@@ -98,6 +106,8 @@ private:
     platform::IClock* clock_ = &systemClock_;
     platform::Random random_;
     core::GameSettings settings_;
+    std::filesystem::path settingsPath_;  // empty: preferences are not kept
+    core::GameSettings::Preferences savedPreferences_;
     std::unique_ptr<platform::IAnalytics> analytics_;
     platform::WebClient web_;
     platform::DebugConsole console_;

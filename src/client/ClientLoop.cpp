@@ -46,6 +46,9 @@ std::optional<Direction> DirectionOf(SDL_Scancode key) {
     }
 }
 
+constexpr float kWheelZoom = 0.9f;  // the zoom factor of one wheel notch towards the screen
+constexpr float kPinchZoom = 3.0f;  // how strongly a pinch (in screen diagonals) zooms
+
 }  // namespace
 
 long RunOptions::FrameLimit() const {
@@ -173,7 +176,23 @@ void ClientLoop::HandleEvents(bool& quit) {
                 }
                 break;
             case SDL_FINGERDOWN:
-                Press(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});
+                // Two fingers pinch the zoom instead of steering.
+                if (SDL_GetNumTouchFingers(event.tfinger.touchId) >= 2) {
+                    joystick_.CancelDrag();
+                } else {
+                    Press(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});
+                }
+                break;
+            case SDL_MULTIGESTURE:
+                if (event.mgesture.numFingers == 2) game_.Zoom(std::exp(-event.mgesture.dDist * kPinchZoom));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (!io.WantCaptureMouse) {
+                    const float notches = event.wheel.preciseY *
+                                          (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+                    // Rolling forward brings the camera in.
+                    game_.Zoom(std::pow(kWheelZoom, notches));
+                }
                 break;
             case SDL_FINGERMOTION:
                 Move(event.tfinger.fingerId, {event.tfinger.x * points.x, event.tfinger.y * points.y});

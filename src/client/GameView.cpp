@@ -1,5 +1,6 @@
 #include "client/GameView.h"
 
+#include "hero/CameraFollowSystem.h"
 #include "platform/base/Service.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -24,6 +25,10 @@ void GameView::Update(float deltaTime) {
     } else {
         loop_.Frame(deltaTime);
     }
+}
+
+void GameView::Zoom(float factor) {
+    if (auto* camera = platform::Service<hero::CameraFollowSystem>::Get()) camera->ZoomBy(factor);
 }
 
 void GameView::Describe(ClientFrame& frame, glm::vec2) {

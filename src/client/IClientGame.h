@@ -19,6 +19,8 @@ public:
     virtual void Update(float deltaTime) = 0;
     // Fills what to draw now; `screen` is the view's size in points.
     virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
+    // The player zooms the camera: above 1 moves it away.
+    virtual void Zoom(float /*factor*/) {}
     // Where focus, pause and quit go; nothing when the game does not listen.
     virtual app::IApplicationEvents* ApplicationEvents() { return nullptr; }
 };

@@ -31,6 +31,8 @@ public:
     void Key(Direction direction, bool down);
     // The gamepad's left stick, -1..1 with y down as SDL reports it.
     void Stick(glm::vec2 value) { stick_ = value; }
+    // A second finger came down (a pinch): the drag stops steering.
+    void CancelDrag() { pointer_.reset(); }
     // Focus lost: let go of everything, so the hero does not walk on by itself.
     void Release();
 

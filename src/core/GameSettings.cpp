@@ -34,17 +34,87 @@ GameSettings::LoadResult GameSettings::Parse(const std::string& text, const std:
         {"adsAppKey", &settings.adsAppKey},
         {"playerName", &settings.playerName},
     };
+    Preferences& preferences = settings.preferences;
+    const std::pair<const char*, float*> numbers[] = {{"masterVolume", &preferences.masterVolume},
+                                                      {"cameraZoom", &preferences.cameraZoom}};
+    const std::pair<const char*, bool*> flags[] = {{"muted", &preferences.muted},
+                                                   {"controlsHintSeen", &preferences.controlsHintSeen}};
     for (const auto& [key, value] : document.items()) {
         std::string* target = nullptr;
         for (const auto& [name, field] : keys) {
             if (key == name) target = field;
+        }
+        float* number = nullptr;
+        for (const auto& [name, field] : numbers) {
+            if (key == name) number = field;
+        }
+        bool* flag = nullptr;
+        for (const auto& [name, field] : flags) {
+            if (key == name) flag = field;
+        }
+        if (number) {
+            if (!value.is_number()) return {std::nullopt, fileName + ": /" + key + ": expected a number"};
+            *number = value.get<float>();
+            continue;
+        }
+        if (flag) {
+            if (!value.is_boolean()) return {std::nullopt, fileName + ": /" + key + ": expected true or false"};
+            *flag = value.get<bool>();
+            continue;
         }
         // The message names the key, never its value: some are secrets.
         if (!target) return {std::nullopt, fileName + ": /" + key + ": unknown setting"};
         if (!value.is_string()) return {std::nullopt, fileName + ": /" + key + ": expected a string"};
         *target = value.get<std::string>();
     }
+    if (!(preferences.masterVolume >= 0 && preferences.masterVolume <= 1))
+        return {std::nullopt, fileName + ": /masterVolume: expected a number from 0 to 1"};
+    if (!(preferences.cameraZoom > 0 && preferences.cameraZoom <= 10))
+        return {std::nullopt, fileName + ": /cameraZoom: expected a number above 0, at most 10"};
     return {settings, {}};
+}
+
+bool GameSettings::SavePreferences(const std::filesystem::path& file, std::string& error) const {
+    nlohmann::json document = nlohmann::json::object();
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        document = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!in || document.is_discarded() || !document.is_object()) {
+            error = file.string() + ": no longer a settings object; the preferences were not written";
+            return false;
+        }
+    }
+    document["masterVolume"] = preferences.masterVolume;
+    document["muted"] = preferences.muted;
+    document["cameraZoom"] = preferences.cameraZoom;
+    document["controlsHintSeen"] = preferences.controlsHintSeen;
+
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::filesystem::path temporary = file;
+    temporary += ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << document.dump(2) << "\n";
+        out.flush();
+        if (!out) {
+            error = temporary.string() + ": cannot be written";
+            std::filesystem::remove(temporary, ec);
+            return false;
+        }
+    }
+    // The file may hold secrets: the new one keeps the old one's permissions.
+    if (const auto status = std::filesystem::status(file, ec); !ec && std::filesystem::exists(status))
+        std::filesystem::permissions(temporary, status.permissions(), ec);
+    std::filesystem::rename(temporary, file, ec);
+    if (ec) {
+        error = file.string() + ": cannot be replaced: " + ec.message();
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zorvic::core

@@ -9,6 +9,7 @@
 
 #include "TestSupport.h"
 #include "core/GameData.h"
+#include "core/GameSettings.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/services/Log.h"
@@ -119,6 +120,35 @@ TEST_F(GameRootTest, PauseFocusLossAndQuitRaiseTheStopEventAndFlush) {
     EXPECT_EQ(stopped, 3);
     EXPECT_EQ(Save().PendingWrites(), 0u);
     EXPECT_TRUE(game->IsQuitting());
+}
+
+// The player's run writes changed preferences back when it stops; a run that
+// does not keep them (sim, timed window runs) leaves the file alone.
+TEST(GamePreferencesTest, ChangedPreferencesAreWrittenWhenTheGameStops) {
+    for (const bool keep : {true, false}) {
+        testing::TempDir dir;
+        std::ofstream(dir / "config.json") << R"({"playerName": "Ann"})";
+        platform::FakeClock clock{1'767'225'600};
+        GameOptions options;
+        options.dataDir = ZORVIC_DATA_DIR;
+        options.configPath = dir / "config.json";
+        options.clock = &clock;
+        options.keepPreferences = keep;
+        std::string error;
+        auto game = Game::Boot(options, error);
+        ASSERT_TRUE(game) << error;
+        auto& settings = *platform::Service<core::GameSettings>::Get();
+        settings.preferences.masterVolume = 0.5f;
+        game->OnApplicationPause(true);
+        const auto read = core::GameSettings::Load(dir / "config.json");
+        ASSERT_TRUE(read.settings) << read.error;
+        EXPECT_EQ(read.settings->preferences.masterVolume, keep ? 0.5f : 1.0f) << keep;
+        EXPECT_EQ(read.settings->playerName, "Ann");
+
+        settings.preferences.muted = true;
+        game->OnApplicationQuit();
+        EXPECT_EQ(core::GameSettings::Load(dir / "config.json").settings->preferences.muted, keep) << keep;
+    }
 }
 
 TEST(GameBootTest, ANavigationGridThatCannotBeReadStopsStartUpAsBadData) {

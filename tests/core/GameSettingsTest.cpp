@@ -41,5 +41,57 @@ TEST(GameSettingsTest, BadFilesAreRefusedWithoutShowingValues) {
     }
 }
 
+TEST(GameSettingsTest, PreferencesAreReadAndCheckedByType) {
+    const auto read = GameSettings::Parse(
+        R"({"masterVolume": 0.25, "muted": true, "cameraZoom": 1.5, "controlsHintSeen": true})", "config.json");
+    ASSERT_TRUE(read.settings) << read.error;
+    EXPECT_EQ(read.settings->preferences,
+              (GameSettings::Preferences{.masterVolume = 0.25f, .muted = true, .cameraZoom = 1.5f,
+                                         .controlsHintSeen = true}));
+    EXPECT_EQ(GameSettings::Parse("{}", "config.json").settings->preferences, GameSettings::Preferences{});
+
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"masterVolume": "loud"})", "config.json: /masterVolume: expected a number"},
+        {R"({"masterVolume": 1.5})", "config.json: /masterVolume: expected a number from 0 to 1"},
+        {R"({"muted": 1})", "config.json: /muted: expected true or false"},
+        {R"({"cameraZoom": 0})", "config.json: /cameraZoom: expected a number above 0, at most 10"},
+    };
+    for (const auto& [text, message] : bad) EXPECT_EQ(GameSettings::Parse(text, "config.json").error, message);
+}
+
+TEST(GameSettingsTest, SavingPreferencesKeepsTheRestOfTheFile) {
+    testing::TempDir dir;
+    const auto file = dir / "config.json";
+    std::ofstream(file) << R"({"adsAppKey": "s3cret", "playerName": "Ann", "muted": false})";
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    GameSettings settings = *GameSettings::Load(file).settings;
+    settings.preferences.muted = true;
+    settings.preferences.cameraZoom = 0.75f;
+    std::string error;
+    ASSERT_TRUE(settings.SavePreferences(file, error)) << error;
+
+    const auto again = GameSettings::Load(file);
+    ASSERT_TRUE(again.settings) << again.error;
+    EXPECT_EQ(again.settings->adsAppKey, "s3cret");
+    EXPECT_EQ(again.settings->playerName, "Ann");
+    EXPECT_EQ(again.settings->preferences, settings.preferences);
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "the secrets stay as private as they were";
+    EXPECT_FALSE(std::filesystem::exists(dir / "config.json.new"));
+
+    // A missing file (and folder) is made.
+    ASSERT_TRUE(settings.SavePreferences(dir / "fresh" / "config.json", error)) << error;
+    EXPECT_EQ(GameSettings::Load(dir / "fresh" / "config.json").settings->preferences, settings.preferences);
+
+    // A file spoiled while the game ran is not overwritten.
+    std::ofstream(file, std::ios::trunc) << R"({"adsAppKey": "s3cret", )";
+    EXPECT_FALSE(settings.SavePreferences(file, error));
+    EXPECT_THAT(error, HasSubstr("not written"));
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, R"({"adsAppKey": "s3cret", )");
+}
+
 }  // namespace
 }  // namespace zorvic::core

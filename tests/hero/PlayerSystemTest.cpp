@@ -7,6 +7,7 @@
 #include "HeroTestSupport.h"
 #include "combat/DisabledTargetMarker.h"
 #include "combat/HasTargetMarker.h"
+#include "core/GameSettings.h"
 #include "hero/CameraComponent.h"
 #include "hero/CameraFollowSystem.h"
 #include "hero/PlayerComponent.h"
@@ -287,6 +288,37 @@ TEST_F(PlayerSystemTest, AChainNeverHoldsItsTargetOrAnEnemyTwice) {
     const auto longer = system->GetChain(5, 2.5f, Entity::Null());
     // Each step keeps the last qualifying enemy in filter order.
     EXPECT_EQ(longer, (std::vector<Entity>{b, c, a}));
+}
+
+TEST_F(PlayerSystemTest, TheZoomScalesTheOffsetWithinItsLimitsAndIsKept) {
+    core::GameSettings settings;
+    settings.preferences.cameraZoom = 5;  // beyond the limit: a hand-edited file
+    platform::Service<core::GameSettings>::Set(&settings);
+    Player& player = Hero(Vector3(10, 0, 0));
+    platform::SceneObject& camera = scene.CreateObject("Camera");
+    world.Set<CameraComponent>(camera.GetOrCreateEntity(), CameraComponent{nullptr, &camera.transform});
+    auto owned = std::make_unique<CameraFollowSystem>();
+    owned->offset = Vector3(0, 10, -5);
+    owned->minZoom = 0.5f;
+    owned->maxZoom = 2;
+    auto& follow = static_cast<CameraFollowSystem&>(systems.AddLateUpdate(std::move(owned)));
+    Frames(1);
+    EXPECT_EQ(platform::Service<CameraFollowSystem>::Get(), &follow);
+    EXPECT_EQ(follow.Zoom(), 2);
+
+    follow.ZoomBy(0.5f);
+    EXPECT_EQ(follow.Zoom(), 1);
+    EXPECT_EQ(settings.preferences.cameraZoom, 1);
+    for (int i = 0; i < 10; ++i) follow.ZoomBy(0.8f);
+    EXPECT_EQ(follow.Zoom(), 0.5f);
+    EXPECT_EQ(settings.preferences.cameraZoom, 0.5f);
+    follow.ZoomBy(0);  // no factor, no change
+    follow.ZoomBy(-1);
+    EXPECT_EQ(follow.Zoom(), 0.5f);
+    Frames(300);
+    EXPECT_NEAR(glm::length(camera.transform.Position() -
+                            (player.GetTransform().Position() + Vector3(0, 10, -5) * 0.5f)),
+                0, 1e-3);
 }
 
 TEST_F(PlayerSystemTest, TheCameraEasesAfterTheHero) {
