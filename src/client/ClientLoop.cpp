@@ -82,7 +82,7 @@ void ClientLoop::OpenFirstGamepad() {
 }
 
 void ClientLoop::Press(std::int64_t pointer, glm::vec2 at) {
-    if (ImGui::GetIO().WantCaptureMouse) return;  // the debug console
+    if (ImGui::GetIO().WantCaptureMouse || pause_.IsOpen()) return;  // the console, the menu
     if (!widgets_.PointerDown(pointer, at)) joystick_.PointerDown(pointer, at);
 }
 
@@ -94,6 +94,18 @@ void ClientLoop::Move(std::int64_t pointer, glm::vec2 at) {
 void ClientLoop::Release(std::int64_t pointer, glm::vec2 at) {
     widgets_.PointerUp(pointer, at);
     joystick_.PointerUp(pointer);
+}
+
+void ClientLoop::Escape() {
+    app::IApplicationEvents* events = game_.ApplicationEvents();
+    if (pause_.IsOpen()) {
+        pause_.Back(events);
+    } else if (!game_.CloseTopWindow()) {
+        // The hero stops where it is; the held keys and drag are let go.
+        joystick_.Release();
+        widgets_.Release();
+        pause_.Open(events);
+    }
 }
 
 void ClientLoop::HandleKey(const SDL_Keysym& keysym, bool down, bool repeat) {
@@ -153,7 +165,11 @@ void ClientLoop::HandleEvents(bool& quit) {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                if (!io.WantCaptureKeyboard || event.type == SDL_KEYUP) {
+                // Esc reaches the menu even while it has ImGui's keyboard.
+                if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat &&
+                    !widgets_.Typing()) {
+                    Escape();
+                } else if (!io.WantCaptureKeyboard || event.type == SDL_KEYUP) {
                     HandleKey(event.key.keysym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
                 }
                 break;
@@ -236,6 +252,17 @@ void ClientLoop::Draw() {
     WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
     placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
+    if (!pause_.IsOpen()) hint_.Draw(context);
+    switch (pause_.Draw(context, game_.Preferences(), window_.Fullscreen(), game_.ApplicationEvents())) {
+        case PauseMenu::Choice::ToggleFullscreen:
+            window_.ToggleFullscreen();
+            break;
+        case PauseMenu::Choice::Quit:
+            quitChosen_ = true;
+            break;
+        case PauseMenu::Choice::None:
+            break;
+    }
     console_.Draw(frame_.console);
     window_.RenderInterface();
 }
@@ -257,13 +284,16 @@ int ClientLoop::Run(const RunOptions& options) {
         const glm::ivec2 points = window_.Size();
         platform::Screen::width = points.x;
         platform::Screen::height = points.y;
-        glm::vec2 axes = joystick_.Axes();
-        if (options.script) axes = options.script(gameTime);
-        game_.SetJoystick(axes);
         const auto logicStart = Clock::now();
-        game_.Update(delta);
+        if (!pause_.IsOpen()) {
+            glm::vec2 axes = joystick_.Axes();
+            if (options.script) axes = options.script(gameTime);
+            game_.SetJoystick(axes);
+            game_.Update(delta);
+            gameTime += delta;
+            hint_.Update(delta, glm::length(axes) > 0.0f, game_.Preferences());
+        }
         const auto logicEnd = Clock::now();
-        gameTime += delta;
 
         // A minimised window keeps the game going but draws nothing.
         if (minimised_ && !timed) {
@@ -285,7 +315,7 @@ int ClientLoop::Run(const RunOptions& options) {
         }
         window_.Present();
         if (timed) stats_.Add(Seconds(Clock::now() - start), Seconds(logicEnd - logicStart));
-        if (lastFrame) break;
+        if (lastFrame || quitChosen_) break;
         if (stopCheck_ && stopCheck_()) break;
         if (!timed) WaitForFrameRate(start);
     }

@@ -1,7 +1,8 @@
 // ClientLoop: the window's frame loop. Each frame: SDL events (forwarded to
 // Dear ImGui, the joystick, the game's application notifications; F11
-// fullscreen, F1 debug console), the joystick to the game, one game frame,
-// then the world, the world-space views, the HUD, the game's windows, the debug
+// fullscreen, F1 debug console, Esc the pause menu), the joystick to the game,
+// one game frame (none while paused), then the world, the world-space views,
+// the HUD, the game's windows, the controls hint, the pause menu, the debug
 // console. Presses on the interface go to its widgets, the rest steer the hero.
 //
 // A timed run (--frames/--seconds, and every screenshot run) steps the game by
@@ -17,11 +18,13 @@
 #include <string>
 
 #include "client/ClientFrame.h"
+#include "client/ControlsHint.h"
 #include "client/DebugConsolePanel.h"
 #include "client/FrameStats.h"
 #include "client/IClientGame.h"
 #include "client/IconAtlas.h"
 #include "client/JoystickInput.h"
+#include "client/PauseMenu.h"
 #include "client/WidgetInput.h"
 #include "client/Window.h"
 #include "client/WorldRenderer.h"
@@ -68,6 +71,8 @@ public:
 private:
     void HandleEvents(bool& quit);
     void HandleKey(const SDL_Keysym& keysym, bool down, bool repeat);
+    // Esc: back out of the pause menu, else close the game's top window, else pause.
+    void Escape();
     void Press(std::int64_t pointer, glm::vec2 at);
     void Move(std::int64_t pointer, glm::vec2 at);
     void Release(std::int64_t pointer, glm::vec2 at);
@@ -84,6 +89,9 @@ private:
     JoystickInput joystick_;
     WidgetInput widgets_;
     DebugConsolePanel console_;
+    PauseMenu pause_;
+    ControlsHint hint_;
+    bool quitChosen_ = false;
     ClientFrame frame_;
     std::vector<PlacedWidget> placed_;  // laid out into each frame, then swapped with the input's
     FrameStats stats_;

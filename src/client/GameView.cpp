@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/widgets/CanvasRegistry.h"
+#include "ui/WindowSystem.h"
 
 namespace zorvic::client {
 
@@ -29,6 +30,16 @@ void GameView::Update(float deltaTime) {
 
 void GameView::Zoom(float factor) {
     if (auto* camera = platform::Service<hero::CameraFollowSystem>::Get()) camera->ZoomBy(factor);
+}
+
+bool GameView::CloseTopWindow() {
+    auto* windows = platform::Service<ui::WindowSystem>::Get();
+    return windows && windows->CloseTopWindow();
+}
+
+core::GameSettings::Preferences* GameView::Preferences() {
+    auto* settings = platform::Service<core::GameSettings>::Get();
+    return settings ? &settings->preferences : nullptr;
 }
 
 void GameView::Describe(ClientFrame& frame, glm::vec2) {

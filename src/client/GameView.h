@@ -30,6 +30,8 @@ public:
     void SetJoystick(glm::vec2 axes) override { joystick_.Set(axes); }
     void Update(float deltaTime) override;
     void Zoom(float factor) override;
+    bool CloseTopWindow() override;
+    core::GameSettings::Preferences* Preferences() override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
     app::IApplicationEvents* ApplicationEvents() override { return events_; }
 

@@ -6,6 +6,7 @@
 
 #include "app/ApplicationEvents.h"
 #include "client/ClientFrame.h"
+#include "core/GameSettings.h"
 
 namespace zorvic::client {
 
@@ -21,6 +22,11 @@ public:
     virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
     // The player zooms the camera: above 1 moves it away.
     virtual void Zoom(float /*factor*/) {}
+    // Esc: asks the game to close its top window; false when none is open.
+    virtual bool CloseTopWindow() { return false; }
+    // The player's preferences the window shows and changes (volume, the
+    // controls hint); nothing when the game keeps none.
+    virtual core::GameSettings::Preferences* Preferences() { return nullptr; }
     // Where focus, pause and quit go; nothing when the game does not listen.
     virtual app::IApplicationEvents* ApplicationEvents() { return nullptr; }
 };

@@ -1,7 +1,9 @@
 #include "ui/WindowSystem.h"
 
+#include <algorithm>
 #include <string>
 
+#include "platform/base/Service.h"
 #include "platform/services/Log.h"
 #include "ui/AWindow.h"
 #include "ui/OpenedMarker.h"
@@ -12,7 +14,12 @@ namespace zorvic::ui {
 using platform::Entity;
 using platform::With;
 
+WindowSystem::~WindowSystem() {
+    platform::Service<WindowSystem>::Unset(this);
+}
+
 void WindowSystem::Start(platform::World& world) {
+    platform::Service<WindowSystem>::Set(this);
     world_ = &world;
     requests_ = &world.GetFilter<With<OpenWindowComponent>>();
     windows_ = &world.GetFilter<With<WindowComponent>>();
@@ -83,13 +90,49 @@ void WindowSystem::Serve(const OpenWindowComponent& request, Entity window) {
 
 void WindowSystem::Open(Entity window, WindowMode mode) {
     if (mode == WindowMode::Single) CloseAllOpened();
-    if (AWindow* w = world_->Get<WindowComponent>(window).window) w->Open();
+    const WindowComponent& component = world_->Get<WindowComponent>(window);
+    if (AWindow* w = component.window) w->Open();
     world_->Set<OpenedMarker>(window);
+    Opened(component.type);
 }
 
 void WindowSystem::Close(Entity window) {
-    if (AWindow* w = world_->Get<WindowComponent>(window).window) w->Close();
+    const WindowComponent& component = world_->Get<WindowComponent>(window);
+    if (AWindow* w = component.window) w->Close();
     world_->Remove<OpenedMarker>(window);
+    Closed(component.type);
+}
+
+void WindowSystem::Opened(WindowType type) {
+    Closed(type);
+    if (openCount_ < openOrder_.size()) openOrder_[openCount_++] = type;
+}
+
+void WindowSystem::Closed(WindowType type) {
+    const auto end = openOrder_.begin() + static_cast<std::ptrdiff_t>(openCount_);
+    const auto kept = std::remove(openOrder_.begin(), end, type);
+    openCount_ = static_cast<std::size_t>(kept - openOrder_.begin());
+}
+
+std::optional<WindowType> WindowSystem::TopWindow() const {
+    for (std::size_t i = openCount_; i-- > 0;) {
+        const WindowType type = openOrder_[i];
+        if (type == WindowType::Respawn) continue;
+        const auto index = static_cast<std::size_t>(type);
+        // A window opened or closed behind the system's back (its own Open or
+        // Close) keeps or loses its marker the system goes by.
+        if (world_ && world_->Has<OpenedMarker>(table_[index])) return type;
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowType> WindowSystem::CloseTopWindow() {
+    const auto top = TopWindow();
+    if (top && world_) {
+        world_->Set<OpenWindowComponent>(world_->NewEntity(),
+                                         OpenWindowComponent{*top, WindowButtonType::Close, WindowMode::Single});
+    }
+    return top;
 }
 
 void WindowSystem::CloseAllOpened() {

@@ -8,9 +8,13 @@
 // WindowComponent; a type missing from it (a window of a scene loaded later)
 // has the table rebuilt, and a request for a type with no window at all is
 // dropped with a warning.
+//
+// It also keeps the order windows opened in, so the player's Esc (or a phone's
+// back button) closes the one on top; it serves as a service for that.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Filter.h"
@@ -25,11 +29,23 @@ namespace zorvic::ui {
 
 class WindowSystem : public platform::ISystem {
 public:
+    WindowSystem() = default;
+    ~WindowSystem() override;
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
     void Start(platform::World& world) override;
     void Update(float deltaTime) override;
 
     // The window entity of the type; Null when there is none.
     platform::Entity WindowOf(WindowType type);
+
+    // The open window opened last, leaving out the respawn window (it closes
+    // when the hero is back, not before); nothing when none is open.
+    std::optional<WindowType> TopWindow() const;
+    // Requests closing the top window (served in the coming frame); the type
+    // it closes, or nothing.
+    std::optional<WindowType> CloseTopWindow();
 
 private:
     void BuildTable();
@@ -42,7 +58,13 @@ private:
     platform::Filter* requests_ = nullptr;
     platform::Filter* windows_ = nullptr;
     platform::Filter* opened_ = nullptr;
+    void Opened(WindowType type);
+    void Closed(WindowType type);
+
     std::array<platform::Entity, kWindowTypeCount> table_{};
+    // The open windows' types, oldest first (no window twice).
+    std::array<WindowType, kWindowTypeCount> openOrder_{};
+    std::size_t openCount_ = 0;
 };
 
 }  // namespace zorvic::ui

@@ -257,5 +257,40 @@ TEST_F(WindowSystemTest, RaycasterFollowsTheWindowWhenAsked) {
     EXPECT_TRUE(window.graphicRaycaster->raycasterEnabled);
 }
 
+// Esc closes the window on top, one at a time, and never the respawn window.
+TEST_F(WindowSystemTest, TheTopWindowIsTheLastOpenedAndClosesFirst) {
+    AddWindow(WindowType::Inventory);
+    AddWindow(WindowType::Stats);
+    AddWindow(WindowType::Respawn);
+    Start();
+    EXPECT_EQ(platform::Service<WindowSystem>::Get(), &system);
+    EXPECT_FALSE(system.CloseTopWindow());
+
+    Request(WindowType::Stats, WindowButtonType::Open, WindowMode::Additive);
+    Request(WindowType::Inventory, WindowButtonType::Open, WindowMode::Additive);
+    Request(WindowType::Stats, WindowButtonType::Open, WindowMode::Additive);  // brought back on top
+    Request(WindowType::Respawn, WindowButtonType::Open, WindowMode::Additive);
+    Frame();
+    EXPECT_EQ(system.TopWindow(), WindowType::Stats);
+
+    EXPECT_EQ(system.CloseTopWindow(), WindowType::Stats);
+    Frame();
+    EXPECT_FALSE(IsOpen(WindowType::Stats));
+    EXPECT_TRUE(IsOpen(WindowType::Inventory));
+    EXPECT_EQ(system.CloseTopWindow(), WindowType::Inventory);
+    Frame();
+    EXPECT_FALSE(IsOpen(WindowType::Inventory));
+    EXPECT_TRUE(IsOpen(WindowType::Respawn));
+    EXPECT_FALSE(system.CloseTopWindow());
+
+    // A Single request closes the others: they are no longer on the stack.
+    Request(WindowType::Inventory, WindowButtonType::Open, WindowMode::Additive);
+    Request(WindowType::Stats, WindowButtonType::Open, WindowMode::Single);
+    Frame();
+    EXPECT_EQ(system.CloseTopWindow(), WindowType::Stats);
+    Frame();
+    EXPECT_FALSE(system.TopWindow());
+}
+
 }  // namespace
 }  // namespace zorvic::ui

@@ -1,0 +1,57 @@
+#include "client/ControlsHint.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+
+#include "client/DrawContext.h"
+#include "client/FontSet.h"
+
+namespace zorvic::client {
+
+void ControlsHint::Update(float deltaTime, bool steering, core::GameSettings::Preferences* preferences) {
+    if (state_ == State::Unknown) {
+        state_ = preferences && !preferences->controlsHintSeen ? State::Shown : State::Gone;
+        alpha_ = state_ == State::Shown ? 1.0f : 0.0f;
+    }
+    switch (state_) {
+        case State::Shown:
+            if (steering) steered_ += deltaTime;
+            if (steered_ >= kSteeringToDismiss) {
+                if (preferences) preferences->controlsHintSeen = true;
+                state_ = State::Fading;
+            }
+            break;
+        case State::Fading:
+            alpha_ = std::max(0.0f, alpha_ - deltaTime / kFadeTime);
+            if (alpha_ <= 0.0f) state_ = State::Gone;
+            break;
+        case State::Unknown:
+        case State::Gone:
+            break;
+    }
+}
+
+void ControlsHint::Draw(const DrawContext& context) const {
+    if (!Visible() || !context.list) return;
+    ImFont* font = context.fonts ? context.fonts->Pick(24, true) : ImGui::GetFont();
+    ImFont* small = context.fonts ? context.fonts->Pick(15, false) : ImGui::GetFont();
+    const float size = 24.0f, smallSize = 17.0f;
+    const ImVec2 line = font->CalcTextSizeA(size, FLT_MAX, 0.0f, kText);
+    const ImVec2 sub = small->CalcTextSizeA(smallSize, FLT_MAX, 0.0f, kSubText);
+    const float padding = 16.0f;
+    const float width = std::max(line.x, sub.x) + padding * 2;
+    const float height = line.y + sub.y + padding * 2 + 4.0f;
+    const ImVec2 min(context.screen.x * 0.5f - width * 0.5f, context.screen.y - height - 34.0f);
+    const ImVec2 max(min.x + width, min.y + height);
+    auto faded = [&](int r, int g, int b, float a) { return IM_COL32(r, g, b, static_cast<int>(a * alpha_)); };
+    context.list->AddRectFilled(min, max, faded(20, 22, 30, 200), 12.0f);
+    context.list->AddRect(min, max, faded(255, 255, 255, 70), 12.0f, 0, 2.0f);
+    context.list->AddText(font, size, ImVec2(min.x + (width - line.x) * 0.5f, min.y + padding),
+                          faded(255, 255, 255, 255), kText);
+    context.list->AddText(small, smallSize, ImVec2(min.x + (width - sub.x) * 0.5f, min.y + padding + line.y + 4),
+                          faded(220, 225, 235, 255), kSubText);
+}
+
+}  // namespace zorvic::client

@@ -1,0 +1,104 @@
+#include "client/PauseMenu.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestSupport.h"
+#include "app/Game.h"
+#include "client/ControlsHint.h"
+#include "core/GameData.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+namespace zorvic::client {
+namespace {
+
+class RecordedEvents : public app::IApplicationEvents {
+public:
+    void OnApplicationPause(bool paused) override { calls.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool) override { calls.push_back("focus"); }
+    void OnApplicationQuit() override { calls.push_back("quit"); }
+    std::vector<std::string> calls;
+};
+
+TEST(PauseMenuTest, OpeningPausesTheGameAndEscBacksOut) {
+    RecordedEvents events;
+    PauseMenu menu;
+    menu.Open(&events);
+    menu.Open(&events);  // already open: no second pause
+    EXPECT_TRUE(menu.IsOpen());
+    menu.ShowControls();
+    menu.Back(&events);  // from the controls page to the menu
+    EXPECT_TRUE(menu.IsOpen());
+    EXPECT_EQ(menu.CurrentPage(), PauseMenu::Page::Main);
+    menu.Back(&events);  // and out: the game resumes
+    EXPECT_FALSE(menu.IsOpen());
+    menu.Close(&events);
+    EXPECT_EQ(events.calls, (std::vector<std::string>{"pause", "resume"}));
+    menu.Open(nullptr);  // a game that does not listen
+    EXPECT_TRUE(menu.IsOpen());
+}
+
+// The menu's pause is the game's own: the stop event is raised and the save
+// written at once.
+TEST(PauseMenuTest, PausingFlushesTheSave) {
+    platform::ServiceRegistry::ResetAll();
+    platform::Time::Reset();
+    testing::TempDir dir;
+    platform::FakeClock clock{1'767'225'600};
+    app::GameOptions options;
+    options.dataDir = ZORVIC_DATA_DIR;
+    options.savePath = dir / "save.db";
+    options.clock = &clock;
+    std::string error;
+    auto game = app::Game::Boot(options, error);
+    ASSERT_TRUE(game) << error;
+    for (int i = 0; i < 120; ++i) game->Frame(platform::Time::kFixedStep);
+    core::GameData* data = platform::Service<core::GameData>::Get();
+    ASSERT_TRUE(data);
+    int stopped = 0;
+    data->onGameStopped.Add([&] { ++stopped; });
+    game->Store().SetInt("probe", 5);
+    auto& save = dynamic_cast<platform::SqliteKeyValueStore&>(game->Store());
+    ASSERT_GT(save.PendingWrites(), 0u);
+
+    PauseMenu menu;
+    menu.Open(game.get());
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(save.PendingWrites(), 0u);
+    menu.Close(game.get());
+    game.reset();
+    platform::ServiceRegistry::ResetAll();
+}
+
+TEST(ControlsHintTest, ShownUntilThePlayerSteersThenNeverAgain) {
+    core::GameSettings::Preferences preferences;
+    ControlsHint hint;
+    hint.Update(0.1f, false, &preferences);
+    EXPECT_EQ(hint.Alpha(), 1.0f);
+    // A tap is not enough.
+    hint.Update(0.1f, true, &preferences);
+    for (int i = 0; i < 10; ++i) hint.Update(0.1f, false, &preferences);
+    EXPECT_TRUE(hint.Visible());
+    EXPECT_FALSE(preferences.controlsHintSeen);
+    for (int i = 0; i < 4; ++i) hint.Update(0.1f, true, &preferences);
+    EXPECT_TRUE(preferences.controlsHintSeen);
+    for (int i = 0; i < 3; ++i) hint.Update(0.1f, false, &preferences);
+    EXPECT_GT(hint.Alpha(), 0.0f) << "it fades";
+    EXPECT_LT(hint.Alpha(), 1.0f);
+    for (int i = 0; i < 10; ++i) hint.Update(0.1f, false, &preferences);
+    EXPECT_FALSE(hint.Visible());
+
+    ControlsHint nextLaunch;
+    nextLaunch.Update(0.1f, false, &preferences);
+    EXPECT_FALSE(nextLaunch.Visible());
+    ControlsHint nowhereToRemember;
+    nowhereToRemember.Update(0.1f, false, nullptr);
+    EXPECT_FALSE(nowhereToRemember.Visible());
+}
+
+}  // namespace
+}  // namespace zorvic::client
