@@ -94,12 +94,13 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     }
     std::optional<platform::ScriptedJoystick> stick;
     if (!request.inputFile.empty()) {
-        auto segments = platform::ScriptedJoystick::Load(request.inputFile, problem);
+        std::vector<platform::ScriptedJoystick::Press> presses;
+        auto segments = platform::ScriptedJoystick::Load(request.inputFile, problem, &presses);
         if (!segments) {
             err << "zorvic sim: --input: " << problem << "\n";
             return 1;
         }
-        stick.emplace(std::move(*segments));
+        stick.emplace(std::move(*segments), std::move(presses));
     }
     const auto wallStart = std::chrono::steady_clock::now();
     FrameClock frameClock(*start);

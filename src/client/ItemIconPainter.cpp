@@ -161,6 +161,20 @@ void PickAxe(IconCanvas& c, vec4 metal) {
     c.Fill(c.Capsule({0.42f, 0.22f}, {0.6f, 0.18f}, 0.015f), Lighter(metal, 0.6f));
 }
 
+// The turning light behind the new-item pop-up: soft wedges from the middle.
+void Rays(IconCanvas& c) {
+    constexpr int kWedges = 12;
+    for (int i = 0; i < kWedges; ++i) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kWedges;
+        const float half = std::numbers::pi_v<float> / kWedges * 0.5f;
+        const vec2 center{0.5f, 0.5f};
+        c.Fill(c.Polygon({center, center + 0.7f * vec2(std::cos(a - half), std::sin(a - half)),
+                          center + 0.7f * vec2(std::cos(a + half), std::sin(a + half))}),
+               vec4(1, 1, 1, 0.8f));
+    }
+    c.Fill(c.Circle({0.5f, 0.5f}, 0.16f), vec4(1, 1, 1, 0.9f));
+}
+
 std::optional<int> TierOf(std::string_view name, std::string_view prefix) {
     if (!name.starts_with(prefix)) return std::nullopt;
     int tier = 0;
@@ -181,7 +195,7 @@ const std::vector<std::string>& ItemIconPainter::Names() {
                 all.push_back("Item" + std::string(type) + std::string(itemClass));
             }
         }
-        all.insert(all.end(), {"ItemRing", "ItemChest", "ItemRandom"});
+        all.insert(all.end(), {"ItemRing", "ItemChest", "ItemRandom", "Rays"});
         for (const char* tool : {"Hatchet", "PickAxe"}) {
             for (int tier = 1; tier <= kToolTiers; ++tier) all.push_back(tool + std::to_string(tier));
         }
@@ -202,6 +216,10 @@ std::optional<IconCanvas> ItemIconPainter::Paint(std::string_view name, int size
     }
     if (name == "ItemRandom") {
         RandomItem(c);
+        return c;
+    }
+    if (name == "Rays") {
+        Rays(c);
         return c;
     }
     if (TierOf(name, "Hatchet")) {

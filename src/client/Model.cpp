@@ -7,9 +7,10 @@ namespace zorvic::client {
 namespace {
 
 constexpr std::array<std::string_view, kModelCount> kNames = {
-    "Tree",         "TreeDamaged",  "TreeStump",    "StoneSmall", "StoneMedium", "StoneLarge",
-    "StoneDamaged", "StoneRubble",  "HeroTorso",    "HeroHead",   "HeroArm",     "HeroLeg",
-    "Sword",        "RespawnPoint", "TargetMarker", "BlobShadow"};
+    "Tree",         "TreeDamaged", "TreeStump", "StoneSmall", "StoneMedium", "StoneLarge",  "StoneDamaged",
+    "StoneRubble",  "HeroTorso",   "HeroHead",  "HeroArm",    "HeroLeg",     "Sword",       "RespawnPoint",
+    "TargetMarker", "BlobShadow",  "ItemDrop",  "LootBeam",   "GearSword",   "GearHatchet", "GearPickAxe",
+    "GearShield",   "GearHelmet",  "GearArmor", "GearGlove",  "GearBoot",    "WeaponAura"};
 
 }  // namespace
 

@@ -25,6 +25,19 @@ enum class Model {
     RespawnPoint,
     TargetMarker,
     BlobShadow,
+    // Items: a drop on the ground and its beam, and what the hero wears (white
+    // where the rarity's tint colours them).
+    ItemDrop,
+    LootBeam,
+    GearSword,
+    GearHatchet,
+    GearPickAxe,
+    GearShield,
+    GearHelmet,
+    GearArmor,
+    GearGlove,
+    GearBoot,
+    WeaponAura,
     Count
 };
 

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "client/GearModels.h"
 #include "client/MeshBuilder.h"
 #include "client/Palette.h"
 
@@ -219,6 +220,18 @@ MeshData ModelLibrary::Build(Model model) {
             return TargetMarker();
         case Model::BlobShadow:
             return BlobShadow();
+        case Model::ItemDrop:
+        case Model::LootBeam:
+        case Model::GearSword:
+        case Model::GearHatchet:
+        case Model::GearPickAxe:
+        case Model::GearShield:
+        case Model::GearHelmet:
+        case Model::GearArmor:
+        case Model::GearGlove:
+        case Model::GearBoot:
+        case Model::WeaponAura:
+            return GearModels::Build(model);
         case Model::Count:
             break;
     }
@@ -230,6 +243,8 @@ ModelLook ModelLibrary::Look(Model model) {
         case Model::TargetMarker:
             return {false, true};
         case Model::BlobShadow:
+        case Model::LootBeam:
+        case Model::WeaponAura:
             return {false, true};
         default:
             return {};

@@ -59,12 +59,13 @@ std::optional<RunOptions> RunOptionsFrom(const app::PlayOptions& play, std::stri
         std::stringstream text;
         text << in.rdbuf();
         std::string problem;
-        auto segments = platform::ScriptedJoystick::Parse(text.str(), problem);
+        std::vector<platform::ScriptedJoystick::Press> presses;
+        auto segments = platform::ScriptedJoystick::Parse(text.str(), problem, &presses);
         if (!segments) {
             error = play.inputFile->string() + ": " + problem;
             return std::nullopt;
         }
-        auto stick = std::make_shared<platform::ScriptedJoystick>(std::move(*segments));
+        auto stick = std::make_shared<platform::ScriptedJoystick>(std::move(*segments), std::move(presses));
         run.script = [stick](double time) {
             stick->SetTime(time);
             return glm::vec2(stick->Horizontal(), stick->Vertical());

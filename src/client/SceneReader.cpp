@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "client/HeroAnimation.h"
+#include "hero/VisualPlayerEquipment.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/ModelView.h"
+#include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/Log.h"
@@ -18,6 +20,52 @@ constexpr float kRespawnEarthRadius = 2.8f;
 
 glm::vec4 Tint(platform::Color c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+// What the hero's equipment slots show, by the slot's kind and the shown
+// model's name (a weapon slot holds a sword, a hatchet or a pickaxe).
+HeroGear GearOf(const platform::SceneObject& heroBody) {
+    HeroGear gear;
+    const auto* equipment = heroBody.GetBehaviourInParent<hero::VisualPlayerEquipment>();
+    if (!equipment) return gear;
+    for (const hero::VisualSlot& slot : equipment->visualSlots) {
+        const platform::SceneObject* shown = slot.currentObject;
+        if (!shown || shown->IsDestroyed()) continue;
+        HeroGear::Piece piece;
+        if (const auto* visual = shown->GetBehaviour<hero::VisualEquipment>())
+            piece.tint = Tint(visual->trailColor);
+        const std::string& name = shown->name;
+        if (slot.itemType == "Weapon") {
+            piece.model = name.starts_with("Hatchet")   ? Model::GearHatchet
+                          : name.starts_with("PickAxe") ? Model::GearPickAxe
+                                                        : Model::GearSword;
+            gear.weapon = piece;
+            for (const platform::Transform* child : shown->transform.Children()) {
+                const auto* effect = child->GetSceneObject().GetBehaviour<platform::ParticleEffect>();
+                if (!effect) continue;
+                const float pulse = 0.35f + 0.15f * std::sin(static_cast<float>(platform::Time::time) * 7.0f);
+                if (effect->effect == "WeaponFire") gear.aura = {1.0f, 0.5f, 0.15f, pulse};
+                if (effect->effect == "WeaponPoison") gear.aura = {0.4f, 0.95f, 0.3f, pulse};
+                if (effect->effect == "WeaponElectro") gear.aura = {0.5f, 0.75f, 1.0f, pulse};
+            }
+        } else if (slot.itemType == "Shield") {
+            piece.model = Model::GearShield;
+            gear.shield = piece;
+        } else if (slot.itemType == "Helmet") {
+            piece.model = Model::GearHelmet;
+            gear.helmet = piece;
+        } else if (slot.itemType == "Armor") {
+            piece.model = Model::GearArmor;
+            gear.armor = piece;
+        } else if (slot.itemType == "Gloves") {
+            piece.model = Model::GearGlove;
+            gear.gloves = piece;
+        } else if (slot.itemType == "Boots") {
+            piece.model = Model::GearBoot;
+            gear.boots = piece;
+        }
+    }
+    return gear;
 }
 
 bool SamePatches(const std::vector<GroundPatch>& a, const std::vector<GroundPatch>& b) {
@@ -88,7 +136,8 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
     if (view.shadow > 0.0f) world.shadows.push_back({position, view.shadow * std::abs(t.LossyScale().x)});
     if (view.model == kHeroModel) {
         const HeroAnimation pose = HeroAnimation::Of(object);
-        world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint));
+        world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint),
+                      GearOf(object));
         return;
     }
     const auto model = view.model == kStoneBySize ? std::optional<Model>(StoneForScale(t.LossyScale().x))

@@ -33,6 +33,18 @@ struct Sun {
     glm::vec3 towardsSun = glm::normalize(glm::vec3(-0.45f, 0.8f, -0.35f));
 };
 
+// What the hero wears, as the client draws it: a model and tint per piece.
+struct HeroGear {
+    struct Piece {
+        Model model = Model::Count;  // Count: nothing worn there
+        glm::vec4 tint{1.0f};
+        bool Worn() const { return model != Model::Count; }
+    };
+    Piece weapon, shield, helmet, armor, gloves, boots;
+    // The weapon's element glow (alpha 0: none).
+    glm::vec4 aura{0.0f};
+};
+
 struct WorldScene {
     CameraView camera;
     Sun sun;
@@ -44,8 +56,9 @@ struct WorldScene {
         shadows.clear();
     }
     // The hero's posed parts at `root` (its world matrix), kept in sight.
+    // A worn weapon takes the sword's place; the rest sit on their joints.
     void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,
-                 glm::vec4 tint = glm::vec4(1));
+                 glm::vec4 tint = glm::vec4(1), const HeroGear& gear = {});
 };
 
 }  // namespace zorvic::client

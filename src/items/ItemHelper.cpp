@@ -13,6 +13,7 @@
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/DebugConsole.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/UiTweens.h"
@@ -71,6 +72,10 @@ void ItemHelper::OnCreate() {
 }
 
 void ItemHelper::OnDestroy() {
+    if (auto* console = Service<platform::DebugConsole>::Get()) {
+        console->Unregister(kDropAction);
+        console->Unregister(kDropHereAction);
+    }
     if (player_) player_->OnLevelUp.Remove(levelHandle_);
     Service<ItemHelper>::Unset(this);
 }
@@ -90,6 +95,28 @@ void ItemHelper::OnFirstFrame() {
     AddItemInLvl(7, ItemConfigType::Shield, ItemType::Shield);
     AddItemInLvl(9, ItemConfigType::Boots, ItemType::Boots);
     AddItemInLvl(10, ItemConfigType::Gloves, ItemType::Gloves);
+    if (auto* console = Service<platform::DebugConsole>::Get()) {
+        console->RegisterAction(kDropAction, [this] { DropOneOfEachStream(); });
+        console->RegisterAction(kDropHereAction, [this] {
+            platform::Random* random = Service<platform::Random>::Get();
+            if (!random || !inventory_ || !player_) return;
+            auto item = ItemGenerator::RandomEquipable(Rarity::Rare, *random);
+            item->Init(inventory_->itemConfig, &inventory_->hero);
+            DropItem(std::move(item), player_->GetTransform().Position());
+        });
+    }
+}
+
+void ItemHelper::DropOneOfEachStream() {
+    platform::Random* random = Service<platform::Random>::Get();
+    if (!random || !inventory_ || !player_) return;
+    const Vector3 ahead =
+        player_->GetTransform().Position() + player_->GetTransform().Rotation() * Vector3(0, 0, 3);
+    for (const auto& stream : inventory_->listDrops) {
+        auto item = ItemGenerator::RandomEquipable(stream->rarity, *random);
+        item->Init(inventory_->itemConfig, &inventory_->hero);
+        DropItem(std::move(item), ahead);
+    }
 }
 
 void ItemHelper::AddItemInLvl(int level, ItemConfigType configType, ItemType itemType) {

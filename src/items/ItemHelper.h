@@ -37,6 +37,10 @@ public:
     static constexpr float kJumpPower = 3;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kBossCoefficient = 10;
+    // The debug console's action that drops an item of every stream's rarity ahead of the hero.
+    static constexpr const char* kDropAction = "Drop items";
+    // And one that drops a rare item at the hero's feet, where it is picked up.
+    static constexpr const char* kDropHereAction = "Drop an item here";
 
     void ReadFields(platform::FieldReader& reader);
 
@@ -52,6 +56,8 @@ public:
     // Lands the item as a pickup that jumps from the position to a point on
     // the unit circle around it; returns the pickup.
     Loot* DropItem(std::unique_ptr<EquipableItem> item, const platform::Vector3& position);
+
+    void DropOneOfEachStream();
 
     std::map<int, std::unique_ptr<EquipableItem>> itemFromLvl;
     std::map<int, std::map<int, std::string>> enemyTypeData;

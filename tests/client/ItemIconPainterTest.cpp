@@ -41,7 +41,7 @@ TEST(ItemIconPainterTest, EveryIconTheItemDataNamesIsPaintedAndTheyDiffer) {
         ASSERT_TRUE(icon) << name;
         EXPECT_GT(Coverage(*icon), 0.12f) << name;
         EXPECT_FALSE(IconPainter::Paint(name, kSize)) << name << " is also a resource or symbol name";
-        if (!name.starts_with("Hatchet") && !name.starts_with("PickAxe")) {
+        if (!name.starts_with("Hatchet") && !name.starts_with("PickAxe") && name != "Rays") {
             EXPECT_EQ(std::find(seen.begin(), seen.end(), icon->Pixels()), seen.end()) << name << " looks like another";
             seen.push_back(icon->Pixels());
         }

@@ -49,10 +49,11 @@ TEST(ModelLibraryTest, LooksReadAsWholeDamagedAndUsedUp) {
     EXPECT_LT(width(Model::StoneMedium), width(Model::StoneLarge));
 }
 
-TEST(ModelLibraryTest, OnlyMarkersAndShadowsAreBlendedAndUnlit) {
+TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndUnlit) {
     for (int i = 0; i < kModelCount; ++i) {
         const auto model = static_cast<Model>(i);
-        const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow;
+        const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow ||
+                             model == Model::LootBeam || model == Model::WeaponAura;
         EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
         EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay) << ModelName(model);
     }

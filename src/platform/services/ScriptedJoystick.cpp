@@ -4,26 +4,34 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Service.h"
 #include "platform/base/TextFile.h"
+#include "platform/services/DebugConsole.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::platform {
 
-ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments) : segments_(std::move(segments)) {}
+ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments, std::vector<Press> presses)
+    : segments_(std::move(segments)), presses_(std::move(presses)) {
+    std::stable_sort(presses_.begin(), presses_.end(),
+                     [](const Press& a, const Press& b) { return a.at < b.at; });
+}
 
 std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
-    const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path& file, std::string& error, std::vector<Press>* presses) {
     const std::optional<std::string> text = ReadTextFile(file);
     if (!text) {
         error = "cannot read " + file.string();
         return std::nullopt;
     }
-    auto segments = Parse(*text, error);
+    auto segments = Parse(*text, error, presses);
     if (!segments) error = file.string() + ": " + error;
     return segments;
 }
 
 std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(std::string_view text,
-                                                                              std::string& error) {
+                                                                              std::string& error,
+                                                                              std::vector<Press>* presses) {
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) {
         error = "not valid JSON";
@@ -40,6 +48,19 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
         if (!entry.is_object()) {
             error = where + ": expected an object";
             return std::nullopt;
+        }
+        if (entry.contains("press")) {
+            if (!presses) {
+                error = where + ": presses are not taken here";
+                return std::nullopt;
+            }
+            if (entry.size() != 2 || !entry.contains("at") || !entry["at"].is_number() ||
+                !std::isfinite(entry["at"].get<double>()) || !entry["press"].is_string()) {
+                error = where + ": a press is {\"at\": seconds, \"press\": \"action name\"}";
+                return std::nullopt;
+            }
+            presses->push_back({entry["at"].get<double>(), entry["press"].get<std::string>()});
+            continue;
         }
         for (const auto& [key, value] : entry.items()) {
             if (key != "from" && key != "to" && key != "x" && key != "y") {
@@ -71,6 +92,12 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
 
 void ScriptedJoystick::SetTime(double seconds) {
     time_ = seconds;
+    while (pressed_ < presses_.size() && presses_[pressed_].at <= seconds) {
+        const std::string& action = presses_[pressed_++].action;
+        auto* console = Service<DebugConsole>::Get();
+        if (!console || !console->Run(action))
+            Log::Warning("Input script: no debug console action \"" + action + "\"");
+    }
     x_ = 0;
     y_ = 0;
     for (const Segment& segment : segments_) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/Service.h"
+#include "platform/services/DebugConsole.h"
+
 namespace zorvic::platform {
 namespace {
 
@@ -53,6 +56,35 @@ TEST(ScriptedJoystickTest, RejectsMalformedScriptsWithAReason) {
         EXPECT_FALSE(ScriptedJoystick::Parse(c.text, error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " -> " << error;
     }
+}
+
+TEST(ScriptedJoystickTest, PressesRunTheirConsoleActionOnceWhenDue) {
+    ServiceRegistry::ResetAll();
+    DebugConsole console;
+    Service<DebugConsole>::Set(&console);
+    std::vector<std::string> ran;
+    console.RegisterAction("Drop", [&] { ran.push_back("Drop"); });
+    console.RegisterAction("Heal", [&] { ran.push_back("Heal"); });
+    std::string error;
+    std::vector<ScriptedJoystick::Press> presses;
+    const auto segments = ScriptedJoystick::Parse(
+        R"([{"at": 2, "press": "Heal"}, {"from": 0, "to": 1, "x": 1}, {"at": 0.5, "press": "Drop"}])", error,
+        &presses);
+    ASSERT_TRUE(segments) << error;
+    EXPECT_EQ(segments->size(), 1u);
+    ScriptedJoystick stick(*segments, presses);
+    stick.SetTime(0.4);
+    EXPECT_TRUE(ran.empty());
+    stick.SetTime(0.6);
+    stick.SetTime(0.7);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Drop"}));
+    stick.SetTime(5);
+    EXPECT_EQ(ran, (std::vector<std::string>{"Drop", "Heal"}));
+    // Only where presses are taken, and only in their own form.
+    EXPECT_FALSE(ScriptedJoystick::Parse(R"([{"at": 1, "press": "Drop"}])", error));
+    EXPECT_FALSE(ScriptedJoystick::Parse(R"([{"at": 1, "press": 3}])", error, &presses));
+    EXPECT_FALSE(ScriptedJoystick::Parse(R"([{"at": 1, "press": "Drop", "x": 1}])", error, &presses));
+    ServiceRegistry::ResetAll();
 }
 
 }  // namespace
