@@ -12,6 +12,7 @@
 #include "balance/Items.h"
 #include "hero/Player.h"
 #include "hero/VisualPlayerEquipment.h"
+#include "items/ChestLoot.h"
 #include "items/Inventory.h"
 #include "items/ItemGenerator.h"
 #include "items/ItemHelper.h"
@@ -21,6 +22,7 @@
 #include "platform/base/Time.h"
 #include "platform/scene/ModelView.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/services/Random.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Text.h"
 #include "ui/NewItem.h"
@@ -170,6 +172,37 @@ TEST_F(ItemPlayTest, AWornSetReachesTheHerosStatsAndBodyAndComesBackAfterARestar
     Bag().Unequip(*Bag().eItems[0]);
     EXPECT_FLOAT_EQ(Hero().Stat(stats::StatType::Attack), attack + 3 * 4 * 0.5f);
     EXPECT_EQ(shown(), 5);
+}
+
+TEST_F(ItemPlayTest, AChestOfThreeEntriesPaysThemOnePopupAtATimeAndTheThirdButtonCloses) {
+    Boot();
+    auto& wallet = Hero().resourcesData;
+    const float gold = wallet[economy::ResourceType::Gold];
+    const std::vector<items::ChestLootEntry> entries = {
+        {items::ChestLootEntry::Kind::Resources, economy::ResourceType::Gold, 100, items::Rarity::Common},
+        {items::ChestLootEntry::Kind::Resources, economy::ResourceType::Crystal, 2, items::Rarity::Common},
+        {items::ChestLootEntry::Kind::RandomItem, economy::ResourceType::Gold, 0, items::Rarity::Epic}};
+    const auto loot =
+        items::ChestLoot::Make(entries, Bag().itemConfig, wallet, *Service<platform::Random>::Get());
+    auto& popup = *Service<ui::NewItem>::Get();
+    items::ChestLoot::CollectAll(Bag(), loot, popup);
+    EXPECT_TRUE(PopupOpen());
+    EXPECT_FLOAT_EQ(wallet[economy::ResourceType::Gold], gold + 100);
+    EXPECT_FLOAT_EQ(wallet[economy::ResourceType::Crystal], 0);
+    popup.button->onClick.Invoke();
+    EXPECT_FLOAT_EQ(wallet[economy::ResourceType::Crystal], 2);
+    EXPECT_TRUE(Bag().eItems.empty());
+    popup.button->onClick.Invoke();
+    ASSERT_EQ(Bag().eItems.size(), 1u);
+    EXPECT_EQ(Bag().eItems[0]->rarity, items::Rarity::Epic);
+    EXPECT_NE(Bag().eItems[0]->itemClassType, items::ItemClassType::None);
+    EXPECT_TRUE(PopupOpen());
+    popup.button->onClick.Invoke();
+    Frames(2);
+    EXPECT_FALSE(PopupOpen());
+    EXPECT_EQ(Bag().eItems.size(), 1u);
+    EXPECT_EQ(loot[2]->GetData().first, "???");
+    EXPECT_EQ(loot[2]->GetData().second, Bag().itemConfig.randomIcon);
 }
 
 }  // namespace
