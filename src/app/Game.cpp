@@ -68,6 +68,7 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
     Service<platform::WebClient>::Set(&web_);
     Service<platform::DebugConsole>::Set(&console_);
     Service<core::RunSummary>::Set(&summary_);
+    Service<core::SoundQueue>::Set(&sounds_);
     if (!LoadNavigation(options.dataDir, error)) {
         badData = true;
         return false;
@@ -160,6 +161,7 @@ Game::~Game() {
     Service<platform::NavigationWorld>::Unset(navigation_.get());
     Service<platform::TriggerWorld>::Unset(&triggers_);
     if (itemConfig_) Service<items::ItemConfig>::Unset(&*itemConfig_);
+    Service<core::SoundQueue>::Unset(&sounds_);
     Service<core::RunSummary>::Unset(&summary_);
     Service<platform::DebugConsole>::Unset(&console_);
     Service<platform::WebClient>::Unset(&web_);

@@ -25,6 +25,7 @@
 #include "app/ApplicationEvents.h"
 #include "core/GameSettings.h"
 #include "core/RunSummary.h"
+#include "core/SoundQueue.h"
 #include "items/ItemConfig.h"
 #include "platform/base/DataError.h"
 #include "platform/frame/Engine.h"
@@ -93,6 +94,8 @@ public:
     platform::IKeyValueStore& Store() { return *store_; }
     platform::WebClient& Web() { return web_; }
     core::RunSummary& Summary() { return summary_; }
+    // What the game raised for the window to play.
+    core::SoundQueue& Sounds() { return sounds_; }
     const core::GameSettings& Settings() const { return settings_; }
 
 private:
@@ -112,6 +115,7 @@ private:
     platform::WebClient web_;
     platform::DebugConsole console_;
     core::RunSummary summary_;
+    core::SoundQueue sounds_;
     // Outlive the engine: objects leave them as their scenes go.
     platform::TriggerWorld triggers_;
     std::unique_ptr<platform::NavigationWorld> navigation_;

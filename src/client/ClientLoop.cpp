@@ -16,6 +16,7 @@
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Screen.h"
+#include "platform/services/Log.h"
 
 namespace zorvic::client {
 
@@ -65,6 +66,7 @@ ClientLoop::~ClientLoop() {
 
 bool ClientLoop::Init(std::string& error) {
     if (!renderer_.Init(error)) return false;
+    if (std::string why; !sound_.Open(why)) platform::Log::Info("Sound: " + why + "; the game plays silent");
     icons_.Build(platform::Service<items::ItemConfig>::Get());
     OpenFirstGamepad();
     return true;
@@ -294,6 +296,7 @@ int ClientLoop::Run(const RunOptions& options) {
             hint_.Update(delta, glm::length(axes) > 0.0f, game_.Preferences());
         }
         const auto logicEnd = Clock::now();
+        PlaySounds();
 
         // A minimised window keeps the game going but draws nothing.
         if (minimised_ && !timed) {
@@ -323,6 +326,12 @@ int ClientLoop::Run(const RunOptions& options) {
     if (app::IApplicationEvents* events = game_.ApplicationEvents()) events->OnApplicationQuit();
     if (timed) std::cout << stats_.Summary() << "\n";
     return exitCode;
+}
+
+void ClientLoop::PlaySounds() {
+    const core::GameSettings::Preferences* preferences = game_.Preferences();
+    sound_.SetVolume(!preferences ? 1.0f : preferences->muted ? 0.0f : preferences->masterVolume);
+    if (core::SoundQueue* sounds = game_.Sounds()) sounds->Drain([this](core::Sound s) { sound_.Play(s); });
 }
 
 void ClientLoop::WaitForFrameRate(Clock::time_point frameStart) {

@@ -25,6 +25,7 @@
 #include "client/IconAtlas.h"
 #include "client/JoystickInput.h"
 #include "client/PauseMenu.h"
+#include "client/SoundPlayer.h"
 #include "client/WidgetInput.h"
 #include "client/Window.h"
 #include "client/WorldRenderer.h"
@@ -77,6 +78,8 @@ private:
     void Move(std::int64_t pointer, glm::vec2 at);
     void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
+    // What the game raised this frame, at the player's volume.
+    void PlaySounds();
     void OpenGamepad(int index);
     void OpenFirstGamepad();
     using Clock = std::chrono::steady_clock;
@@ -89,6 +92,7 @@ private:
     JoystickInput joystick_;
     WidgetInput widgets_;
     DebugConsolePanel console_;
+    SoundPlayer sound_;
     PauseMenu pause_;
     ControlsHint hint_;
     bool quitChosen_ = false;

@@ -10,6 +10,7 @@
 #include "client/IClientGame.h"
 #include "client/SceneReader.h"
 #include "client/WindowJoystick.h"
+#include "platform/base/Service.h"
 
 namespace zorvic::platform {
 class GameLoop;
@@ -31,6 +32,7 @@ public:
     void Update(float deltaTime) override;
     void Zoom(float factor) override;
     bool CloseTopWindow() override;
+    core::SoundQueue* Sounds() override { return platform::Service<core::SoundQueue>::Get(); }
     core::GameSettings::Preferences* Preferences() override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
     app::IApplicationEvents* ApplicationEvents() override { return events_; }

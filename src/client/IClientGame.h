@@ -7,6 +7,7 @@
 #include "app/ApplicationEvents.h"
 #include "client/ClientFrame.h"
 #include "core/GameSettings.h"
+#include "core/SoundQueue.h"
 
 namespace zorvic::client {
 
@@ -22,6 +23,8 @@ public:
     virtual void Describe(ClientFrame& frame, glm::vec2 screen) = 0;
     // The player zooms the camera: above 1 moves it away.
     virtual void Zoom(float /*factor*/) {}
+    // The sounds the game raised, for the window to play; nothing when it raises none.
+    virtual core::SoundQueue* Sounds() { return nullptr; }
     // Esc: asks the game to close its top window; false when none is open.
     virtual bool CloseTopWindow() { return false; }
     // The player's preferences the window shows and changes (volume, the

@@ -4,6 +4,7 @@
 
 #include "client/DrawContext.h"
 #include "client/FontSet.h"
+#include "core/SoundQueue.h"
 
 namespace zorvic::client {
 
@@ -60,10 +61,15 @@ PauseMenu::Choice PauseMenu::Draw(const DrawContext& context, core::GameSettings
     if (body) ImGui::PushFont(body);
     if (ImGui::Begin("Paused", nullptr, flags)) {
         const ImVec2 full(-1, 42);
+        auto button = [&](const char* label) {
+            const bool pressed = ImGui::Button(label, full);
+            if (pressed) core::SoundQueue::Play(core::Sound::Button);
+            return pressed;
+        };
         if (page_ == Page::Main) {
             heading("Paused");
-            if (ImGui::Button("Resume", full)) Close(events);
-            if (ImGui::Button(fullscreen ? "Leave full screen" : "Full screen", full))
+            if (button("Resume")) Close(events);
+            if (button(fullscreen ? "Leave full screen" : "Full screen"))
                 choice = Choice::ToggleFullscreen;
             if (preferences) {
                 float percent = preferences->masterVolume * 100.0f;
@@ -73,13 +79,13 @@ PauseMenu::Choice PauseMenu::Draw(const DrawContext& context, core::GameSettings
                 ImGui::SameLine();
                 ImGui::Checkbox("Mute", &preferences->muted);
             }
-            if (ImGui::Button("Controls", full)) ShowControls();
-            if (ImGui::Button("Quit", full)) choice = Choice::Quit;
+            if (button("Controls")) ShowControls();
+            if (button("Quit")) choice = Choice::Quit;
         } else {
             heading("Controls");
             for (const char* line : kControls) ImGui::TextUnformatted(line);
             ImGui::Separator();
-            if (ImGui::Button("Back", full)) page_ = Page::Main;
+            if (button("Back")) page_ = Page::Main;
         }
     }
     ImGui::End();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SoundQueue.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
@@ -77,10 +78,10 @@ void WidgetInput::PointerUp(std::int64_t pointer, glm::vec2 at) {
     if (!held.alive.Alive() || !held.placement.Contains(at)) return;
     switch (held.widget->Kind()) {
         case WidgetKind::Button:
-            static_cast<platform::Button*>(held.widget)->Click();
+            if (static_cast<platform::Button*>(held.widget)->Click()) core::SoundQueue::Play(core::Sound::Button);
             break;
         case WidgetKind::Toggle:
-            static_cast<platform::Toggle*>(held.widget)->Click();
+            if (static_cast<platform::Toggle*>(held.widget)->Click()) core::SoundQueue::Play(core::Sound::Button);
             break;
         case WidgetKind::InputField:
             if (static_cast<platform::InputField*>(held.widget)->IsInteractable()) focus_ = held;

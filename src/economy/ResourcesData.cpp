@@ -1,5 +1,7 @@
 #include "economy/ResourcesData.h"
 
+#include "core/SoundQueue.h"
+
 namespace zorvic::economy {
 
 core::SavableFloat& ResourcesData::GetResource(ResourceType type) {
@@ -28,10 +30,13 @@ bool ResourcesData::operator>(const Cost& cost) const {
 }
 
 ResourcesData& ResourcesData::operator+=(const Cost& cost) {
+    bool paid = false;
     for (const auto& [type, amount] : cost.GetResources()) {
         auto& holder = GetResource(type);
         holder.SetValue(holder.Value() + amount);
+        paid = paid || amount > 0;
     }
+    if (paid) core::SoundQueue::Play(core::Sound::Coin);
     return *this;
 }
 

@@ -8,6 +8,7 @@
 #include "core/GameData.h"
 #include "core/LongExtension.h"
 #include "core/NumberText.h"
+#include "core/SoundQueue.h"
 #include "economy/Cost.h"
 #include "economy/ResourcesData.h"
 #include "harvest/ResourceAuthoring.h"
@@ -164,11 +165,13 @@ void Resource::ApplyDamage(float damage, combat::DamageType /*damageType*/) {
                     .SetEase(platform::Ease::OutElastic);
             }
             if (player) damage += player->Stat(StatType::WoodDamage);
+            core::SoundQueue::Play(core::Sound::Chop);
         } else {
             transform.SetLocalScale(Vector3(1.1f * BaseScale()));
             if (tweens)
                 platform::DoScale(*tweens, transform, BaseScale(), 0.3f).SetEase(platform::Ease::OutElastic);
             if (player) damage += player->Stat(StatType::StoneDamage);
+            core::SoundQueue::Play(core::Sound::StoneBreak);
         }
     }
     ui::RequestFloatingNumber(FloatExtension::Format(damage), position, kHitColor, 2.8f, 0, &World());

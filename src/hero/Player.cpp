@@ -11,6 +11,7 @@
 #include "combat/IModifier.h"
 #include "combat/NodeTargetMarker.h"
 #include "core/FloatExtension.h"
+#include "core/SoundQueue.h"
 #include "economy/ResourcesInitializer.h"
 #include "hero/CameraComponent.h"
 #include "hero/VisualPlayerEquipment.h"
@@ -143,6 +144,7 @@ void Player::GiveExp(float amount) {
         exp.SetValue(exp.Value() - needExp);
         level.SetValue(level.Value() + 1);
         needExp = balance::Player::GetExp(level.Value());
+        core::SoundQueue::Play(core::Sound::LevelUp);
         OnLevelUp();
     }
     OnExpChanged();
@@ -165,6 +167,7 @@ void Player::ApplyDamage(float damage, combat::DamageType damageType) {
     damage = damage / (1.0f + 0.01f * resistance);
     currentHealth.SetValue(std::max(currentHealth.Value() - damage, 0.0f));
     ui::RequestFloatingNumber(FloatExtension::Format(damage), at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
+    core::SoundQueue::Play(core::Sound::Hit);
 
     const float counterAttack = Stat(StatType::CounterAttack);
     if (Rng().Range(0.0f, 100.0f) < 12 && counterAttack > 0) {
@@ -307,6 +310,7 @@ void Player::OnAttack() {
         attackTarget->transform ? attackTarget->transform->Position() : attackTarget->position;
 
     if (!onNode) {
+        core::SoundQueue::Play(critical ? core::Sound::Critical : core::Sound::Hit);
         auto add = [this](economy::ResourceType type, float amount) {
             if (amount == 0) return;
             auto& holder = resourcesData.GetResource(type);

@@ -1,5 +1,6 @@
 #include "items/Loot.h"
 
+#include "core/SoundQueue.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
 #include "items/ItemView.h"
@@ -66,6 +67,7 @@ void Loot::Pay(bool withPopup) {
     animation.Kill();
     fly_.Kill();
     EquipableItem* item = lootable_->Collect(*inventory_);
+    core::SoundQueue::Play(core::Sound::Pickup);
     ui::RequestFloatingNumber(lootable_->ToString(), player_->HealthBarPosition(), kWhite, kRewardTextSize);
     if (withPopup && item) {
         if (auto* popup = platform::Service<ui::NewItem>::Get()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SoundQueue.h"
 #include "platform/base/Service.h"
 #include "platform/services/Log.h"
 #include "ui/AWindow.h"
@@ -93,6 +94,7 @@ void WindowSystem::Open(Entity window, WindowMode mode) {
     const WindowComponent& component = world_->Get<WindowComponent>(window);
     if (AWindow* w = component.window) w->Open();
     world_->Set<OpenedMarker>(window);
+    core::SoundQueue::Play(core::Sound::WindowOpen);
     Opened(component.type);
 }
 

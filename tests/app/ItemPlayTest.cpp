@@ -116,9 +116,11 @@ TEST_F(ItemPlayTest, APickupLeftBehindFliesToTheHeroWithoutThePopup) {
     items::Loot* loot =
         Helper().DropItem(std::move(item), Hero().GetTransform().Position() + Vector3(20, 0, 0));
     ASSERT_TRUE(loot);
+    game->Sounds().Drain([](core::Sound) {});
     Frames(60);
     ASSERT_EQ(Bag().eItems.size(), 1u);
     EXPECT_FALSE(PopupOpen());
+    EXPECT_TRUE(game->Sounds().Holds(core::Sound::Pickup));
 }
 
 TEST_F(ItemPlayTest, KillsCountPerZoneAndABossKillTestsEveryStreamWithTenTimesTheLuck) {

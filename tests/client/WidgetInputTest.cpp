@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/SoundQueue.h"
+#include "platform/base/Service.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -56,6 +58,20 @@ TEST_F(WidgetInputTest, ReleasingOnAButtonClicksIt) {
     EXPECT_EQ(clicks, 1);
     // Outside: the world gets the press.
     EXPECT_FALSE(Tap(kCentre + glm::vec2(300, 0)));
+}
+
+TEST_F(WidgetInputTest, AClickThatLandsQueuesTheButtonSound) {
+    core::SoundQueue sounds;
+    platform::Service<core::SoundQueue>::Set(&sounds);
+    auto& button = Centred<platform::Button>(canvas, {100, 40});
+    Place();
+    button.interactable = false;
+    Tap(kCentre);
+    EXPECT_EQ(sounds.Count(), 0u);
+    button.interactable = true;
+    Tap(kCentre);
+    EXPECT_TRUE(sounds.Holds(core::Sound::Button));
+    platform::Service<core::SoundQueue>::Unset(&sounds);
 }
 
 TEST_F(WidgetInputTest, UnusableButtonsStillCatchThePressButDoNothing) {

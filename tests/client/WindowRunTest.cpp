@@ -46,8 +46,9 @@ bool HaveXvfb() {
 std::string UnderXvfb(const char* program, const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
-    return "ASAN_OPTIONS='" + options + "' xvfb-run -a -s '-screen 0 1280x720x24' '" + program + "' " +
-           arguments;
+    // No sound card under xvfb: SDL's dummy output still runs the sound path.
+    return "ASAN_OPTIONS='" + options + "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" +
+           program + "' " + arguments;
 }
 
 // Where the HUD puts the wallet's first row at 1280x720.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "UiTestSupport.h"
+#include "core/SoundQueue.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/widgets/Button.h"
 #include "ui/AWindow.h"
@@ -255,6 +256,20 @@ TEST_F(WindowSystemTest, RaycasterFollowsTheWindowWhenAsked) {
     EXPECT_FALSE(window.graphicRaycaster->raycasterEnabled);
     window.Open();
     EXPECT_TRUE(window.graphicRaycaster->raycasterEnabled);
+}
+
+TEST_F(WindowSystemTest, OpeningAWindowQueuesItsSound) {
+    core::SoundQueue sounds;
+    platform::Service<core::SoundQueue>::Set(&sounds);
+    AddWindow(WindowType::Inventory);
+    Start();
+    Request(WindowType::Inventory, WindowButtonType::Close, WindowMode::Single);
+    Frame();
+    EXPECT_EQ(sounds.Count(), 0u);
+    Request(WindowType::Inventory, WindowButtonType::Open, WindowMode::Single);
+    Frame();
+    EXPECT_TRUE(sounds.Holds(core::Sound::WindowOpen));
+    platform::Service<core::SoundQueue>::Unset(&sounds);
 }
 
 // Esc closes the window on top, one at a time, and never the respawn window.
