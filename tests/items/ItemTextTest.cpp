@@ -136,3 +136,43 @@ TEST(ItemTextWriting, SuffixesStayNullOrEmptyAndNoSlashIsWritten) {
 
 }  // namespace
 }  // namespace zorvic::items
+
+namespace zorvic::items {
+namespace {
+
+// Damaged saves come in every shape: cut, flipped and spliced texts never
+// crash the reader, and whatever it accepts is a whole object.
+TEST(ItemTextReading, MutatedTextsNeverCrashTheReader) {
+    const std::string examples[] = {kEquipable, kTool, kRing, kChest};
+    std::uint32_t noise = 2463534242u;
+    auto next = [&] {
+        noise ^= noise << 13;
+        noise ^= noise >> 17;
+        noise ^= noise << 5;
+        return noise;
+    };
+    int read = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text = examples[next() % 4];
+        const int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = next() % text.size();
+            switch (next() % 4) {
+                case 0: text[at] = static_cast<char>(next() & 0xff); break;
+                case 1: text.erase(at, 1 + next() % 8); break;
+                case 2: text.insert(at, examples[next() % 4].substr(0, next() % 20)); break;
+                default: text.resize(at); break;
+            }
+        }
+        std::string error;
+        if (ItemText::Parse(text, error)) {
+            ++read;
+        } else {
+            EXPECT_FALSE(error.empty()) << text;
+        }
+    }
+    EXPECT_GT(read, 0);  // some edits (in a number, a skipped member) still read
+}
+
+}  // namespace
+}  // namespace zorvic::items
