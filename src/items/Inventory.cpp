@@ -246,6 +246,18 @@ void Inventory::Unequip(Item& item) {
     onUnequip(item);
 }
 
+bool Inventory::EquipIfSlotFree(EquipableItem& item) {
+    if (item.isEquiped) return false;
+    auto taken = [&](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [&](const auto& other) {
+            return other.get() != &item && other->isEquiped && other->itemType == item.itemType;
+        });
+    };
+    if (taken(eItems) || taken(tools)) return false;
+    Equip(item);
+    return true;
+}
+
 Chest& Inventory::AddChest() {
     auto chest = std::make_unique<Chest>();
     chest->configType = ItemConfigType::Chest;

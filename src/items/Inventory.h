@@ -62,6 +62,10 @@ public:
     void Equip(Item& item);
     void Unequip(Item& item);
 
+    // Equips the item when nothing equipped holds its slot (equipment by its
+    // type; a tool takes the weapon slot); returns whether it did.
+    bool EquipIfSlotFree(EquipableItem& item);
+
     // A 30-second chest of kind 1.
     Chest& AddChest();
 
@@ -78,6 +82,8 @@ public:
     platform::Event<Item&> onEquip;
     platform::Event<Item&> onUnequip;
     HeroLink hero;
+    // Picked-up items are put on when their slot is free (see EquipIfSlotFree).
+    bool wearNewIntoFreeSlots = false;
 
 private:
     template <class T>

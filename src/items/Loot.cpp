@@ -68,6 +68,7 @@ void Loot::Pay(bool withPopup) {
     fly_.Kill();
     EquipableItem* item = lootable_->Collect(*inventory_);
     core::SoundQueue::Play(core::Sound::Pickup);
+    if (item && inventory_->wearNewIntoFreeSlots) inventory_->EquipIfSlotFree(*item);
     ui::RequestFloatingNumber(lootable_->ToString(), player_->HealthBarPosition(), kWhite, kRewardTextSize);
     if (withPopup && item) {
         if (auto* popup = platform::Service<ui::NewItem>::Get()) {

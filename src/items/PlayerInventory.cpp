@@ -9,6 +9,7 @@
 #include "items/InventorySummary.h"
 #include "items/ItemConfig.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/IClock.h"
 #include "platform/services/Random.h"
@@ -17,6 +18,10 @@
 namespace zorvic::items {
 
 using platform::Service;
+
+void PlayerInventory::ReadFields(platform::FieldReader& reader) {
+    reader.ReadOptional("wearNewIntoFreeSlots", wearNewIntoFreeSlots);
+}
 
 void PlayerInventory::OnCreate() {
     player_ = GetSceneObject().GetBehaviour<hero::Player>();
@@ -30,6 +35,7 @@ void PlayerInventory::OnCreate() {
     inventory_->onEquip.Add([this](Item& item) { player_->Equip(item); });
     inventory_->onUnequip.Add([this](Item& item) { player_->Unequip(item); });
     inventory_->OnAwake();
+    inventory_->wearNewIntoFreeSlots = wearNewIntoFreeSlots;
     // Pickups find the hero by its collider.
     if (!GetSceneObject().GetBehaviour<platform::TriggerCollider>()) {
         GetSceneObject().AddBehaviour<platform::TriggerCollider>();

@@ -5,6 +5,10 @@
 // stop, and adds the "inventory" field to a headless run's summary.
 // Registered as Service<Inventory>. Without an item configuration in the run
 // the hero owns nothing.
+//
+// Authored: wearNewIntoFreeSlots (default false): a picked-up item is put on
+// when nothing is worn in its slot. The hero has it until the equipment
+// window lets the player choose what to wear.
 #pragma once
 
 #include <memory>
@@ -24,10 +28,12 @@ namespace zorvic::items {
 
 class PlayerInventory : public platform::Behaviour {
 public:
-    void ReadFields(platform::FieldReader&) {}
+    void ReadFields(platform::FieldReader& reader);
 
     // Null when the run has no item configuration.
     Inventory* Get() { return inventory_.get(); }
+
+    bool wearNewIntoFreeSlots = false;
 
 protected:
     void OnCreate() override;

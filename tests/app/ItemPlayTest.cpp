@@ -74,6 +74,7 @@ TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePop
     hero::Player& hero = Hero();
     while (hero.level.Value() < 3) hero.GiveExp(hero.needExp);
     EXPECT_EQ(dropped, nullptr);
+    const float health = hero.Stat(stats::StatType::Health);
     hero.GiveExp(hero.needExp);
     ASSERT_EQ(hero.level.Value(), 4);
     ASSERT_NE(dropped, nullptr);
@@ -95,6 +96,10 @@ TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePop
     Frames(3);
     ASSERT_EQ(Bag().eItems.size(), 1u);
     EXPECT_EQ(Bag().eItems[0]->name, "Armour");
+    // Nothing was worn on the body: the hero puts it on.
+    EXPECT_TRUE(Bag().eItems[0]->isEquiped);
+    EXPECT_FLOAT_EQ(hero.Stat(stats::StatType::Health),
+                    health + balance::Items::GetValue(stats::StatType::Health, 1, 0));
     EXPECT_TRUE(PopupOpen());
     auto* popup = Service<ui::NewItem>::Get();
     ASSERT_TRUE(popup->item);

@@ -93,6 +93,24 @@ TEST_F(InventoryTest, EquipAndUnequipAnnounceOnceEach) {
     EXPECT_FALSE(sword.isEquiped);
 }
 
+TEST_F(InventoryTest, NewItemsArePutOnOnlyWhereTheirSlotIsFree) {
+    inventory->OnStart();
+    EquipableItem& sword = inventory->Add(ItemGenerator::Plain(ItemType::Weapon));
+    EXPECT_TRUE(inventory->EquipIfSlotFree(sword));
+    EquipableItem& second = inventory->Add(ItemGenerator::Plain(ItemType::Weapon));
+    EXPECT_FALSE(inventory->EquipIfSlotFree(second));
+    // A tool is a weapon too.
+    Tool& hatchet =
+        inventory->Add(ToolEntry::CreateItem(*inventory, 0, StatType::WoodDamage, ItemConfigType::Hatchet));
+    EXPECT_FALSE(inventory->EquipIfSlotFree(hatchet));
+    EquipableItem& boots = inventory->Add(ItemGenerator::Plain(ItemType::Boots));
+    EXPECT_TRUE(inventory->EquipIfSlotFree(boots));
+    inventory->Unequip(sword);
+    EXPECT_TRUE(inventory->EquipIfSlotFree(hatchet));
+    EXPECT_FALSE(inventory->EquipIfSlotFree(second));
+    EXPECT_FALSE(second.isEquiped);
+}
+
 TEST_F(InventoryTest, ADamagedPieceLosesNeitherTheOthersNorItself) {
     const std::string good1 =
         R"({"itemType":1,"itemClassType":0,"rarity":0,"isEquiped":false,"level":2,"maxLevel":10,"configType":1,"wrappers":[]})";
