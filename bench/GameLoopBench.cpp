@@ -75,7 +75,7 @@ void StartZoneGameFrame(benchmark::State& state) {
     };
     // Past the loading screen and the first round of blows.
     for (int i = 0; i < 60 * 30; ++i) frame();
-    core::GameData* data = platform::Service<core::GameData>::Get();
+    core::GameData* data = platform::Service<core::GameData>::Find();
     const int before = data ? data->choppedTrees.Value() + data->choppedStones.Value() : 0;
     for (auto _ : state) frame();
     if (data) {

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "core/CoreTypes.h"
+#include "core/CoreRegistration.h"
 #include "platform/base/Time.h"
 #include "platform/frame/Engine.h"
 #include "ui/FloatingNumbersSystem.h"
@@ -36,7 +36,7 @@ public:
         std::ofstream(dir_ / "scenes" / "ui.json") << R"({"objects": []})";
         engine = std::make_unique<platform::Engine>(dir_);
         core::RegisterCoreTypes(engine->behaviours, engine->systems);
-        RegisterUiBehaviours(engine->behaviours);
+        RegisterUiTypes(engine->behaviours, engine->systems);
         engine->scenes.LoadScene(platform::SceneManager::ReferenceTo("ui"));
     }
     ~UiBenchWorld() {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "core/CoreTypes.h"
+#include "core/CoreRegistration.h"
 #include "platform/frame/Engine.h"
 
 namespace zorvic::testing {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "platform/base/Service.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/Time.h"
@@ -84,12 +84,13 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
 
     engine_ = std::make_unique<platform::Engine>(options.dataDir);
     RegisterGameTypes(engine_->behaviours, engine_->systems);
-    engine_->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web_.Poll(); });
-    engine_->loop.AddStep(platform::GameLoop::Phase::Triggers, [this] { triggers_.Step(); });
-    engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
+    steps_.push_back(engine_->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web_.Poll(); }));
+    steps_.push_back(
+        engine_->loop.AddStep(platform::GameLoop::Phase::Triggers, [this] { triggers_.Step(); }));
+    steps_.push_back(engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
         sinceFlush_ += platform::Time::unscaledDeltaTime;
         if (sinceFlush_ >= 1.0) Flush();
-    });
+    }));
 
     if (!engine_->scenes.LoadScene(platform::SceneManager::ReferenceTo(options.startScene))) {
         error = engine_->scenes.Error() ? engine_->scenes.Error()->what() : "the start scene did not load";

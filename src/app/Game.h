@@ -121,6 +121,7 @@ private:
     std::unique_ptr<platform::NavigationWorld> navigation_;
     std::optional<items::ItemConfig> itemConfig_;
     std::unique_ptr<platform::Engine> engine_;
+    std::vector<platform::Subscription> steps_;  // the game's own steps in the engine's frame
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;
     bool flushFailing_ = false;

@@ -26,22 +26,16 @@ nlohmann::json Position(const platform::Vector3& p) {
 
 }  // namespace
 
-PlayReport::PlayReport(platform::GameLoop& loop, platform::World& world) : loop_(loop), world_(world) {
-    inputStep_ = loop_.AddStep(platform::GameLoop::Phase::Input, [this] {
+PlayReport::PlayReport(platform::GameLoop& loop, platform::World& world) : world_(world) {
+    inputStep_ = loop.AddStep(platform::GameLoop::Phase::Input, [this] {
         if (heroStart_) return;
-        if (const hero::Player* player = Service<hero::Player>::Get())
+        if (const hero::Player* player = Service<hero::Player>::Find())
             heroStart_ = player->GetTransform().Position();
     });
-    endStep_ = loop_.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
+    endStep_ = loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
         if (worldLoaded_ && !stumpsAtStart_) stumpsAtStart_ = Stumps();
     });
-    loadedHandle_ = core::LevelLoader::OnGameLoaded.Add([this] { worldLoaded_ = true; });
-}
-
-PlayReport::~PlayReport() {
-    loop_.RemoveStep(platform::GameLoop::Phase::Input, inputStep_);
-    loop_.RemoveStep(platform::GameLoop::Phase::EndOfFrame, endStep_);
-    core::LevelLoader::OnGameLoaded.Remove(loadedHandle_);
+    loaded_ = core::LevelLoader::OnGameLoaded.Subscribe([this] { worldLoaded_ = true; });
 }
 
 nlohmann::json PlayReport::Stumps() const {
@@ -70,14 +64,14 @@ std::size_t PlayReport::NodeCount() const {
 
 void PlayReport::Describe(nlohmann::json& summary) const {
     nlohmann::json wallet = nlohmann::json::object();
-    if (auto* resources = Service<economy::ResourcesData>::Get()) {
+    if (auto* resources = Service<economy::ResourcesData>::Find()) {
         for (const economy::ResourceType kind : economy::AllResourceTypes())
             wallet[std::string(economy::ResourceTypeName(kind))] = (*resources)[kind];
     }
     summary["wallet"] = wallet;
 
     nlohmann::json hero = nullptr;
-    if (hero::Player* player = Service<hero::Player>::Get()) {
+    if (hero::Player* player = Service<hero::Player>::Find()) {
         hero = {{"level", player->level.Value()},
                 {"exp", player->exp.Value()},
                 {"health", player->currentHealth.Value()},

@@ -27,7 +27,6 @@ namespace zorvic::app {
 class PlayReport {
 public:
     PlayReport(platform::GameLoop& loop, platform::World& world);
-    ~PlayReport();
     PlayReport(const PlayReport&) = delete;
     PlayReport& operator=(const PlayReport&) = delete;
 
@@ -37,11 +36,10 @@ private:
     nlohmann::json Stumps() const;
     std::size_t NodeCount() const;
 
-    platform::GameLoop& loop_;
     platform::World& world_;
-    platform::EventHandle inputStep_ = 0;
-    platform::EventHandle endStep_ = 0;
-    platform::EventHandle loadedHandle_ = 0;
+    platform::Subscription inputStep_;
+    platform::Subscription endStep_;
+    platform::Subscription loaded_;
     bool worldLoaded_ = false;
     std::optional<platform::Vector3> heroStart_;
     std::optional<nlohmann::json> stumpsAtStart_;

@@ -138,7 +138,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     bool checkStarted = false;
     int signal = 0;
     for (; played < frames; ++played) {
-        if (request.speedCheck && !checkStarted && platform::Service<core::GameData>::Get()) {
+        if (request.speedCheck && !checkStarted && platform::Service<core::GameData>::Find()) {
             checkStarted = true;
             game->OnApplicationFocus(true);
             WaitForRequests(game->Web());
@@ -176,7 +176,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     summary["entities"] = game->GetEngine().world.EntityCount();
     nlohmann::json counters = {{"killedWolfs", 0}, {"choppedTrees", 0}, {"choppedStones", 0}};
     bool validated = false;
-    if (auto* data = platform::Service<core::GameData>::Get()) {
+    if (auto* data = platform::Service<core::GameData>::Find()) {
         counters = {{"killedWolfs", data->killedWolfs.Value()},
                     {"choppedTrees", data->choppedTrees.Value()},
                     {"choppedStones", data->choppedStones.Value()}};

@@ -5,7 +5,7 @@
 
 namespace zorvic::buildings {
 
-void RegisterBuildingsBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterBuildingsTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& /*systems*/) {
     behaviours.Register<LevelView>("LevelView");
 }
 

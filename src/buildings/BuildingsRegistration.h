@@ -3,10 +3,11 @@
 
 namespace zorvic::platform {
 class BehaviourRegistry;
-}
+class SystemRegistry;
+}  // namespace zorvic::platform
 
 namespace zorvic::buildings {
 
-void RegisterBuildingsBehaviours(platform::BehaviourRegistry& behaviours);
+void RegisterBuildingsTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::buildings

@@ -19,12 +19,12 @@ void LevelView::ReadFields(platform::FieldReader& reader) {
 }
 
 void LevelView::OnFirstFrame() {
-    player = platform::Service<hero::Player>::Get();
+    player = platform::Service<hero::Player>::Find();
     if (!player) {
         platform::Log::Warning("LevelView: no hero is registered; the level stays empty");
         return;
     }
-    subscription_ = player->OnExpChanged.Add([this] { Refresh(); });
+    subscription_ = player->OnExpChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -39,8 +39,7 @@ void LevelView::Refresh() {
 }
 
 void LevelView::Unbind() {
-    if (player && subscription_) player->OnExpChanged.Remove(subscription_);
-    subscription_ = 0;
+    subscription_.Reset();
     player = nullptr;
 }
 

@@ -38,7 +38,7 @@ protected:
 
 private:
     void Unbind();
-    platform::EventHandle subscription_ = 0;
+    platform::Subscription subscription_;
 };
 
 }  // namespace zorvic::buildings

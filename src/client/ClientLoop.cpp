@@ -67,7 +67,7 @@ ClientLoop::~ClientLoop() {
 bool ClientLoop::Init(std::string& error) {
     if (!renderer_.Init(error)) return false;
     if (std::string why; !sound_.Open(why)) platform::Log::Info("Sound: " + why + "; the game plays silent");
-    icons_.Build(platform::Service<items::ItemConfig>::Get());
+    icons_.Build(platform::Service<items::ItemConfig>::Find());
     OpenFirstGamepad();
     return true;
 }

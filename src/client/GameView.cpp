@@ -45,9 +45,9 @@ core::GameSettings::Preferences* GameView::Preferences() {
 void GameView::Describe(ClientFrame& frame, glm::vec2) {
     reader_.Read(loop_.Scenes().LoadedScenes(), frame.world);
     if (reader_.TakeGroundChange()) frame.ground = reader_.Ground();
-    if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Get())
+    if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
-    frame.console = platform::Service<platform::DebugConsole>::Get();
+    frame.console = platform::Service<platform::DebugConsole>::Find();
 }
 
 }  // namespace zorvic::client

@@ -13,6 +13,7 @@
 #include "client/FontSet.h"
 #include "client/IconAtlas.h"
 #include "client/TextLayout.h"
+#include "client/WidgetTheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
@@ -191,7 +192,7 @@ void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<pla
         if (piece.sprite) {
             const IconRegion region = c.icons->Find(piece.run->sprite);
             c.list->AddImage(icons, Im(at), Im(at + vec2(block.iconSize)), Im(region.uv0), Im(region.uv1),
-                             U32({1, 1, 1, color.a}));
+                             U32(theme::Faded(theme::kIconTint, color.a)));
             continue;
         }
         glm::vec4 runColor = piece.run->color ? Vec(*piece.run->color) : color;
@@ -199,7 +200,7 @@ void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<pla
         const char* begin = piece.text.data();
         const char* end = begin + piece.text.size();
         c.list->AddText(font, points, ImVec2(at.x + shadow, at.y + shadow),
-                        U32({0, 0, 0, runColor.a * 0.55f}), begin, end);
+                        U32(theme::Faded(theme::kTextShadow, runColor.a)), begin, end);
         c.list->AddText(font, points, Im(at), U32(runColor), begin, end);
     }
 }
@@ -219,10 +220,10 @@ void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput&
     const float a = p.alpha;
     switch (p.widget->Kind()) {
         case WidgetKind::Button: {
-            glm::vec4 face = usable ? glm::vec4(0.98f, 0.72f, 0.22f, 1) : glm::vec4(0.45f, 0.45f, 0.48f, 1);
-            if (hot) face = glm::vec4(glm::min(glm::vec3(face) * 1.1f, glm::vec3(1)), 1);
-            if (pressed) face = glm::vec4(glm::vec3(face) * 0.8f, 1);
-            Panel(c, p, {0, 0}, {1, 1}, {0.1f, 0.06f, 0.02f, 0.6f * a}, rounding);
+            glm::vec4 face = usable ? theme::kButtonFace : theme::kButtonFaceDisabled;
+            if (hot) face = glm::vec4(glm::min(glm::vec3(face) * theme::kButtonHotBrighten, glm::vec3(1)), 1);
+            if (pressed) face = glm::vec4(glm::vec3(face) * theme::kButtonPressedDarken, 1);
+            Panel(c, p, {0, 0}, {1, 1}, theme::Faded(theme::kButtonShadow, a), rounding);
             Panel(c, p, {0.01f, 0.06f}, {0.99f, 1.0f}, {face.r, face.g, face.b, a}, rounding);
             break;
         }
@@ -232,34 +233,36 @@ void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput&
             ScreenRect(p, {0, 0}, {1, 1}, min, max);
             const float side = std::min(max.x - min.x, max.y - min.y);
             const vec2 boxMin(min.x, (min.y + max.y - side) * 0.5f), boxMax = boxMin + vec2(side);
-            c.list->AddRectFilled(Im(boxMin), Im(boxMax), U32({0.12f, 0.13f, 0.17f, 0.9f * a}), side * 0.2f);
+            c.list->AddRectFilled(Im(boxMin), Im(boxMax), U32(theme::Faded(theme::kToggleBox, a)),
+                                  side * 0.2f);
             if (toggle.IsOn()) {
                 c.list->AddRectFilled(Im(boxMin + vec2(side * 0.2f)), Im(boxMax - vec2(side * 0.2f)),
-                                      U32({0.45f, 0.85f, 0.35f, a}), side * 0.12f);
+                                      U32(theme::Faded(theme::kToggleCheck, a)), side * 0.12f);
             }
             break;
         }
         case WidgetKind::Slider: {
             const auto& slider = static_cast<const platform::Slider&>(*p.widget);
             const float t = slider.NormalizedValue();
-            Panel(c, p, {0, 0.25f}, {1, 0.75f}, {0.05f, 0.05f, 0.07f, 0.85f * a}, rounding);
-            if (t > 0.0f) Panel(c, p, {0, 0.25f}, {t, 0.75f}, {0.4f, 0.7f, 1.0f, a}, rounding);
+            Panel(c, p, {0, 0.25f}, {1, 0.75f}, theme::Faded(theme::kSliderTrack, a), rounding);
+            if (t > 0.0f) Panel(c, p, {0, 0.25f}, {t, 0.75f}, theme::Faded(theme::kSliderFill, a), rounding);
             if (usable) {
                 vec2 min, max;
                 ScreenRect(p, {t, 0}, {t, 1}, min, max);
-                c.list->AddCircleFilled(Im((min + max) * 0.5f), (max.y - min.y) * 0.5f, U32({1, 1, 1, a}),
-                                        20);
+                c.list->AddCircleFilled(Im((min + max) * 0.5f), (max.y - min.y) * 0.5f,
+                                        U32(theme::Faded(theme::kSliderKnob, a)), 20);
             }
             break;
         }
         case WidgetKind::InputField: {
             const auto& field = static_cast<const platform::InputField&>(*p.widget);
             const bool focused = input.Focused() == p.widget;
-            Panel(c, p, {0, 0}, {1, 1}, {0.96f, 0.96f, 0.94f, a}, rounding * 0.5f);
+            Panel(c, p, {0, 0}, {1, 1}, theme::Faded(theme::kInputField, a), rounding * 0.5f);
             if (focused) {
                 vec2 min, max;
                 ScreenRect(p, {0, 0}, {1, 1}, min, max);
-                c.list->AddRect(Im(min), Im(max), U32({0.3f, 0.6f, 1.0f, a}), rounding * 0.5f, 0, 2.0f);
+                c.list->AddRect(Im(min), Im(max), U32(theme::Faded(theme::kInputFocus, a)), rounding * 0.5f,
+                                0, 2.0f);
             }
             const bool empty = field.GetText().empty();
             const std::string shown = (empty ? field.placeholder : field.GetText()) +
@@ -267,7 +270,7 @@ void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput&
             PlacedWidget inner = p;
             inner.min.x += 10.0f;
             DrawRuns(c, inner, PlainRuns(shown), (p.max.y - p.min.y) * 0.5f, platform::TextAlign::Left, false,
-                     empty ? glm::vec4(0.45f, 0.45f, 0.45f, a) : glm::vec4(0.1f, 0.1f, 0.1f, a));
+                     theme::Faded(empty ? theme::kInputPlaceholder : theme::kInputText, a));
             break;
         }
         default:

@@ -89,7 +89,7 @@ float FloatExtension::CircleNumber(float val) {
 }
 
 std::int64_t NowSeconds() {
-    if (const auto* clock = platform::Service<platform::IClock>::Get()) return clock->UtcSeconds();
+    if (const auto* clock = platform::Service<platform::IClock>::Find()) return clock->UtcSeconds();
     return FloatExtension::TotalSeconds(std::chrono::system_clock::now());
 }
 

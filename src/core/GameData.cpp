@@ -25,36 +25,29 @@ void GameData::OnCreate() {
     Service<UiData>::Set(&uiData);
     // Every run starts unconfirmed.
     isValidated.SetValue(false);
-    counterHandles_[0] =
-        killedWolfs.OnValueChanged.Add([this](int value) { ReportCounter("Enemies", value); });
-    counterHandles_[1] =
-        choppedTrees.OnValueChanged.Add([this](int value) { ReportCounter("Trees", value); });
-    counterHandles_[2] =
-        choppedStones.OnValueChanged.Add([this](int value) { ReportCounter("Stones", value); });
-    if (auto* application = Service<platform::Application>::Get()) {
-        applicationHandles_[0] =
-            application->onPause.Add([this](bool paused) { OnApplicationPause(paused); });
-        applicationHandles_[1] =
-            application->onFocus.Add([this](bool focused) { OnApplicationFocus(focused); });
-        applicationHandles_[2] = application->onQuit.Add([this] { OnApplicationQuit(); });
+    subscriptions_.push_back(
+        killedWolfs.OnValueChanged.Subscribe([this](int value) { ReportCounter("Enemies", value); }));
+    subscriptions_.push_back(
+        choppedTrees.OnValueChanged.Subscribe([this](int value) { ReportCounter("Trees", value); }));
+    subscriptions_.push_back(
+        choppedStones.OnValueChanged.Subscribe([this](int value) { ReportCounter("Stones", value); }));
+    if (auto* application = Service<platform::Application>::Find()) {
+        subscriptions_.push_back(
+            application->onPause.Subscribe([this](bool paused) { OnApplicationPause(paused); }));
+        subscriptions_.push_back(
+            application->onFocus.Subscribe([this](bool focused) { OnApplicationFocus(focused); }));
+        subscriptions_.push_back(application->onQuit.Subscribe([this] { OnApplicationQuit(); }));
     }
 }
 
 void GameData::OnDestroy() {
-    killedWolfs.OnValueChanged.Remove(counterHandles_[0]);
-    choppedTrees.OnValueChanged.Remove(counterHandles_[1]);
-    choppedStones.OnValueChanged.Remove(counterHandles_[2]);
-    if (auto* application = Service<platform::Application>::Get()) {
-        application->onPause.Remove(applicationHandles_[0]);
-        application->onFocus.Remove(applicationHandles_[1]);
-        application->onQuit.Remove(applicationHandles_[2]);
-    }
+    subscriptions_.clear();
     Service<UiData>::Unset(&uiData);
     Service<GameData>::Unset(this);
 }
 
 void GameData::ReportCounter(const char* parameter, int value) {
-    if (auto* analytics = Service<platform::IAnalytics>::Get()) {
+    if (auto* analytics = Service<platform::IAnalytics>::Find()) {
         analytics->ReportEvent("GameData", {{parameter, std::to_string(value)}});
     }
 }
@@ -76,8 +69,8 @@ void GameData::OnApplicationQuit() {
 }
 
 platform::Routine GameData::CheckDeviceClock() {
-    auto* web = Service<platform::WebClient>::Get();
-    const auto* settings = Service<GameSettings>::Get();
+    auto* web = Service<platform::WebClient>::Find();
+    const auto* settings = Service<GameSettings>::Find();
     std::shared_ptr<const platform::WebRequest> request;
     // No way to ask counts as a failed request: the run stays unconfirmed.
     if (web && settings && !settings->clockCheckUrl.empty()) {

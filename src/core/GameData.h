@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Savable.h"
 #include "core/UiData.h"
@@ -45,8 +46,7 @@ protected:
 private:
     void ReportCounter(const char* parameter, int value);
 
-    platform::EventHandle counterHandles_[3] = {};
-    platform::EventHandle applicationHandles_[3] = {};
+    std::vector<platform::Subscription> subscriptions_;
 };
 
 }  // namespace zorvic::core

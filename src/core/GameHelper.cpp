@@ -14,7 +14,7 @@ void GameHelper::OnCreate() {
 
 void GameHelper::OnFirstFrame() {
     if (isRated.Value()) return;
-    handle_ = onBuildCompleted.Add([this](std::string name) { OnBuildCompleted(name); });
+    buildCompleted_ = onBuildCompleted.Subscribe([this](std::string name) { OnBuildCompleted(name); });
     listening_ = true;
 }
 
@@ -25,13 +25,13 @@ void GameHelper::OnDestroy() {
 
 void GameHelper::StopListening() {
     if (!listening_) return;
-    onBuildCompleted.Remove(handle_);
+    buildCompleted_.Reset();
     listening_ = false;
 }
 
 void GameHelper::OnBuildCompleted(const std::string& buildingName) {
     if (buildingName != "Jewelry" || isRated.Value()) return;
-    if (auto* scenes = platform::Service<platform::SceneManager>::Get(); scenes && !rateUsCanvas.empty()) {
+    if (auto* scenes = platform::Service<platform::SceneManager>::Find(); scenes && !rateUsCanvas.empty()) {
         scenes->Instantiate(rateUsCanvas);
     }
     isRated.SetValue(true);

@@ -42,7 +42,7 @@ private:
     void OnBuildCompleted(const std::string& buildingName);
     void StopListening();
 
-    platform::EventHandle handle_ = 0;
+    platform::Subscription buildCompleted_;
     bool listening_ = false;
 };
 

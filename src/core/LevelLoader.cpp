@@ -33,15 +33,15 @@ void LevelLoader::OnCreate() {
 }
 
 void LevelLoader::OnFirstFrame() {
-    loadLevelWindow = Service<ILoadingView>::Get();
-    scenes_ = Service<platform::SceneManager>::Get();
+    loadLevelWindow = Service<ILoadingView>::Find();
+    scenes_ = Service<platform::SceneManager>::Find();
     if (!scenes_) return;
-    sceneLoadedHandle_ = scenes_->sceneLoaded.Add([this](platform::Scene& scene) { OnSceneLoaded(scene); });
+    sceneLoaded_ = scenes_->sceneLoaded.Subscribe([this](platform::Scene& scene) { OnSceneLoaded(scene); });
     StartRoutine(LoadingRoutine());
 }
 
 void LevelLoader::OnDestroy() {
-    if (scenes_) scenes_->sceneLoaded.Remove(sceneLoadedHandle_);
+    sceneLoaded_.Reset();
     OnGameLoaded.Clear();
     Service<LevelLoader>::Unset(this);
 }

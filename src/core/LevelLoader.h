@@ -65,7 +65,7 @@ private:
     platform::SceneManager* scenes_ = nullptr;
     bool barShown_ = false;
     bool hidePending_ = false;
-    platform::EventHandle sceneLoadedHandle_ = 0;
+    platform::Subscription sceneLoaded_;
 };
 
 }  // namespace zorvic::core

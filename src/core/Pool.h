@@ -42,7 +42,7 @@ public:
     explicit Pool(std::string templateName) : poolable(std::move(templateName)) {
         create_ = [name = poolable](platform::Transform* parent, const platform::Vector3* position,
                                     const platform::Quaternion* rotation) -> T* {
-            auto* scenes = platform::Service<platform::SceneManager>::Get();
+            auto* scenes = platform::Service<platform::SceneManager>::Find();
             if (!scenes) throw std::logic_error("no scene manager to make \"" + name + "\" with");
             platform::SceneObject& object = position ? scenes->Instantiate(name, *position, *rotation, parent)
                                                      : scenes->Instantiate(name, parent);

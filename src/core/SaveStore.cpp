@@ -4,14 +4,11 @@
 
 #include "platform/base/Service.h"
 #include "platform/services/Log.h"
-#include "platform/store/MemoryKeyValueStore.h"
 
 namespace zorvic::core {
 
 platform::IKeyValueStore& SaveStore() {
-    if (auto* store = platform::Service<platform::IKeyValueStore>::Get()) return *store;
-    static platform::MemoryKeyValueStore fallback;
-    return fallback;
+    return platform::Service<platform::IKeyValueStore>::Get();
 }
 
 void WarnUnreadableEntry(platform::IKeyValueStore& store, std::string_view key, std::string_view type) {

@@ -1,5 +1,6 @@
-// The store the saved values read and write: the registered IKeyValueStore, or
-// a memory store when none is registered (tools that run without a save).
+// The store the saved values read and write: the registered IKeyValueStore.
+// A run without one is a wiring fault; tools that play without a save register
+// a memory store themselves.
 #pragma once
 
 #include <string_view>

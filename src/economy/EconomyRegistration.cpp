@@ -5,7 +5,7 @@
 
 namespace zorvic::economy {
 
-void RegisterEconomyBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterEconomyTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& /*systems*/) {
     behaviours.Register<ResourceView>("ResourceView");
 }
 

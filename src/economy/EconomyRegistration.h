@@ -3,10 +3,11 @@
 
 namespace zorvic::platform {
 class BehaviourRegistry;
+class SystemRegistry;
 }  // namespace zorvic::platform
 
 namespace zorvic::economy {
 
-void RegisterEconomyBehaviours(platform::BehaviourRegistry& behaviours);
+void RegisterEconomyTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::economy

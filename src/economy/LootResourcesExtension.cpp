@@ -1,7 +1,7 @@
 #include "economy/LootResourcesExtension.h"
 
 #include "core/FloatExtension.h"
-#include "economy/ResourceTypes.h"
+#include "economy/ResourceSpriteNames.h"
 
 namespace zorvic::economy {
 

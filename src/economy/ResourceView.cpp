@@ -15,7 +15,7 @@ void ResourceView::ReadFields(platform::FieldReader& reader) {
 }
 
 void ResourceView::OnFirstFrame() {
-    auto* wallet = platform::Service<ResourcesData>::Get();
+    auto* wallet = platform::Service<ResourcesData>::Find();
     if (!wallet) {
         platform::Log::Warning("ResourceView: no wallet is registered; the label stays empty");
         return;
@@ -26,7 +26,7 @@ void ResourceView::OnFirstFrame() {
     }
     wallet->GetResource(type);  // makes sure the entry exists
     amount_ = wallet->resources.at(type).amount;
-    subscription_ = amount_->OnValueChanged.Add([this] { Refresh(); });
+    subscription_ = amount_->OnValueChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
 
@@ -35,7 +35,7 @@ void ResourceView::Refresh() {
 }
 
 void ResourceView::Unbind() {
-    if (amount_) amount_->OnValueChanged.Remove(subscription_);
+    subscription_.Reset();
     amount_.reset();
 }
 

@@ -43,7 +43,7 @@ private:
     void Unbind();
 
     std::shared_ptr<core::SavableFloat> amount_;
-    platform::EventHandle subscription_ = 0;
+    platform::Subscription subscription_;
 };
 
 }  // namespace zorvic::economy

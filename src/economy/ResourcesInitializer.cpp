@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ResourceTypes.h"
+#include "economy/ResourceSpriteNames.h"
 #include "platform/base/Service.h"
 
 namespace zorvic::economy {

@@ -8,12 +8,9 @@
 
 namespace zorvic::harvest {
 
-void RegisterHarvestBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterHarvestTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems) {
     behaviours.Register<Resource>("Resource");
     behaviours.Register<ResourceProvider>("ResourceProvider");
-}
-
-void RegisterHarvestSystems(platform::SystemRegistry& systems) {
     systems.Register<ResourceRefillSystem>("ResourceRefillSystem");
 }
 

@@ -9,7 +9,6 @@ class SystemRegistry;
 
 namespace zorvic::harvest {
 
-void RegisterHarvestBehaviours(platform::BehaviourRegistry& behaviours);
-void RegisterHarvestSystems(platform::SystemRegistry& systems);
+void RegisterHarvestTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::harvest

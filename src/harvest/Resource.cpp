@@ -40,7 +40,7 @@ const platform::Color kHitColor{0.5f, 0.5f, 0.5f, 1};
 const platform::Color kPayoutColor{1, 1, 1, 1};
 
 platform::TweenRunner* Tweens() {
-    auto* loop = platform::Service<platform::GameLoop>::Get();
+    auto* loop = platform::Service<platform::GameLoop>::Find();
     return loop ? &loop->Tweens() : nullptr;
 }
 
@@ -105,13 +105,13 @@ void Resource::OnFirstFrame() {
     }
     if (amount.Value() <= 0) world.Set<combat::DisabledTargetMarker>(entity);
 
-    player = platform::Service<hero::Player>::Get();
-    gameData = platform::Service<core::GameData>::Get();
+    player = platform::Service<hero::Player>::Find();
+    gameData = platform::Service<core::GameData>::Find();
     if (player) {
-        woodDropHandle_ =
-            player->playerStats[StatType::WoodDrop].OnValueUpdate.Add([this](float) { UpdateLoot(); });
-        stoneDropHandle_ =
-            player->playerStats[StatType::StoneDrop].OnValueUpdate.Add([this](float) { UpdateLoot(); });
+        woodDrop_ =
+            player->playerStats[StatType::WoodDrop].OnValueUpdate.Subscribe([this](float) { UpdateLoot(); });
+        stoneDrop_ =
+            player->playerStats[StatType::StoneDrop].OnValueUpdate.Subscribe([this](float) { UpdateLoot(); });
     }
     if (hpBar) hpBar->Init(economy::LootResources{{{type, finalAmount}}}, Fraction());
     UpdateLoot();
@@ -125,16 +125,15 @@ void Resource::OnFirstFrame() {
 }
 
 void Resource::OnDestroy() {
-    // The hero may already be gone when both go with their scenes.
-    if (player && platform::Service<hero::Player>::Get() == player) {
-        player->playerStats[StatType::WoodDrop].OnValueUpdate.Remove(woodDropHandle_);
-        player->playerStats[StatType::StoneDrop].OnValueUpdate.Remove(stoneDropHandle_);
-    }
+    // The hero may already be gone when both go with their scenes; the
+    // subscriptions know.
+    woodDrop_.Reset();
+    stoneDrop_.Reset();
 }
 
 platform::World& Resource::World() const {
     if (platform::World* world = GetSceneObject().GetEntityWorld()) return *world;
-    return *platform::Service<platform::World>::Get(true);
+    return platform::Service<platform::World>::Get();
 }
 
 float Resource::BaseScale() const {
@@ -203,7 +202,7 @@ void Resource::Exhaust() {
 
 void Resource::Drop(economy::ResourceType kind, float payout) {
     economy::ResourcesData* wallet =
-        player ? &player->resourcesData : platform::Service<economy::ResourcesData>::Get();
+        player ? &player->resourcesData : platform::Service<economy::ResourcesData>::Find();
     if (!wallet) return;
     *wallet += economy::Cost{{kind, payout}};
     const Vector3 at = player ? player->HealthBarPosition() : GetTransform().Position();

@@ -133,8 +133,8 @@ private:
     std::string refreshLabelPath_ = "Text";
     platform::Quaternion restRotation_{1, 0, 0, 0};
     Visual visual_ = Visual::Full;
-    platform::EventHandle woodDropHandle_ = 0;
-    platform::EventHandle stoneDropHandle_ = 0;
+    platform::Subscription woodDrop_;
+    platform::Subscription stoneDrop_;
 };
 
 }  // namespace zorvic::harvest

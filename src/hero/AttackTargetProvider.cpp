@@ -16,7 +16,7 @@ void AttackTargetProvider::Capture(combat::AttackTargetComponent& component) {
     component.target = object.GetBehaviour<combat::IDamagable>();
     component.buffable = object.GetBehaviour<combat::IBuffable>();
     component.position = object.transform.Position();
-    if (const auto* player = platform::Service<hero::Player>::Get()) {
+    if (const auto* player = platform::Service<hero::Player>::Find()) {
         component.distanceToPlayer =
             core::Vector3Extensions::FastDistance(player->GetTransform().Position(), component.position);
     }

@@ -15,7 +15,7 @@ void HeroHealthView::ReadFields(platform::FieldReader& reader) {
 }
 
 void HeroHealthView::OnFirstFrame() {
-    Player* player = platform::Service<Player>::Get();
+    Player* player = platform::Service<Player>::Find();
     if (!player) {
         platform::Log::Warning("HeroHealthView: no hero is registered; the health bar stays empty");
         return;
@@ -27,7 +27,7 @@ void HeroHealthView::OnFirstFrame() {
 
 void HeroHealthView::OnDestroy() {
     // The hero outlives the HUD only in tests; it must not keep our widgets.
-    if (Player* player = platform::Service<Player>::Get()) {
+    if (Player* player = platform::Service<Player>::Find()) {
         if (player->healthImage == image) player->healthImage = nullptr;
         if (player->healthText == text) player->healthText = nullptr;
     }

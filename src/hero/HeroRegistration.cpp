@@ -16,7 +16,7 @@
 
 namespace zorvic::hero {
 
-void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterHeroTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems) {
     behaviours.Register<Player>("Player");
     behaviours.Register<PlayerProvider>("PlayerProvider");
     behaviours.Register<TargetPointer>("TargetPointer");
@@ -25,9 +25,6 @@ void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<RespawnProvider>("RespawnProvider");
     behaviours.Register<AttackTargetProvider>("AttackTargetProvider");
     behaviours.Register<CameraProvider>("CameraProvider");
-}
-
-void RegisterHeroSystems(platform::SystemRegistry& systems) {
     systems.Register<PlayerSystem>("PlayerSystem");
     systems.Register<CameraFollowSystem>("CameraFollowSystem");
     systems.Register<SynchronizeTransformPositionSystem>("SynchronizeTransformPositionSystem");

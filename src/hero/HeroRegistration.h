@@ -8,7 +8,6 @@ class SystemRegistry;
 
 namespace zorvic::hero {
 
-void RegisterHeroBehaviours(platform::BehaviourRegistry& behaviours);
-void RegisterHeroSystems(platform::SystemRegistry& systems);
+void RegisterHeroTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::hero

@@ -9,6 +9,7 @@
 #include "combat/IDefended.h"
 #include "combat/IDefenderSpawner.h"
 #include "combat/IModifier.h"
+#include "combat/ITargetQueries.h"
 #include "combat/NodeTargetMarker.h"
 #include "core/FloatExtension.h"
 #include "core/SoundQueue.h"
@@ -90,10 +91,10 @@ void Player::OnCreate() {
     if (!navMeshAgent) navMeshAgent = GetSceneObject().GetBehaviour<platform::NavMeshAgent>();
     if (!animator) animator = GetSceneObject().GetBehaviourInChildren<platform::Animator>(true);
     if (navMeshAgent) navMeshAgent->speed = Stat(StatType::Speed) / 100;
-    speedHandle_ = playerStats[StatType::Speed].OnValueUpdate.Add([this](float value) {
+    speedChanged_ = playerStats[StatType::Speed].OnValueUpdate.Subscribe([this](float value) {
         if (navMeshAgent) navMeshAgent->speed = value / 100;
     });
-    attackSpeedHandle_ = playerStats[StatType::AttackSpeed].OnValueUpdate.Add(
+    attackSpeedChanged_ = playerStats[StatType::AttackSpeed].OnValueUpdate.Subscribe(
         [this](float value) { OnAttackSpeedChanged(value); });
 
     if (animator) {
@@ -115,8 +116,8 @@ void Player::OnFirstFrame() {
 }
 
 void Player::OnDestroy() {
-    playerStats[StatType::Speed].OnValueUpdate.Remove(speedHandle_);
-    playerStats[StatType::AttackSpeed].OnValueUpdate.Remove(attackSpeedHandle_);
+    speedChanged_.Reset();
+    attackSpeedChanged_.Reset();
     platform::Service<economy::ResourcesData>::Unset(&resourcesData);
     platform::Service<Player>::Unset(this);
 }
@@ -127,11 +128,11 @@ platform::Transform& Player::Transform() {
 
 platform::World& Player::GetWorld() const {
     if (platform::World* world = GetSceneObject().GetEntityWorld()) return *world;
-    return *platform::Service<platform::World>::Get(true);
+    return platform::Service<platform::World>::Get();
 }
 
 platform::Random& Player::Rng() {
-    return *platform::Service<platform::Random>::Get(true);
+    return platform::Service<platform::Random>::Get();
 }
 
 Vector3 Player::HealthBarPosition() const {
@@ -171,9 +172,9 @@ void Player::ApplyDamage(float damage, combat::DamageType damageType) {
 
     const float counterAttack = Stat(StatType::CounterAttack);
     if (Rng().Range(0.0f, 100.0f) < 12 && counterAttack > 0) {
-        if (getEnemiesInRadius) {
+        if (auto* queries = platform::Service<combat::ITargetQueries>::Find()) {
             platform::World& world = GetWorld();
-            for (const Entity enemy : getEnemiesInRadius(3)) {
+            for (const Entity enemy : queries->EnemiesInRadius(3)) {
                 if (auto* attackTarget = world.TryGet<combat::AttackTargetComponent>(enemy);
                     attackTarget && attackTarget->target) {
                     attackTarget->target->ApplyDamage(counterAttack, combat::DamageType::Normal);
@@ -258,8 +259,8 @@ void Player::Death() {
     OnDeath();
 }
 
-void Player::SetAnimationState(int value) {
-    if (animator) animator->SetInteger("AnimationState", value);
+void Player::SetAnimationState(HeroAnimationState state) {
+    if (animator) animator->SetInteger("AnimationState", static_cast<int>(state));
 }
 
 float Player::AttackHitMoment() const {
@@ -285,12 +286,12 @@ void Player::ProcessAttack(float deltaTime) {
     if (!attackState && remainingTime < attackTime) {
         remainingTime = attackTime;
     } else if (remainingTime < attackTime) {
-        SetAnimationState(2);
+        SetAnimationState(HeroAnimationState::Swing);
     }
     if (remainingTime < 0) {
         OnAttack();
         remainingTime += cooldown;
-        SetAnimationState(0);
+        SetAnimationState(HeroAnimationState::Idle);
         attackState = false;
     }
 }
@@ -343,8 +344,8 @@ void Player::OnAttack() {
                                        GetTransform().Position(), GetTransform().Rotation());
         std::vector<Entity> struck;
         const float splashDamage = damage * Stat(StatType::Splash) / 100;
-        if (getEnemies) {
-            for (const Entity other : getEnemies(*this)) {
+        if (auto* queries = platform::Service<combat::ITargetQueries>::Find()) {
+            for (const Entity other : queries->TargetsInFront(GetTransform(), splashDistance)) {
                 if (other == mainTarget) continue;
                 if (auto* splashed = world.TryGet<combat::AttackTargetComponent>(other);
                     splashed && splashed->target) {
@@ -371,7 +372,7 @@ void Player::Knockback(const std::vector<Entity>& enemies) {
         if (glm::length(away) > 0) away = glm::normalize(away);
         agent->SetVelocity(5.0f * away);
         if (agent->acceleration > 0) {
-            if (auto* routines = platform::Service<platform::Routines>::Get()) {
+            if (auto* routines = platform::Service<platform::Routines>::Find()) {
                 platform::Transform& transform = attackTarget->sceneObject->transform;
                 routines->Start(HoldRotation(transform, transform.Rotation(), 5 / agent->acceleration),
                                 *attackTarget->sceneObject);

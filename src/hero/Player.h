@@ -8,7 +8,6 @@
 // agent, an animator or HUD widgets (tests, tools); each is used when present.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "core/IProcessable.h"
 #include "core/Savable.h"
 #include "economy/ResourcesData.h"
+#include "hero/HeroAnimationState.h"
 #include "hero/IEquippable.h"
 #include "hero/PlayerState.h"
 #include "hero/TargetMode.h"
@@ -53,8 +53,6 @@ class Player : public platform::Behaviour,
                public combat::IBuffable,
                public core::IProcessable {
 public:
-    using TargetList = std::vector<platform::Entity>;
-
     Player();
     ~Player() override;
 
@@ -79,7 +77,7 @@ public:
     // The swing's hit moment: event 1 of the animator's "Attack" clip, or
     // attackHitTime when there is no such clip or event.
     float AttackHitMoment() const;
-    void SetAnimationState(int value);
+    void SetAnimationState(HeroAnimationState state);
 
     // Animation event handlers.
     void TrailStart();
@@ -132,9 +130,6 @@ public:
     platform::Event<> OnDeath;
     platform::Color fullHpColor{1, 1, 1, 1};
     std::vector<combat::IModifier*> buffs;
-    std::function<TargetList(Player&)> getEnemies;
-    std::function<TargetList(int length, float lightningDistance, platform::Entity target)> getChain;
-    std::function<TargetList(float radius)> getEnemiesInRadius;
     float baseAttackTicks = 120;
     float cooldown = 1.9f;
     float remainingTime = 1.2f;
@@ -161,8 +156,8 @@ private:
     void ShakeCamera();
 
     StatMap statMap_;
-    platform::EventHandle speedHandle_ = 0;
-    platform::EventHandle attackSpeedHandle_ = 0;
+    platform::Subscription speedChanged_;
+    platform::Subscription attackSpeedChanged_;
     platform::Tween counterSpin_;
     platform::Tween counterPunch_;
 };

@@ -1,5 +1,5 @@
 // The hero's life state: Death from the moment it dies until it respawns.
-// Idle, Attack and Run are also the values of the animator's "AnimationState".
+// (The animator's "AnimationState" has values of its own: HeroAnimationState.)
 #pragma once
 
 #include <cstdint>

@@ -66,31 +66,16 @@ void PlayerSystem::Start(platform::World& world) {
     enemiesWithTarget_ = &world.GetFilter<With<combat::AttackTargetComponent, combat::HasTargetMarker>,
                                           Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
     spawns_ = &world.GetFilter<With<RespawnComponent>>();
-    targetPointer_ = platform::Service<TargetPointer>::Get();
-    player_ = platform::Service<Player>::Get();
-    queried_ = player_;
-    if (player_) {
-        player_->getEnemies = [this](Player& player) { return GetEnemiesNearby(player); };
-        player_->getChain = [this](int length, float distance, Entity target) {
-            return GetChain(length, distance, target);
-        };
-        player_->getEnemiesInRadius = [this](float radius) { return GetEnemiesInRadius(radius); };
+    targetPointer_ = platform::Service<TargetPointer>::Find();
+    player_ = platform::Service<Player>::Find();
+    platform::Service<combat::ITargetQueries>::Set(this);
+    if (auto* gameData = platform::Service<core::GameData>::Find()) {
+        gameStopped_ = gameData->onGameStopped.Subscribe([this] { SavePosition(); });
     }
-    gameData_ = platform::Service<core::GameData>::Get();
-    if (gameData_) stoppedHandler_ = gameData_->onGameStopped.Add([this] { SavePosition(); });
 }
 
 PlayerSystem::~PlayerSystem() {
-    // The registry tells whether the hero and the game data are still alive;
-    // gone ones are not touched.
-    if (gameData_ && platform::Service<core::GameData>::Get() == gameData_) {
-        gameData_->onGameStopped.Remove(stoppedHandler_);
-    }
-    Player* player = platform::Service<Player>::Get();
-    if (!player || player != queried_) return;
-    player->getEnemies = nullptr;
-    player->getChain = nullptr;
-    player->getEnemiesInRadius = nullptr;
+    platform::Service<combat::ITargetQueries>::Unset(this);
 }
 
 void PlayerSystem::SavePosition() {
@@ -118,11 +103,11 @@ void PlayerSystem::SetTarget(Entity target) {
     player_->targetMode = target ? TargetMode::Locked : TargetMode::Looking;
 }
 
-void PlayerSystem::SetState(PlayerComponent& component, int state) {
+void PlayerSystem::SetState(PlayerComponent& component, HeroAnimationState state) {
     Player* player = component.player;
     if (!player) return;
     player->SetAnimationState(state);
-    if (state != 2) player->attackState = false;
+    if (state != HeroAnimationState::Swing) player->attackState = false;
 }
 
 void PlayerSystem::StopPath() {
@@ -160,7 +145,7 @@ void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
     Player& player = *component.player;
     component.deathTimer -= deltaTime;
     if (component.deathTimer > 0) return;
-    SetState(component, 0);
+    SetState(component, HeroAnimationState::Idle);
     player.state = PlayerState::Idle;
 
     const Vector3 here = player.GetTransform().Position();
@@ -193,7 +178,7 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
     platform::Transform& transform = player.GetTransform();
     if (!world_->IsAlive(player.target)) player.targetMode = TargetMode::Looking;
 
-    const auto* joystick = platform::Service<platform::IJoystick>::Get();
+    const auto* joystick = platform::Service<platform::IJoystick>::Find();
     const float horizontal = joystick ? joystick->Horizontal() : 0;
     const float vertical = joystick ? joystick->Vertical() : 0;
     player.direction = Vector3(0, 0, 1) * vertical + Vector3(1, 0, 0) * horizontal;
@@ -209,9 +194,9 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
         if (agent) agent->SetVelocity(glm::normalize(player.direction) * agent->speed);
         SetTarget(Entity::Null());
         TurnTowards(transform, player.direction, deltaTime);
-        SetState(component, 1);
+        SetState(component, HeroAnimationState::Run);
     } else if (player.targetMode != TargetMode::Locked) {
-        SetState(component, 0);
+        SetState(component, HeroAnimationState::Idle);
         StopPath();
     } else if (world_->Has<combat::DisabledTargetMarker>(player.target)) {
         SetTarget(Entity::Null());
@@ -240,12 +225,12 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
         if (distance > lock) {
             // Released: the hero goes idle instead of walking after it.
             SetTarget(Entity::Null());
-            SetState(component, 0);
+            SetState(component, HeroAnimationState::Idle);
         } else if (distance <= attack) {
             player.attackState = true;
             StopPath();
         } else if (player.canMove && !player.attackState) {
-            SetState(component, 1);
+            SetState(component, HeroAnimationState::Run);
             if (agent) agent->SetDestination(targetPosition);
         }
     }
@@ -258,7 +243,7 @@ void PlayerSystem::Die(PlayerComponent& component) {
         SetTarget(Entity::Null());
     }
     if (player.entity) world_->Set<combat::DisabledTargetMarker>(player.entity);
-    SetState(component, 3);
+    SetState(component, HeroAnimationState::Death);
     component.deathTimer = kDeathTime;
     player.state = PlayerState::Death;
     player.OnDeath();
@@ -304,12 +289,11 @@ bool PlayerSystem::IsInFront(const Vector3& target, const Vector3& position, con
     return glm::dot(forward, toTarget / length) > 0.5f;
 }
 
-std::vector<Entity> PlayerSystem::GetEnemiesNearby(Player& player) {
+std::vector<Entity> PlayerSystem::TargetsInFront(const platform::Transform& from, float distance) {
     std::vector<Entity> nearby;
-    const platform::Transform& transform = player.GetTransform();
-    const Vector3 here = transform.Position();
-    const Vector3 forward = transform.Forward();
-    const float reach = player.splashDistance * player.splashDistance;
+    const Vector3 here = from.Position();
+    const Vector3 forward = from.Forward();
+    const float reach = distance * distance;
     for (int i = 0; i < targets_->Count() && nearby.size() < kNearbyLimit; ++i) {
         const Entity candidate = targets_->GetEntity(i);
         if (candidate.IsNull()) continue;
@@ -321,7 +305,7 @@ std::vector<Entity> PlayerSystem::GetEnemiesNearby(Player& player) {
     return nearby;
 }
 
-std::vector<Entity> PlayerSystem::GetEnemiesInRadius(float radius) {
+std::vector<Entity> PlayerSystem::EnemiesInRadius(float radius) {
     std::vector<Entity> found;
     if (!player_) return found;
     const Vector3 here = player_->GetTransform().Position();
@@ -334,7 +318,7 @@ std::vector<Entity> PlayerSystem::GetEnemiesInRadius(float radius) {
     return found;
 }
 
-std::vector<Entity> PlayerSystem::GetChain(int length, float lightningDistance, Entity target) {
+std::vector<Entity> PlayerSystem::Chain(int length, float lightningDistance, Entity exclude) {
     std::vector<Entity> chain;
     if (!player_) return chain;
     Vector3 from = player_->GetTransform().Position();
@@ -343,7 +327,7 @@ std::vector<Entity> PlayerSystem::GetChain(int length, float lightningDistance, 
         Entity next;
         for (int i = 0; i < enemies_->Count(); ++i) {
             const Entity enemy = enemies_->GetEntity(i);
-            if (enemy.IsNull() || enemy == target) continue;
+            if (enemy.IsNull() || enemy == exclude) continue;
             if (std::find(chain.begin(), chain.end(), enemy) != chain.end()) continue;
             if (Vector3Extensions::FastDistance(from, TargetPosition(enemy)) <= reach) next = enemy;
         }

@@ -4,12 +4,14 @@
 // attackRadius), walks to a locked target and attacks it in range; it handles
 // death and respawn at the closest respawn point, regeneration, the saved
 // position (every 60th frame, and whenever the game stops so a quit keeps the
-// last steps) and the attack timer. It also answers the
-// target queries of attacks and effects (installed into the hero at start).
+// last steps) and the attack timer. It also answers the target queries of
+// attacks and effects, as the ITargetQueries service while it exists.
 #pragma once
 
 #include <vector>
 
+#include "combat/ITargetQueries.h"
+#include "hero/HeroAnimationState.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
@@ -31,11 +33,10 @@ struct PlayerComponent;
 class Player;
 class TargetPointer;
 
-class PlayerSystem : public platform::ISystem {
+class PlayerSystem : public platform::ISystem, public combat::ITargetQueries {
 public:
     PlayerSystem() = default;
-    // Takes its queries back from a hero that is still there, and its stop
-    // handler from the game data.
+    // Takes its queries off the registry.
     ~PlayerSystem() override;
     PlayerSystem(const PlayerSystem&) = delete;
     PlayerSystem& operator=(const PlayerSystem&) = delete;
@@ -43,21 +44,16 @@ public:
     void Start(platform::World& world) override;
     void Update(float deltaTime) override;
 
-    // Attack targets within the hero's splash distance and in front of it, in
-    // filter order, at most 4 (enemies and nodes alike).
-    std::vector<platform::Entity> GetEnemiesNearby(Player& player);
+    std::vector<platform::Entity> TargetsInFront(const platform::Transform& from, float distance) override;
     static bool IsInFront(const platform::Vector3& target, const platform::Vector3& position,
                           const platform::Vector3& forward);
-    // Enemies within the radius of the hero, in filter order.
-    std::vector<platform::Entity> GetEnemiesInRadius(float radius);
-    // Up to length enemies, each the last in filter order within
-    // lightningDistance of the one before (the hero first), never the given
-    // target and never twice.
-    std::vector<platform::Entity> GetChain(int length, float lightningDistance, platform::Entity target);
+    std::vector<platform::Entity> EnemiesInRadius(float radius) override;
+    std::vector<platform::Entity> Chain(int length, float lightningDistance,
+                                        platform::Entity exclude) override;
 
     // The candidate closest to the hero, locked when within its radius.
     void FindClosestTarget(platform::Filter& candidates);
-    void SetState(PlayerComponent& component, int state);
+    void SetState(PlayerComponent& component, HeroAnimationState state);
 
 private:
     platform::Vector3 TargetPosition(platform::Entity entity) const;
@@ -77,9 +73,7 @@ private:
     platform::Filter* spawns_ = nullptr;
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
-    Player* queried_ = nullptr;  // the hero the queries were installed into
-    core::GameData* gameData_ = nullptr;
-    platform::EventHandle stoppedHandler_ = 0;
+    platform::Subscription gameStopped_;
 };
 
 }  // namespace zorvic::hero

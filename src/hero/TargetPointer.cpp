@@ -31,8 +31,8 @@ platform::SceneObject& TargetPointer::Marker() {
 }
 
 void TargetPointer::SetTarget(platform::Entity target) {
-    if (!player) player = platform::Service<Player>::Get();
-    platform::World& world = player ? player->GetWorld() : *platform::Service<platform::World>::Get(true);
+    if (!player) player = platform::Service<Player>::Find();
+    platform::World& world = player ? player->GetWorld() : platform::Service<platform::World>::Get();
     platform::SceneObject& marker = Marker();
     auto* attackTarget = target ? world.TryGet<combat::AttackTargetComponent>(target) : nullptr;
     if (attackTarget) {

@@ -7,7 +7,7 @@
 
 namespace zorvic::items {
 
-void RegisterItemsBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterItemsTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& /*systems*/) {
     behaviours.Register<PlayerInventory>("PlayerInventory");
     behaviours.Register<ItemHelper>("ItemHelper");
     behaviours.Register<Loot>("Loot");

@@ -3,10 +3,11 @@
 
 namespace zorvic::platform {
 class BehaviourRegistry;
-}
+class SystemRegistry;
+}  // namespace zorvic::platform
 
 namespace zorvic::items {
 
-void RegisterItemsBehaviours(platform::BehaviourRegistry& behaviours);
+void RegisterItemsTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::items

@@ -26,10 +26,7 @@ Stat::Stat(std::string name, StatType statType, float baseValue, std::string suf
     : name(std::move(name)), statType(statType), baseValue(baseValue), suffix(std::move(suffix)) {}
 
 Stat::~Stat() {
-    for (const auto& sub : subscriptions_) {
-        sub.mod->onUpdateValue.Remove(sub.handle);
-        EraseOne(sub.mod->linkedStats_, this);
-    }
+    for (const auto& link : subscriptions_) EraseOne(link.mod->linkedStats_, this);
 }
 
 void Stat::AddModifier(StatModifier& mod) {
@@ -39,8 +36,7 @@ void Stat::AddModifier(StatModifier& mod) {
     std::stable_sort(statModifiers_.begin(), statModifiers_.end(),
                      [](const StatModifier* a, const StatModifier* b) { return a->type < b->type; });
     CalculateFinalValue();
-    const auto handle = mod.onUpdateValue.Add([this] { CalculateFinalValue(); });
-    subscriptions_.push_back({&mod, handle});
+    subscriptions_.push_back({&mod, mod.onUpdateValue.Subscribe([this] { CalculateFinalValue(); })});
     mod.linkedStats_.push_back(this);
 }
 
@@ -97,7 +93,6 @@ void Stat::Unsubscribe(StatModifier& mod) {
     // The latest subscription goes first, as removing a handler always did.
     for (auto i = subscriptions_.size(); i-- > 0;) {
         if (subscriptions_[i].mod == &mod) {
-            mod.onUpdateValue.Remove(subscriptions_[i].handle);
             subscriptions_.erase(subscriptions_.begin() + static_cast<std::ptrdiff_t>(i));
             EraseOne(mod.linkedStats_, this);
             return;
@@ -107,7 +102,7 @@ void Stat::Unsubscribe(StatModifier& mod) {
 
 void Stat::Forget(StatModifier& mod) {
     std::erase(statModifiers_, &mod);
-    std::erase_if(subscriptions_, [&mod](const Subscription& sub) { return sub.mod == &mod; });
+    std::erase_if(subscriptions_, [&mod](const Link& link) { return link.mod == &mod; });
     isDirty_ = true;
 }
 

@@ -51,9 +51,9 @@ public:
 
 private:
     friend class StatModifier;
-    struct Subscription {
+    struct Link {
         StatModifier* mod;
-        platform::EventHandle handle;
+        platform::Subscription onUpdate;
     };
 
     void CalculateFinalValue();
@@ -64,7 +64,7 @@ private:
     float value_ = 0;
     bool isDirty_ = true;
     std::vector<StatModifier*> statModifiers_;  // sorted by type
-    std::vector<Subscription> subscriptions_;
+    std::vector<Link> subscriptions_;
 };
 
 }  // namespace zorvic::stats

@@ -30,7 +30,7 @@ void FloatingNumbersSystem::Start(platform::World& world) {
         &world.GetFilter<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     pool_ = std::make_unique<core::Pool<FloatingNumber>>(floatingTextTemplate);
     usable_ = false;
-    if (auto* scenes = platform::Service<platform::SceneManager>::Get()) {
+    if (auto* scenes = platform::Service<platform::SceneManager>::Find()) {
         try {
             usable_ = scenes->Templates().Validate(floatingTextTemplate, scenes->Behaviours());
         } catch (const platform::DataError& error) {
@@ -46,7 +46,7 @@ void FloatingNumbersSystem::Start(platform::World& world) {
 }
 
 float FloatingNumbersSystem::RandomShift() {
-    platform::Random* random = platform::Service<platform::Random>::Get();
+    platform::Random* random = platform::Service<platform::Random>::Find();
     return (random ? *random : ownRandom_).Range(-1.0f, 1.0f);
 }
 

@@ -51,12 +51,12 @@ void LoadLevelWindow::OnCreate() {
 
 void LoadLevelWindow::OnEnable() {
     canvas_.SetActive(true);
-    if (auto* canvases = Service<platform::CanvasRegistry>::Get()) canvases->Add(canvas_);
+    if (auto* canvases = Service<platform::CanvasRegistry>::Find()) canvases->Add(canvas_);
 }
 
 void LoadLevelWindow::OnDisable() {
     canvas_.SetActive(false);
-    if (auto* canvases = Service<platform::CanvasRegistry>::Get()) canvases->Remove(canvas_);
+    if (auto* canvases = Service<platform::CanvasRegistry>::Find()) canvases->Remove(canvas_);
 }
 
 void LoadLevelWindow::OnDestroy() {

@@ -18,7 +18,7 @@
 
 namespace zorvic::ui {
 
-void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
+void RegisterUiTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems) {
     behaviours.Register<WindowProvider>("WindowProvider");
     behaviours.Register<WindowButtonProvider>("WindowButtonProvider");
     behaviours.Register<ViewContainer>("ViewContainer");
@@ -30,9 +30,6 @@ void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours) {
     behaviours.Register<FloatingTextProvider>("FloatingTextProvider");
     behaviours.Register<HPBarAPI>("HPBarAPI");
     behaviours.Register<LoadLevelWindow>("LoadLevelWindow");
-}
-
-void RegisterUiSystems(platform::SystemRegistry& systems) {
     systems.Register<WindowSystem>("WindowSystem");
     systems.Register<FloatingNumbersSystem>("FloatingNumbersSystem");
 }

@@ -9,7 +9,6 @@ class SystemRegistry;
 namespace zorvic::ui {
 
 // Windows hold their widgets in a CanvasHost, one of the engine's own types.
-void RegisterUiBehaviours(platform::BehaviourRegistry& behaviours);
-void RegisterUiSystems(platform::SystemRegistry& systems);
+void RegisterUiTypes(platform::BehaviourRegistry& behaviours, platform::SystemRegistry& systems);
 
 }  // namespace zorvic::ui

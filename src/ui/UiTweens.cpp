@@ -6,8 +6,8 @@
 namespace zorvic::ui {
 
 platform::TweenRunner* UiTweens() {
-    if (auto* runner = platform::Service<platform::TweenRunner>::Get()) return runner;
-    if (auto* loop = platform::Service<platform::GameLoop>::Get()) return &loop->Tweens();
+    if (auto* runner = platform::Service<platform::TweenRunner>::Find()) return runner;
+    if (auto* loop = platform::Service<platform::GameLoop>::Find()) return &loop->Tweens();
     return nullptr;
 }
 

@@ -15,10 +15,8 @@ void WindowButtonProvider::ReadFields(platform::FieldReader& reader) {
 void WindowButtonProvider::OnEntityReady(platform::World& world, platform::Entity entity) {
     platform::Button* button = world.Get<WindowButtonComponent>(entity).button;
     if (!button) return;
-    listened_ = button;
-    buttonAlive_ = button->lifetime.Watch();
     platform::World* w = &world;
-    click_ = button->onClick.Add([w, entity] {
+    click_ = button->onClick.Subscribe([w, entity] {
         const auto* values = w->TryGet<WindowButtonComponent>(entity);
         if (!values) return;  // the object is gone
         w->Set<OpenWindowComponent>(
@@ -27,8 +25,7 @@ void WindowButtonProvider::OnEntityReady(platform::World& world, platform::Entit
 }
 
 void WindowButtonProvider::OnDestroy() {
-    if (listened_ && buttonAlive_.Alive()) listened_->onClick.Remove(click_);
-    listened_ = nullptr;
+    click_.Reset();
 }
 
 }  // namespace zorvic::ui

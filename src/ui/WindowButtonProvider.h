@@ -25,9 +25,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Button* listened_ = nullptr;
-    platform::LifetimeWatch buttonAlive_;
-    platform::EventHandle click_ = 0;
+    platform::Subscription click_;
 };
 
 }  // namespace zorvic::ui

@@ -68,7 +68,7 @@ protected:
     bool Loaded() {
         for (int i = 0; i < 600; ++i) {
             game->Frame(platform::Time::kFixedStep);
-            if (Service<hero::Player>::Get() && !Nodes().empty()) return true;
+            if (Service<hero::Player>::Find() && !Nodes().empty()) return true;
         }
         return false;
     }
@@ -85,7 +85,7 @@ protected:
     }
 
     platform::World& World() { return game->GetEngine().world; }
-    hero::Player& Hero() { return *Service<hero::Player>::Get(); }
+    hero::Player& Hero() { return *Service<hero::Player>::Find(); }
     std::vector<harvest::Resource*> Nodes() {
         std::vector<harvest::Resource*> nodes;
         auto& filter = World().GetFilter<platform::With<harvest::ResourceComponent>>();
@@ -122,13 +122,13 @@ protected:
 TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) {
     ASSERT_TRUE(game);
     ASSERT_TRUE(Loaded());
-    ASSERT_NE(Service<platform::TriggerWorld>::Get(), nullptr);
-    ASSERT_EQ(Service<platform::NavigationWorld>::Get(), &game->Navigation());
-    ASSERT_NE(Service<platform::AnimatorWorld>::Get(), nullptr);
+    ASSERT_NE(Service<platform::TriggerWorld>::Find(), nullptr);
+    ASSERT_EQ(Service<platform::NavigationWorld>::Find(), &game->Navigation());
+    ASSERT_NE(Service<platform::AnimatorWorld>::Find(), nullptr);
     // The grid of the world's data, with the hero's agent on it.
     EXPECT_EQ(game->Navigation().Grid().Width(), 128);
     EXPECT_EQ(game->Navigation().AgentCount(), 1u);
-    EXPECT_EQ(Service<platform::AnimatorWorld>::Get()->Count(), 1u);
+    EXPECT_EQ(Service<platform::AnimatorWorld>::Find()->Count(), 1u);
 
     // Standing among the start zone's nodes the hero swings by itself: the
     // animator plays the swing, the timer lands the blow.

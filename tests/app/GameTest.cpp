@@ -50,7 +50,7 @@ TEST_F(GameRootTest, BootsTheStartSceneThenMainAndWorld) {
     EXPECT_NE(scenes.GetSceneByName("start"), nullptr);
     EXPECT_NE(scenes.GetSceneByName("world"), nullptr);
     EXPECT_EQ(scenes.GetActiveScene(), scenes.GetSceneByName("main"));
-    EXPECT_NE(platform::Service<core::GameData>::Get(), nullptr);
+    EXPECT_NE(platform::Service<core::GameData>::Find(), nullptr);
     EXPECT_EQ(platform::Time::targetFrameRate, 60);
 }
 
@@ -100,7 +100,7 @@ TEST_F(GameRootTest, ASaveThatCannotBeWrittenKeepsItsWritesAndPlayGoesOn) {
 TEST_F(GameRootTest, PauseFocusLossAndQuitRaiseTheStopEventAndFlush) {
     ASSERT_TRUE(game);
     Frames(120);
-    core::GameData& data = *platform::Service<core::GameData>::Get();
+    core::GameData& data = *platform::Service<core::GameData>::Find();
     int stopped = 0;
     data.onGameStopped.Add([&] { ++stopped; });
 
@@ -209,7 +209,7 @@ TEST_F(GameRootTest, EveryAuthoredSceneAndTemplateLoads) {
 class Spawns : public platform::Behaviour {
 protected:
     void OnFirstFrame() override {
-        platform::Service<platform::SceneManager>::Get()->Instantiate("NoSuchThing");
+        platform::Service<platform::SceneManager>::Find()->Instantiate("NoSuchThing");
     }
 };
 

@@ -15,6 +15,7 @@
 #include "platform/services/DebugConsole.h"
 #include "platform/tween/TweenRunner.h"
 #include "platform/widgets/CanvasHost.h"
+#include "platform/widgets/CanvasRegistry.h"
 
 namespace zorvic::client {
 namespace {
@@ -23,6 +24,7 @@ class GameViewTest : public ::testing::Test {
 protected:
     GameViewTest() {
         platform::ServiceRegistry::ResetAll();
+        platform::Service<platform::CanvasRegistry>::Set(&canvases);
         platform::Time::Reset();
         behaviours.Register<platform::ModelView>("ModelView");
         behaviours.Register<platform::CanvasHost>("CanvasHost");
@@ -40,6 +42,7 @@ protected:
     }
 
     testing::TempDir dir;
+    platform::CanvasRegistry canvases;
     platform::BehaviourRegistry behaviours;
     platform::SceneManager scenes{dir / "data", behaviours};
     platform::Routines routines;
@@ -88,12 +91,12 @@ TEST_F(GameViewTest, TheGameReadsThePlayersStick) {
     {
         GameView view(loop, nullptr);
         view.SetJoystick({0.5f, -2.0f});
-        const auto* stick = platform::Service<platform::IJoystick>::Get();
+        const auto* stick = platform::Service<platform::IJoystick>::Find();
         ASSERT_NE(stick, nullptr);
         EXPECT_FLOAT_EQ(stick->Horizontal(), 0.5f);
         EXPECT_FLOAT_EQ(stick->Vertical(), -1.0f);  // clamped
     }
-    EXPECT_EQ(platform::Service<platform::IJoystick>::Get(), nullptr);  // gone with the view
+    EXPECT_EQ(platform::Service<platform::IJoystick>::Find(), nullptr);  // gone with the view
 }
 
 }  // namespace

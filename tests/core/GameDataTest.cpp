@@ -28,7 +28,7 @@ protected:
         platform::Service<platform::WebClient>::Set(&web);
         platform::Service<GameSettings>::Set(&settings);
         platform::Service<platform::IAnalytics>::Set(&analytics);
-        engine->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web.Poll(); });
+        poll = engine->loop.AddStep(platform::GameLoop::Phase::Input, [this] { web.Poll(); });
         http.server().Get("/", [this](const httplib::Request&, httplib::Response& response) {
             if (status != 200) {
                 response.status = status;
@@ -48,7 +48,7 @@ protected:
     GameData& Boot() {
         LoadNow("main");
         Frames(1);
-        return *platform::Service<GameData>::Get();
+        return *platform::Service<GameData>::Find();
     }
 
     // Gains focus and runs frames until the check is over.
@@ -70,6 +70,7 @@ protected:
 
     testing::LocalHttpServer http;
     platform::WebClient web;
+    platform::Subscription poll;
     GameSettings settings;
     platform::MemoryAnalytics analytics;
     std::string date;

@@ -38,12 +38,12 @@ TEST_F(GameHelperTest, OnlyTheJewelryBuildingPromptsAndOnlyOnce) {
     for (const char* other : {"Smith", "Trader", "jewelry", "Jewelry "})
         GameHelper::onBuildCompleted.Invoke(other);
     EXPECT_EQ(Prompts(scene), 0);
-    EXPECT_FALSE(platform::Service<GameHelper>::Get()->isRated.Value());
+    EXPECT_FALSE(platform::Service<GameHelper>::Find()->isRated.Value());
 
     GameHelper::onBuildCompleted.Invoke("Jewelry");
     EXPECT_EQ(Prompts(scene), 1);
     EXPECT_EQ(store.GetString("isRated", ""), "True");
-    EXPECT_FALSE(platform::Service<GameHelper>::Get()->IsListening());
+    EXPECT_FALSE(platform::Service<GameHelper>::Find()->IsListening());
     GameHelper::onBuildCompleted.Invoke("Jewelry");
     EXPECT_EQ(Prompts(scene), 1);
 }
@@ -51,7 +51,7 @@ TEST_F(GameHelperTest, OnlyTheJewelryBuildingPromptsAndOnlyOnce) {
 TEST_F(GameHelperTest, AlreadyRatedNeverListens) {
     store.SetString("isRated", "True");
     platform::Scene& scene = Boot();
-    EXPECT_FALSE(platform::Service<GameHelper>::Get()->IsListening());
+    EXPECT_FALSE(platform::Service<GameHelper>::Find()->IsListening());
     GameHelper::onBuildCompleted.Invoke("Jewelry");
     EXPECT_EQ(Prompts(scene), 0);
 }

@@ -19,7 +19,7 @@ class LevelLoaderTest : public testing::EngineTest {
 protected:
     LevelLoaderTest() {
         // The loading screen is a window of ui/.
-        ui::RegisterUiBehaviours(engine->behaviours);
+        ui::RegisterUiTypes(engine->behaviours, engine->systems);
         Write("scenes/start.json", R"({"objects": [
             {"name": "LevelLoader", "behaviours": [{"type": "LevelLoader", "fields": {
                 "mainScene": "main", "worldScene": "world", "ladderDungeonScene": "ladderDungeon"}}]},
@@ -44,7 +44,7 @@ TEST_F(LevelLoaderTest, LoadingBarShowsAtLeastOneSecondAfterTheSplashAndNeverPas
     LevelLoader& loader = Boot();
     bool loadedRaised = false;
     loader.Loaded.Add([&] { loadedRaised = true; });
-    ui::LoadLevelWindow& window = *platform::Service<ui::LoadLevelWindow>::Get();
+    ui::LoadLevelWindow& window = *platform::Service<ui::LoadLevelWindow>::Find();
 
     double splashDone = -1;
     double full = -1;

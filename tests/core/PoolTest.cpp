@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "EngineTest.h"
-#include "core/CoreTypes.h"
+#include "core/CoreRegistration.h"
 
 namespace zorvic::core {
 namespace {

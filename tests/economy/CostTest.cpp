@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 #include "economy/CostExtensions.h"
 #include "economy/LootResourcesExtension.h"
-#include "economy/ResourceTypes.h"
+#include "economy/ResourceSpriteNames.h"
 #include "economy/ResourcesData.h"
 
 namespace zorvic::economy {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "economy/ResourceTypes.h"
+#include "economy/ResourceSpriteNames.h"
 #include "economy/ResourceView.h"
 #include "economy/ResourcesInitializer.h"
 #include "platform/base/Service.h"
@@ -116,11 +116,11 @@ protected:
 TEST_F(ResourceViewTest, InitializerFillsAndRegistersTheWalletWhenCreated) {
     auto& holder = scene.CreateObject("Wallet");
     holder.AddBehaviour<ResourcesInitializer>(wallet);
-    EXPECT_EQ(platform::Service<ResourcesData>::Get(), &wallet);
+    EXPECT_EQ(platform::Service<ResourcesData>::Find(), &wallet);
     EXPECT_EQ(wallet.resources.size(), 23u);
     holder.Destroy();
     scene.FlushDestroyed();
-    EXPECT_EQ(platform::Service<ResourcesData>::Get(), nullptr);
+    EXPECT_EQ(platform::Service<ResourcesData>::Find(), nullptr);
 }
 
 TEST_F(ResourceViewTest, ShowsTheAmountOnItsFirstFrameAndFollowsItsChanges) {

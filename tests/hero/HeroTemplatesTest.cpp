@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HeroTestSupport.h"
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "core/ProcessableComponent.h"
 #include "economy/Cost.h"
 #include "harvest/ResourceComponent.h"
@@ -10,7 +10,7 @@
 #include "hero/TargetPointer.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ObjectBuilder.h"
@@ -44,14 +44,14 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
     platform::SceneObject& hero = Build("Hero");
     auto* player = hero.GetBehaviour<Player>();
     ASSERT_NE(player, nullptr);
-    EXPECT_EQ(platform::Service<Player>::Get(), player);
+    EXPECT_EQ(platform::Service<Player>::Find(), player);
     EXPECT_FLOAT_EQ(player->AttackHitMoment(), 0.33f);
     const auto& component = world.Get<PlayerComponent>(player->entity);
     EXPECT_GT(component.targetLockRadius, component.attackRadius);
     ASSERT_NE(player->visualPlayerEquipment, nullptr);
     ASSERT_EQ(player->visualPlayerEquipment->visualSlots.size(), 6u);
     EXPECT_NE(player->visualPlayerEquipment->visualSlots[2].defaultItem, nullptr);
-    ASSERT_NE(platform::Service<TargetPointer>::Get(), nullptr);
+    ASSERT_NE(platform::Service<TargetPointer>::Find(), nullptr);
 
     // Walks on the grid at its Speed stat, and swings on the authored clip.
     ASSERT_NE(player->navMeshAgent, nullptr);
@@ -65,7 +65,7 @@ TEST_F(HeroTemplatesTest, TheHeroTemplateBuildsWithItsRadiiAndSlots) {
         EXPECT_TRUE(player->animator->HasParameter(parameter)) << parameter;
     for (const char* state : {"Idle", "Run", "Attack", "Death"})
         EXPECT_GE(player->animator->Controller()->FindState(state), 0) << state;
-    player->SetAnimationState(2);
+    player->SetAnimationState(HeroAnimationState::Swing);
     player->animator->Update(0.1f);
     EXPECT_EQ(player->animator->NextStateName(), "Attack");
     EXPECT_TRUE(world.Has<core::ProcessableComponent>(player->entity));  // gold income, effects

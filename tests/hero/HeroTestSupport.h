@@ -25,6 +25,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/services/Random.h"
+#include "platform/widgets/CanvasRegistry.h"
 #include "ui/SpawnFloatingNumberComponent.h"
 
 namespace zorvic::testing {
@@ -54,6 +55,7 @@ protected:
         platform::Time::Reset();
         platform::Service<platform::World>::Set(&world);
         platform::Service<platform::Random>::Set(&random);
+        platform::Service<platform::CanvasRegistry>::Set(&canvases);
         platform::Service<core::GameData>::Set(&gameData);
     }
     ~HeroTest() override { platform::Time::Reset(); }
@@ -144,6 +146,7 @@ protected:
 
     platform::World world;
     platform::Random random{7};
+    platform::CanvasRegistry canvases;
     core::GameData gameData;
     platform::Systems systems{world};
     platform::Scene scene{"test"};  // goes before the world

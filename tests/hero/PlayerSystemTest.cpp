@@ -243,34 +243,32 @@ TEST_F(PlayerSystemTest, TargetQueries) {
     harvest::Resource& tree = MakeNode(economy::ResourceType::Wood, Vector3(0, 0, 1));
     MakeEnemy(Vector3(0, 0, -2));  // behind
     scene.RunFirstFrames();
-    const auto nearby = system->GetEnemiesNearby(player);
+    const auto nearby = system->TargetsInFront(player.GetTransform(), player.splashDistance);
     EXPECT_EQ(nearby, (std::vector<Entity>{ahead[0], ahead[1], ahead[2], ahead[3]}));
     world.Set<combat::DisabledTargetMarker>(ahead[0]);
-    EXPECT_EQ(system->GetEnemiesNearby(player),
+    EXPECT_EQ(system->TargetsInFront(player.GetTransform(), player.splashDistance),
               (std::vector<Entity>{ahead[1], ahead[2], ahead[3], ahead[4]}));
     world.Set<combat::DisabledTargetMarker>(ahead[1]);
     world.Set<combat::DisabledTargetMarker>(ahead[2]);
-    const auto withNode = system->GetEnemiesNearby(player);
+    const auto withNode = system->TargetsInFront(player.GetTransform(), player.splashDistance);
     EXPECT_NE(std::find(withNode.begin(), withNode.end(), tree.entity), withNode.end());
 
     EXPECT_TRUE(PlayerSystem::IsInFront(Vector3(0, 0, 1), Vector3(0), Vector3(0, 0, 1)));
     EXPECT_FALSE(PlayerSystem::IsInFront(Vector3(1, 0, 0), Vector3(0), Vector3(0, 0, 1)));
 
-    const auto inRadius = system->GetEnemiesInRadius(2.1f);
+    const auto inRadius = system->EnemiesInRadius(2.1f);
     // ahead[3] and the one behind; ahead[4] is too far, the disabled ones and the tree are left out.
     EXPECT_EQ(inRadius.size(), 2u);
 }
 
 TEST_F(PlayerSystemTest, TheQueriesGoWithTheSystemThatAnswersThem) {
-    Player& player = MakeHero();
+    MakeHero();
     auto own = std::make_unique<PlayerSystem>();
     own->Start(world);
-    ASSERT_TRUE(player.getEnemies && player.getChain && player.getEnemiesInRadius);
+    ASSERT_EQ(platform::Service<combat::ITargetQueries>::Find(), own.get());
     own.reset();
-    // A hero that outlives the system must not call into it.
-    EXPECT_FALSE(player.getEnemies);
-    EXPECT_FALSE(player.getChain);
-    EXPECT_FALSE(player.getEnemiesInRadius);
+    // A hero that outlives the system finds no queries to call into.
+    EXPECT_EQ(platform::Service<combat::ITargetQueries>::Find(), nullptr);
     gameData.OnApplicationQuit();  // nor the game data, whose stop handler went too
 }
 
@@ -282,10 +280,10 @@ TEST_F(PlayerSystemTest, AChainNeverHoldsItsTargetOrAnEnemyTwice) {
     const Entity c = EntityOf(MakeEnemy(Vector3(3, 0, 0)));
     MakeEnemy(Vector3(30, 0, 0));  // out of reach of everyone
     Frames(1);
-    const auto chain = system->GetChain(5, 1.5f, b);
+    const auto chain = system->Chain(5, 1.5f, b);
     // From the hero only a is near; from a only b (the target, skipped); so it ends.
     EXPECT_EQ(chain, (std::vector<Entity>{a}));
-    const auto longer = system->GetChain(5, 2.5f, Entity::Null());
+    const auto longer = system->Chain(5, 2.5f, Entity::Null());
     // Each step keeps the last qualifying enemy in filter order.
     EXPECT_EQ(longer, (std::vector<Entity>{b, c, a}));
 }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "HeroTestSupport.h"
 #include "balance/Player.h"
 #include "combat/IModifier.h"
+#include "combat/ITargetQueries.h"
 #include "core/FloatExtension.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
@@ -25,8 +27,25 @@ using stats::StatModifier;
 using stats::StatModType;
 using stats::StatType;
 
+// The target queries, answered by the test.
+class FakeQueries : public combat::ITargetQueries {
+public:
+    std::vector<platform::Entity> TargetsInFront(const platform::Transform& from, float distance) override {
+        return inFront ? inFront(from, distance) : std::vector<platform::Entity>{};
+    }
+    std::vector<platform::Entity> EnemiesInRadius(float radius) override {
+        return inRadius ? inRadius(radius) : std::vector<platform::Entity>{};
+    }
+    std::vector<platform::Entity> Chain(int, float, platform::Entity) override { return {}; }
+
+    std::function<std::vector<platform::Entity>(const platform::Transform&, float)> inFront;
+    std::function<std::vector<platform::Entity>(float)> inRadius;
+};
+
 class PlayerTest : public testing::HeroTest {
 protected:
+    PlayerTest() { platform::Service<combat::ITargetQueries>::Set(&queries); }
+
     // Sets the stat's final value with one flat modifier over its base.
     void SetStat(Player& player, StatType type, float value) {
         stats::Stat& stat = player.playerStats[type];
@@ -35,6 +54,7 @@ protected:
     }
 
     std::deque<StatModifier> modifiers_;
+    FakeQueries queries;
 };
 
 TEST_F(PlayerTest, ANewHeroStartsAtLevelOneWithHalfHealthAndKeepsItAll) {
@@ -42,8 +62,8 @@ TEST_F(PlayerTest, ANewHeroStartsAtLevelOneWithHalfHealthAndKeepsItAll) {
     EXPECT_EQ(player.level.Value(), 1);
     EXPECT_EQ(player.exp.Value(), 0);
     EXPECT_EQ(player.currentHealth.Value(), 50);
-    EXPECT_EQ(platform::Service<Player>::Get(), &player);
-    EXPECT_EQ(platform::Service<economy::ResourcesData>::Get(), &player.resourcesData);
+    EXPECT_EQ(platform::Service<Player>::Find(), &player);
+    EXPECT_EQ(platform::Service<economy::ResourcesData>::Find(), &player.resourcesData);
     player.GiveExp(3);
     player.AddHitPoints(-20);
 
@@ -150,9 +170,9 @@ TEST_F(PlayerTest, CounterAttackStrikesNearbyEnemiesNowAndThen) {
     Player& player = MakeHero();
     testing::FakeEnemy& enemy = MakeEnemy(Vector3(1, 0, 0));
     const platform::Entity enemyEntity = enemy.GetSceneObject().GetEntity();
-    player.getEnemiesInRadius = [&](float radius) {
+    queries.inRadius = [&](float radius) {
         EXPECT_EQ(radius, 3);
-        return Player::TargetList{enemyEntity};
+        return std::vector<platform::Entity>{enemyEntity};
     };
     const int hits = 2000;
     for (int i = 0; i < hits; ++i) player.ApplyDamage(1, combat::DamageType::Normal);
@@ -173,7 +193,7 @@ TEST_F(PlayerTest, CounterAttacksInQuickSuccessionLeaveTheHeroAsItWas) {
     Player& player = MakeHero();
     testing::FakeEnemy& enemy = MakeEnemy(Vector3(1, 0, 0));
     const platform::Entity enemyEntity = enemy.GetSceneObject().GetEntity();
-    player.getEnemiesInRadius = [&](float) { return Player::TargetList{enemyEntity}; };
+    queries.inRadius = [&](float) { return std::vector<platform::Entity>{enemyEntity}; };
     SetStat(player, StatType::CounterAttack, 7);
     const platform::Quaternion rotation = player.GetTransform().Rotation();
 
@@ -399,8 +419,8 @@ TEST_F(OnAttackTest, SplashNeverHitsTheMainTargetTwice) {
     scene.RunFirstFrames();
     const platform::Entity mainEntity = main.GetSceneObject().GetEntity();
     player.target = mainEntity;
-    player.getEnemies = [&](Player&) {
-        return Player::TargetList{mainEntity, left.GetSceneObject().GetEntity(), stone.entity};
+    queries.inFront = [&](const platform::Transform&, float) {
+        return std::vector<platform::Entity>{mainEntity, left.GetSceneObject().GetEntity(), stone.entity};
     };
     player.OnAttack();
     EXPECT_EQ(main.hits, std::vector<float>{10});

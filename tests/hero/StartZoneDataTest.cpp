@@ -12,11 +12,11 @@
 
 #include "HeroTestSupport.h"
 #include "app/AuthorCommand.h"
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "core/Vector3Extensions.h"
 #include "harvest/ResourceAuthoring.h"
 #include "hero/RespawnComponent.h"
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 #include "platform/navigation/NavGrid.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ObjectBuilder.h"

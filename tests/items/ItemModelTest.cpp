@@ -108,7 +108,8 @@ TEST(EquipableItem, SellCostAndLevelText) {
     EXPECT_EQ(item->GetLevel(), "5");
 }
 
-TEST(EquipableItem, AtTheCapItCannotUpgrade) {
+// The wallet is persisted: the test needs the store of ItemsTest.
+TEST_F(ItemsTest, AnEquipableAtTheCapCannotUpgrade) {
     auto item = Made(ItemType::Gloves, Rarity::Common, ItemClassType::None, 10);
     economy::ResourcesData wallet;
     wallet.GetResource(ResourceType::Gold).SetValue(1e9f);

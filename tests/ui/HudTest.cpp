@@ -2,13 +2,13 @@
 // the level view and the health bar show the hero's state and follow it.
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "balance/Player.h"
 #include "buildings/LevelView.h"
 #include "core/FloatExtension.h"
 #include "hero/HeroHealthView.h"
 #include "hero/HeroTestSupport.h"
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/SystemRegistry.h"

@@ -35,8 +35,7 @@ protected:
             std::filesystem::path(ZORVIC_DATA_DIR) / "templates", data / "templates",
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         Write("scenes/ui.json", R"({"objects": []})");
-        RegisterUiBehaviours(engine->behaviours);
-        RegisterUiSystems(engine->systems);
+        RegisterUiTypes(engine->behaviours, engine->systems);
         return true;
     }
 

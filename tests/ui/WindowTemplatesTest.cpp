@@ -79,7 +79,7 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
     EXPECT_TRUE(world.Has<OpenedMarker>(object.GetEntity()));
 
     // The client draws it: it is among the shown canvases.
-    const auto& canvases = platform::Service<platform::CanvasRegistry>::Get()->All();
+    const auto& canvases = platform::Service<platform::CanvasRegistry>::Find()->All();
     EXPECT_NE(std::find(canvases.begin(), canvases.end(), window->graphicRaycaster), canvases.end());
 
     world.Set<OpenWindowComponent>(
@@ -92,7 +92,7 @@ TEST_F(WindowTemplatesTest, RespawnWindowOpensOnRequestAndCloses) {
 
 TEST_F(WindowTemplatesTest, NoticeWindowShowsItsText) {
     platform::SceneObject& object = Make("ui/NoticeWindow");
-    auto* notice = platform::Service<NoticeWindow>::Get();
+    auto* notice = platform::Service<NoticeWindow>::Find();
     ASSERT_EQ(notice, object.GetBehaviour<NoticeWindow>());
     notice->Open("Already learning");
     Step(0.3f);
@@ -100,12 +100,12 @@ TEST_F(WindowTemplatesTest, NoticeWindowShowsItsText) {
     EXPECT_TRUE(Shown(*notice));
     object.Destroy();
     Frame();
-    EXPECT_EQ(platform::Service<NoticeWindow>::Get(), nullptr);
+    EXPECT_EQ(platform::Service<NoticeWindow>::Find(), nullptr);
 }
 
 TEST_F(WindowTemplatesTest, InfoWindowButtonRunsTheLatestCallbackThenCloses) {
     Make("ui/InfoWindow");
-    auto* info = platform::Service<InfoWindow>::Get();
+    auto* info = platform::Service<InfoWindow>::Find();
     ASSERT_NE(info, nullptr);
     std::vector<std::string> calls;
     info->Open(
@@ -127,7 +127,7 @@ TEST_F(WindowTemplatesTest, InfoWindowButtonRunsTheLatestCallbackThenCloses) {
 
 TEST_F(WindowTemplatesTest, NewItemShowsOneViewWithTurningRays) {
     Make("ui/NewItemWindow");
-    auto* popup = platform::Service<NewItem>::Get();
+    auto* popup = platform::Service<NewItem>::Find();
     ASSERT_NE(popup, nullptr);
     int taken = 0;
 

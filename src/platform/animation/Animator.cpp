@@ -37,7 +37,7 @@ Animator::~Animator() {
 }
 
 void Animator::OnEnable() {
-    world_ = Service<AnimatorWorld>::Get();
+    world_ = Service<AnimatorWorld>::Find();
     if (world_) world_->animators_.Add(*this);
 }
 

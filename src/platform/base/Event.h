@@ -1,10 +1,16 @@
 // Event: a list of callbacks raised after a change. Handlers are added and
 // removed by handle; raising an empty event is fine, and handlers may add or
 // remove handlers (themselves included) while the event is being raised.
+//
+// Subscription: the RAII form. Subscribe returns one; the handler stays until
+// the subscription is reset or destroyed, and a subscription that outlives its
+// event (or one moved elsewhere) does the right thing: it removes the handler
+// from wherever the event now is, or does nothing once the event is gone.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -12,10 +18,97 @@ namespace zorvic::platform {
 
 using EventHandle = std::uint64_t;
 
+namespace detail {
+// Where an event is now; it lives as long as the event and follows its moves.
+struct EventAnchor {
+    void* event;
+    bool (*remove)(void* event, EventHandle handle);
+};
+}  // namespace detail
+
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    ~Subscription() { Reset(); }
+    Subscription(Subscription&& other) noexcept
+        : anchor_(std::move(other.anchor_)), handle_(std::exchange(other.handle_, 0)) {}
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            anchor_ = std::move(other.anchor_);
+            handle_ = std::exchange(other.handle_, 0);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+
+    // Removes the handler, if its event is still there.
+    void Reset() {
+        if (auto anchor = anchor_.lock()) anchor->remove(anchor->event, handle_);
+        anchor_.reset();
+        handle_ = 0;
+    }
+    // Whether the handler is subscribed to an event that is still there.
+    bool Active() const { return handle_ != 0 && !anchor_.expired(); }
+
+private:
+    template <class... Args>
+    friend class Event;
+    Subscription(std::weak_ptr<detail::EventAnchor> anchor, EventHandle handle)
+        : anchor_(std::move(anchor)), handle_(handle) {}
+
+    std::weak_ptr<detail::EventAnchor> anchor_;
+    EventHandle handle_ = 0;
+};
+
 template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    ~Event() = default;
+    // A copy holds the same handlers but no subscription reaches it.
+    Event(const Event& other)
+        : entries_(other.entries_), added_(other.added_), lastHandle_(other.lastHandle_) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            entries_ = other.entries_;
+            added_ = other.added_;
+            lastHandle_ = other.lastHandle_;
+            unsettled_ = true;
+            Settle();
+        }
+        return *this;
+    }
+    // A moved event takes its subscriptions along.
+    Event(Event&& other) noexcept
+        : entries_(std::move(other.entries_)),
+          added_(std::move(other.added_)),
+          lastHandle_(other.lastHandle_),
+          anchor_(std::move(other.anchor_)) {
+        if (anchor_) anchor_->event = this;
+    }
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            entries_ = std::move(other.entries_);
+            added_ = std::move(other.added_);
+            lastHandle_ = other.lastHandle_;
+            anchor_ = std::move(other.anchor_);
+            if (anchor_) anchor_->event = this;
+        }
+        return *this;
+    }
+
+    Subscription Subscribe(Handler handler) {
+        if (!anchor_) {
+            anchor_ = std::make_shared<detail::EventAnchor>(detail::EventAnchor{
+                this,
+                [](void* event, EventHandle handle) { return static_cast<Event*>(event)->Remove(handle); }});
+        }
+        return Subscription(anchor_, Add(std::move(handler)));
+    }
 
     EventHandle Add(Handler handler) {
         const EventHandle handle = ++lastHandle_;
@@ -103,6 +196,7 @@ private:
     EventHandle lastHandle_ = 0;
     int raising_ = 0;
     bool unsettled_ = false;
+    std::shared_ptr<detail::EventAnchor> anchor_;  // made by the first Subscribe
 };
 
 }  // namespace zorvic::platform

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <type_traits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorvic::platform {
@@ -25,6 +26,16 @@ private:
     }
 };
 
+// The name of T as the compiler spells it ("zorvic::platform::World"), for
+// messages about a service.
+template <class T>
+constexpr std::string_view TypeName() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    const std::size_t start = signature.find("T = ") + 4;
+    const std::size_t end = signature.find_first_of(";]", start);
+    return signature.substr(start, end - start);
+}
+
 template <class T>
 class Service {
 public:
@@ -33,18 +44,17 @@ public:
         slot_ = instance;
     }
 
-    // With createIfNotExists an empty slot gets a default-constructed instance
-    // owned by the registry; otherwise an empty slot yields nullptr.
-    static T* Get(bool createIfNotExists = false) {
-        if (!slot_ && createIfNotExists) {
-            if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
-                EnsureResetter();
-                owned_ = std::make_unique<T>();
-                slot_ = owned_.get();
-            }
+    // The registered instance. A missing one is a wiring fault (a registration
+    // that did not run, or ran too late): it throws, naming the service.
+    static T& Get() {
+        if (!slot_) {
+            throw std::logic_error("service not registered: " + std::string(TypeName<T>()));
         }
-        return slot_;
+        return *slot_;
     }
+
+    // The registered instance or nullptr, for users to whom it is optional.
+    static T* Find() { return slot_; }
 
     // Clears the slot only if it still holds this instance, so an object that
     // goes away does not unregister its successor.
@@ -52,10 +62,7 @@ public:
         if (slot_ == instance) slot_ = nullptr;
     }
 
-    static void Reset() {
-        slot_ = nullptr;
-        owned_.reset();
-    }
+    static void Reset() { slot_ = nullptr; }
 
 private:
     static void EnsureResetter() {
@@ -66,7 +73,6 @@ private:
     }
 
     static inline T* slot_ = nullptr;
-    static inline std::unique_ptr<T> owned_;
     static inline bool registered_ = false;
 };
 

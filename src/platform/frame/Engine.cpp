@@ -1,7 +1,7 @@
 #include "platform/frame/Engine.h"
 
 #include "platform/base/Service.h"
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 #include "platform/navigation/NavigationWorld.h"
 
 namespace zorvic::platform {
@@ -21,8 +21,8 @@ Engine::Engine(std::filesystem::path dataDir)
     Service<GameLoop>::Set(&loop);
     RegisterPlatformTypes(behaviours, systems);
     // Agents move first, so the animators play this frame's motion.
-    loop.AddStep(GameLoop::Phase::Animation, [this] {
-        if (NavigationWorld* navigation = Service<NavigationWorld>::Get()) navigation->Step(Time::deltaTime);
+    animationStep_ = loop.AddStep(GameLoop::Phase::Animation, [this] {
+        if (NavigationWorld* navigation = Service<NavigationWorld>::Find()) navigation->Step(Time::deltaTime);
         animators.Update(Time::deltaTime);
     });
 }

@@ -46,6 +46,9 @@ public:
     AnimatorWorld animators;
     SceneManager scenes;
     GameLoop loop;
+
+private:
+    Subscription animationStep_;
 };
 
 }  // namespace zorvic::platform

@@ -13,12 +13,8 @@ namespace zorvic::platform {
 GameLoop::GameLoop(SceneManager& scenes, Routines& routines, TweenRunner& tweens)
     : scenes_(&scenes), routines_(&routines), tweens_(&tweens) {}
 
-EventHandle GameLoop::AddStep(Phase phase, std::function<void()> step) {
-    return steps_[static_cast<std::size_t>(phase)].Add(std::move(step));
-}
-
-bool GameLoop::RemoveStep(Phase phase, EventHandle handle) {
-    return steps_[static_cast<std::size_t>(phase)].Remove(handle);
+Subscription GameLoop::AddStep(Phase phase, std::function<void()> step) {
+    return steps_[static_cast<std::size_t>(phase)].Subscribe(std::move(step));
 }
 
 void GameLoop::AddSystems(Systems& systems) {

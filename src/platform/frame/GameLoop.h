@@ -37,8 +37,8 @@ public:
 
     void Frame(float unscaledDeltaTime);
 
-    EventHandle AddStep(Phase phase, std::function<void()> step);
-    bool RemoveStep(Phase phase, EventHandle handle);
+    // The step runs every frame in its phase while the subscription lasts.
+    Subscription AddStep(Phase phase, std::function<void()> step);
 
     // A set of systems to run every frame, in the order the sets were added.
     void AddSystems(Systems& systems);

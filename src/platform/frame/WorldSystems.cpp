@@ -8,8 +8,8 @@
 namespace zorvic::platform {
 
 void WorldSystems::ReadFields(FieldReader& reader) {
-    systems_ = std::make_unique<Systems>(*Service<World>::Get(true));
-    const SystemRegistry* registry = Service<SystemRegistry>::Get();
+    systems_ = std::make_unique<Systems>(Service<World>::Get());
+    const SystemRegistry* registry = Service<SystemRegistry>::Find();
     for (const char* list : {"update", "lateUpdate"}) {
         const bool late = std::string_view(list) == "lateUpdate";
         for (FieldReader* entry : reader.Objects(list, false)) {
@@ -26,9 +26,9 @@ void WorldSystems::ReadFields(FieldReader& reader) {
 }
 
 void WorldSystems::OnFirstFrame() {
-    if (!systems_) systems_ = std::make_unique<Systems>(*Service<World>::Get(true));
+    if (!systems_) systems_ = std::make_unique<Systems>(Service<World>::Get());
     systems_->Start();
-    if (GameLoop* loop = Service<GameLoop>::Get()) {
+    if (GameLoop* loop = Service<GameLoop>::Find()) {
         loop->AddSystems(*systems_);
         running_ = true;
     }
@@ -36,7 +36,7 @@ void WorldSystems::OnFirstFrame() {
 
 void WorldSystems::OnDestroy() {
     if (!running_) return;
-    if (GameLoop* loop = Service<GameLoop>::Get()) loop->RemoveSystems(*systems_);
+    if (GameLoop* loop = Service<GameLoop>::Find()) loop->RemoveSystems(*systems_);
     running_ = false;
 }
 

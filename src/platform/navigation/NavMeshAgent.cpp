@@ -41,7 +41,7 @@ void NavMeshAgent::ReadFields(FieldReader& reader) {
 }
 
 void NavMeshAgent::OnEnable() {
-    world_ = Service<NavigationWorld>::Get();
+    world_ = Service<NavigationWorld>::Find();
     if (world_) world_->Register(*this);
 }
 

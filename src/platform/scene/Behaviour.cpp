@@ -28,12 +28,12 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    Routines* routines = Service<Routines>::Get();
+    Routines* routines = Service<Routines>::Find();
     return routines ? routines->Start(std::move(routine), *owner_) : RoutineHandle{};
 }
 
 void Behaviour::StopRoutine(RoutineHandle handle) {
-    if (Routines* routines = Service<Routines>::Get()) routines->Stop(handle);
+    if (Routines* routines = Service<Routines>::Find()) routines->Stop(handle);
 }
 
 }  // namespace zorvic::platform

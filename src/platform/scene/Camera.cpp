@@ -21,11 +21,11 @@ void Camera::ReadFields(FieldReader& reader) {
 }
 
 Camera* Camera::Main() {
-    return Service<Camera>::Get();
+    return Service<Camera>::Find();
 }
 
 void Camera::OnCreate() {
-    Camera* current = Service<Camera>::Get();
+    Camera* current = Service<Camera>::Find();
     const bool tagged = GetSceneObject().CompareTag("MainCamera");
     if (!current || (tagged && !current->GetSceneObject().CompareTag("MainCamera")))
         Service<Camera>::Set(this);

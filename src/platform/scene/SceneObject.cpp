@@ -16,7 +16,7 @@ SceneObject::~SceneObject() {
 
 Entity SceneObject::GetOrCreateEntity() {
     if (entityWorld_ && entityWorld_->IsAlive(entity_)) return entity_;
-    entityWorld_ = Service<World>::Get(true);
+    entityWorld_ = &Service<World>::Get();
     entity_ = entityWorld_->NewEntity();
     entityWorld_->Set<SceneObjectLink>(entity_, this);
     return entity_;

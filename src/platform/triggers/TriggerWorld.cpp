@@ -32,7 +32,7 @@ TriggerZone::~TriggerZone() {
 }
 
 void TriggerZone::OnCreate() {
-    world_ = Service<TriggerWorld>::Get();
+    world_ = Service<TriggerWorld>::Find();
     if (world_) world_->Add(*this);
 }
 
@@ -51,7 +51,7 @@ TriggerCollider::~TriggerCollider() {
 }
 
 void TriggerCollider::OnCreate() {
-    world_ = Service<TriggerWorld>::Get();
+    world_ = Service<TriggerWorld>::Find();
     if (world_) world_->Add(*this);
 }
 

@@ -82,7 +82,7 @@ void TweenRunner::Compact() {
 }
 
 std::uint64_t TweenRunner::NextSeed() {
-    Random* random = random_ ? random_ : Service<Random>::Get();
+    Random* random = random_ ? random_ : Service<Random>::Find();
     return (random ? random : &ownRandom_)->Next();
 }
 

@@ -22,11 +22,11 @@ void CanvasHost::OnCreate() {
 }
 
 void CanvasHost::OnEnable() {
-    Service<CanvasRegistry>::Get(true)->Add(*canvas_);
+    Service<CanvasRegistry>::Get().Add(*canvas_);
 }
 
 void CanvasHost::OnDisable() {
-    if (auto* registry = Service<CanvasRegistry>::Get()) registry->Remove(*canvas_);
+    if (auto* registry = Service<CanvasRegistry>::Find()) registry->Remove(*canvas_);
 }
 
 }  // namespace zorvic::platform

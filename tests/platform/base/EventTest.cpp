@@ -111,5 +111,67 @@ TEST(Event, NestedRaisesAndThrowingHandlersLeaveItUsable) {
     EXPECT_EQ(after, 1);
 }
 
+TEST(Subscription, RemovesItsHandlerWhenItGoesOrIsReset) {
+    Event<int> event;
+    std::vector<int> seen;
+    {
+        Subscription subscription = event.Subscribe([&](int value) { seen.push_back(value); });
+        EXPECT_TRUE(subscription.Active());
+        event.Invoke(1);
+    }
+    event.Invoke(2);
+    Subscription reset = event.Subscribe([&](int value) { seen.push_back(10 * value); });
+    event.Invoke(3);
+    reset.Reset();
+    EXPECT_FALSE(reset.Active());
+    event.Invoke(4);
+    EXPECT_THAT(seen, ElementsAre(1, 30));
+    EXPECT_EQ(event.Count(), 0u);
+}
+
+TEST(Subscription, OutlivingItsEventIsHarmless) {
+    Subscription subscription;
+    {
+        Event<> event;
+        subscription = event.Subscribe([] {});
+        EXPECT_TRUE(subscription.Active());
+    }
+    EXPECT_FALSE(subscription.Active());
+    subscription.Reset();  // the event is gone: nothing to touch
+}
+
+TEST(Subscription, FollowsItsEventWhenTheEventMovesAndMovesItself) {
+    std::vector<Event<>> events(1);
+    int calls = 0;
+    Subscription subscription = events[0].Subscribe([&] { ++calls; });
+    events.resize(64);  // the event moves to a new address
+    events[0].Invoke();
+    Subscription moved = std::move(subscription);
+    EXPECT_FALSE(subscription.Active());
+    moved = Subscription();  // assigning over it removes the handler
+    events[0].Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(events[0].Count(), 0u);
+
+    Subscription original = events[0].Subscribe([&] { ++calls; });
+    Event<> copied = events[0];  // a copy is not reached by the original's subscriptions
+    original.Reset();
+    copied.Invoke();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(Subscription, AHandlerMayDropItsOwnSubscriptionWhileRaised) {
+    Event<> event;
+    int calls = 0;
+    Subscription subscription;
+    subscription = event.Subscribe([&] {
+        ++calls;
+        subscription.Reset();
+    });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace zorvic::platform

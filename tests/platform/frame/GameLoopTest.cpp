@@ -36,7 +36,7 @@ protected:
     void OnFirstFrame() override {
         journal.push_back("first");
         StartRoutine(Ticker());
-        Service<TweenRunner>::Get()->DelayedCall(0.0f, [] { journal.push_back("tween"); });
+        Service<TweenRunner>::Find()->DelayedCall(0.0f, [] { journal.push_back("tween"); });
     }
     void OnDestroy() override { journal.push_back("destroyed"); }
 
@@ -69,9 +69,9 @@ protected:
                 "update": [{"type": "Named", "name": "b"}, {"type": "Named", "name": "a"}],
                 "lateUpdate": [{"type": "Named", "name": "late"}]}}]},
             {"name": "Watcher", "behaviours": [{"type": "Watcher"}]}]})";
-        loop.AddStep(GameLoop::Phase::Input, [] { journal.push_back("input"); });
-        loop.AddStep(GameLoop::Phase::Triggers, [] { journal.push_back("triggers"); });
-        loop.AddStep(GameLoop::Phase::EndOfFrame, [] { journal.push_back("end"); });
+        steps.push_back(loop.AddStep(GameLoop::Phase::Input, [] { journal.push_back("input"); }));
+        steps.push_back(loop.AddStep(GameLoop::Phase::Triggers, [] { journal.push_back("triggers"); }));
+        steps.push_back(loop.AddStep(GameLoop::Phase::EndOfFrame, [] { journal.push_back("end"); }));
     }
     ~GameLoopTest() override {
         scenes.UnloadAll();
@@ -87,6 +87,7 @@ protected:
     TweenRunner tweens;
     SceneManager scenes{dir / "data", behaviours};
     GameLoop loop{scenes, routines, tweens};
+    std::vector<Subscription> steps;
 };
 
 TEST_F(GameLoopTest, AFrameRunsItsStepsInOrderWithSystemsInTheAuthoredOrder) {

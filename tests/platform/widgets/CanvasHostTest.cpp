@@ -43,6 +43,7 @@ protected:
     CanvasHostTest() {
         ServiceRegistry::ResetAll();
         Service<World>::Set(&world);
+        Service<CanvasRegistry>::Set(&canvases);
         registry.Register<CanvasHost>("CanvasHost");
         registry.Register<Labeller>("Labeller");
         std::filesystem::create_directories(dir / "data" / "templates");
@@ -79,12 +80,13 @@ protected:
     }
 
     std::vector<Canvas*> Shown() const {
-        auto* canvases = Service<CanvasRegistry>::Get();
+        auto* canvases = Service<CanvasRegistry>::Find();
         return canvases ? canvases->All() : std::vector<Canvas*>{};
     }
 
     testing::TempDir dir;
     World world;
+    CanvasRegistry canvases;
     BehaviourRegistry registry;
     std::unique_ptr<SceneManager> manager = std::make_unique<SceneManager>(dir / "data", registry);
 };

@@ -1,4 +1,4 @@
-#include "core/CoreTypes.h"
+#include "core/CoreRegistration.h"
 
 #include "core/DiffProcessSystem.h"
 #include "core/DiffProcessableProvider.h"

@@ -1,4 +1,4 @@
-#include "economy/ResourceTypes.h"
+#include "economy/ResourceSpriteNames.h"
 
 namespace zorvic::economy {
 

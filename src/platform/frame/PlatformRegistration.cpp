@@ -1,4 +1,4 @@
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 
 #include "platform/animation/Animator.h"
 #include "platform/frame/WorldSystems.h"

@@ -1,5 +1,6 @@
-// The name text of every resource kind, filled at start by the wallet's
-// initializer and used to write sprite tags.
+// ResourceTypes: the sprite name of every resource kind, filled at start by
+// the wallet's initializer and used to write sprite tags. (The class keeps its
+// design name; the file says what it holds, beside ResourceType.h.)
 #pragma once
 
 #include <map>

@@ -1,0 +1,43 @@
+// WidgetTheme: the colours the window gives the game's widgets beyond their
+// own state (the look of buttons, toggles, sliders and input fields, text
+// shadows, the drag stick), in one place. Alpha is the colour's full opacity;
+// a widget's fade multiplies it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+namespace zorvic::client::theme {
+
+inline constexpr glm::vec4 kButtonFace{0.98f, 0.72f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kButtonFaceDisabled{0.45f, 0.45f, 0.48f, 1.0f};
+inline constexpr glm::vec4 kButtonShadow{0.1f, 0.06f, 0.02f, 0.6f};
+inline constexpr float kButtonHotBrighten = 1.1f;
+inline constexpr float kButtonPressedDarken = 0.8f;
+
+inline constexpr glm::vec4 kToggleBox{0.12f, 0.13f, 0.17f, 0.9f};
+inline constexpr glm::vec4 kToggleCheck{0.45f, 0.85f, 0.35f, 1.0f};
+
+inline constexpr glm::vec4 kSliderTrack{0.05f, 0.05f, 0.07f, 0.85f};
+inline constexpr glm::vec4 kSliderFill{0.4f, 0.7f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kSliderKnob{1.0f, 1.0f, 1.0f, 1.0f};
+
+inline constexpr glm::vec4 kInputField{0.96f, 0.96f, 0.94f, 1.0f};
+inline constexpr glm::vec4 kInputFocus{0.3f, 0.6f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kInputText{0.1f, 0.1f, 0.1f, 1.0f};
+inline constexpr glm::vec4 kInputPlaceholder{0.45f, 0.45f, 0.45f, 1.0f};
+
+inline constexpr glm::vec4 kIconTint{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.55f};
+
+// The drag stick, in 8-bit channels as ImGui takes them.
+inline constexpr glm::u8vec4 kStickRing{255, 255, 255, 120};
+inline constexpr glm::u8vec4 kStickBase{0, 0, 0, 60};
+inline constexpr glm::u8vec4 kStickKnob{255, 255, 255, 150};
+inline constexpr glm::u8vec4 kStickKnobEdge{40, 40, 40, 160};
+
+// c at a widget's opacity.
+constexpr glm::vec4 Faded(glm::vec4 c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
+
+}  // namespace zorvic::client::theme

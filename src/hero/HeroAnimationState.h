@@ -1,0 +1,10 @@
+// The values of the hero animator's integer parameter "AnimationState".
+#pragma once
+
+#include <cstdint>
+
+namespace zorvic::hero {
+
+enum class HeroAnimationState : std::int32_t { Idle = 0, Run = 1, Swing = 2, Death = 3 };
+
+}  // namespace zorvic::hero
