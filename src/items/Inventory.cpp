@@ -95,11 +95,10 @@ Inventory::~Inventory() {
 }
 
 void Inventory::Unsubscribe() {
-    if (stopped_ && stoppedAlive_) stopped_->Remove(stoppedHandle_);
-    stopped_ = nullptr;
+    stopped_.Reset();
 }
 
-void Inventory::OnStart(platform::Event<>* stopped, platform::LifetimeWatch stoppedAlive) {
+void Inventory::OnStart(platform::Event<>* stopped) {
     rings.clear();
     eItems.clear();
     tools.clear();
@@ -136,11 +135,7 @@ void Inventory::OnStart(platform::Event<>* stopped, platform::LifetimeWatch stop
         return chest;
     });
     Unsubscribe();
-    if (stopped) {
-        stopped_ = stopped;
-        stoppedAlive_ = stoppedAlive;
-        stoppedHandle_ = stopped->Add([this] { Save(); });
-    }
+    if (stopped) stopped_ = stopped->Subscribe([this] { Save(); });
 }
 
 template <class T, class Build>

@@ -43,8 +43,8 @@ public:
 
     void OnAwake() {}
     // Loads the four lists (re-equipping what was equipped) and saves on every
-    // raise of stopped from then on, while stoppedAlive says it exists.
-    void OnStart(platform::Event<>* stopped = nullptr, platform::LifetimeWatch stoppedAlive = {});
+    // raise of stopped from then on, while both exist.
+    void OnStart(platform::Event<>* stopped = nullptr);
     void Save();
 
     // Initialise the item for the hero, append it and save; returns the item.
@@ -92,9 +92,7 @@ private:
     void Load(std::string_view key, std::vector<std::unique_ptr<T>>& list, Build build);
     void Unsubscribe();
 
-    platform::Event<>* stopped_ = nullptr;
-    platform::LifetimeWatch stoppedAlive_;
-    platform::EventHandle stoppedHandle_ = 0;
+    platform::Subscription stopped_;
 };
 
 template <class T>

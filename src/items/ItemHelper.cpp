@@ -34,7 +34,7 @@ std::optional<int> WholeNumber(const std::string& text) {
 
 // The named item, checked against the run's configuration when it has one.
 void CheckNamed(platform::FieldReader& reader, std::string_view field, const std::string& name) {
-    const ItemConfig* config = Service<ItemConfig>::Get();
+    const ItemConfig* config = Service<ItemConfig>::Find();
     if (config && !config->namedItems.contains(name)) {
         reader.Fail(field, "\"" + name + "\" is not a named item of items.json");
     }
@@ -72,19 +72,19 @@ void ItemHelper::OnCreate() {
 }
 
 void ItemHelper::OnDestroy() {
-    if (auto* console = Service<platform::DebugConsole>::Get()) {
+    if (auto* console = Service<platform::DebugConsole>::Find()) {
         console->Unregister(kDropAction);
         console->Unregister(kDropHereAction);
     }
-    if (player_) player_->OnLevelUp.Remove(levelHandle_);
+    levelUp_.Reset();
     Service<ItemHelper>::Unset(this);
 }
 
 void ItemHelper::OnFirstFrame() {
-    player_ = Service<hero::Player>::Get();
-    inventory_ = Service<Inventory>::Get();
+    player_ = Service<hero::Player>::Find();
+    inventory_ = Service<Inventory>::Find();
     if (!player_ || !inventory_) return;
-    levelHandle_ = player_->OnLevelUp.Add([this] { LvlUp(); });
+    levelUp_ = player_->OnLevelUp.Subscribe([this] { LvlUp(); });
     for (const auto& [level, name] : authoredLevels_) {
         auto item = ItemGenerator::Named(inventory_->itemConfig.namedItems.find(name)->second);
         item->Init(inventory_->itemConfig, &inventory_->hero);
@@ -153,20 +153,19 @@ void ItemHelper::OnEnemyKilled(int zoneId, const Vector3& position) {
 
 void ItemHelper::DropItems(float enemyMaxHealth, bool boss, const Vector3& position) {
     if (!inventory_ || !player_) return;
-    platform::Random* random = Service<platform::Random>::Get();
-    if (!random) return;
+    platform::Random& random = Service<platform::Random>::Get();
     float coefficient = player_->Stat(stats::StatType::Luck) * 0.01f + 1;
     if (boss) coefficient *= kBossCoefficient;
     for (const auto& stream : inventory_->listDrops) {
         if (!stream->TestDropOnKill(enemyMaxHealth, coefficient)) continue;
-        auto item = ItemGenerator::RandomEquipable(stream->rarity, *random);
+        auto item = ItemGenerator::RandomEquipable(stream->rarity, random);
         item->Init(inventory_->itemConfig, &inventory_->hero);
         DropItem(std::move(item), position);
     }
 }
 
 Loot* ItemHelper::DropItem(std::unique_ptr<EquipableItem> item, const Vector3& position) {
-    auto* scenes = Service<platform::SceneManager>::Get();
+    auto* scenes = Service<platform::SceneManager>::Find();
     if (!scenes || !player_ || !inventory_) return nullptr;
     platform::SceneObject& object =
         scenes->Instantiate(lootTemplate, position, platform::Quaternion{1, 0, 0, 0});
@@ -176,9 +175,7 @@ Loot* ItemHelper::DropItem(std::unique_ptr<EquipableItem> item, const Vector3& p
         return nullptr;
     }
     loot->SetData(std::make_unique<ItemLoot>(std::move(item)), *player_, *inventory_);
-    float angle = 0;
-    if (auto* random = Service<platform::Random>::Get())
-        angle = random->Range(0.0f, 2 * std::numbers::pi_v<float>);
+    const float angle = Service<platform::Random>::Get().Range(0.0f, 2 * std::numbers::pi_v<float>);
     const Vector3 landing = position + Vector3(std::sin(angle), 0, std::cos(angle));
     if (platform::TweenRunner* tweens = ui::UiTweens()) {
         loot->animation = platform::DoJump(*tweens, object.transform, landing, kJumpPower, 1, kJumpSeconds);

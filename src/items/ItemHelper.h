@@ -74,7 +74,7 @@ private:
     std::map<int, std::string> authoredLevels_;
     hero::Player* player_ = nullptr;
     Inventory* inventory_ = nullptr;
-    platform::EventHandle levelHandle_ = 0;
+    platform::Subscription levelUp_;
 };
 
 }  // namespace zorvic::items

@@ -71,7 +71,7 @@ void Loot::Pay(bool withPopup) {
     if (item && inventory_->wearNewIntoFreeSlots) inventory_->EquipIfSlotFree(*item);
     ui::RequestFloatingNumber(lootable_->ToString(), player_->HealthBarPosition(), kWhite, kRewardTextSize);
     if (withPopup && item) {
-        if (auto* popup = platform::Service<ui::NewItem>::Get()) {
+        if (auto* popup = platform::Service<ui::NewItem>::Find()) {
             popup->Open(ItemView::Make(*item), [popup] { popup->Close(); });
         }
     }

@@ -25,9 +25,9 @@ void PlayerInventory::ReadFields(platform::FieldReader& reader) {
 
 void PlayerInventory::OnCreate() {
     player_ = GetSceneObject().GetBehaviour<hero::Player>();
-    const ItemConfig* config = Service<ItemConfig>::Get();
-    platform::IClock* clock = Service<platform::IClock>::Get();
-    platform::Random* random = Service<platform::Random>::Get();
+    const ItemConfig* config = Service<ItemConfig>::Find();
+    platform::IClock* clock = Service<platform::IClock>::Find();
+    platform::Random* random = Service<platform::Random>::Find();
     if (!player_ || !config || !clock || !random) return;
     inventory_ = std::make_unique<Inventory>(*config, *clock, *random);
     inventory_->hero.stats = &player_->playerStats;
@@ -41,16 +41,16 @@ void PlayerInventory::OnCreate() {
         GetSceneObject().AddBehaviour<platform::TriggerCollider>();
     }
     Service<Inventory>::Set(inventory_.get());
-    if (auto* summary = Service<core::RunSummary>::Get()) {
-        summaryHandle_ = summary->onDescribe.Add(
+    if (auto* summary = Service<core::RunSummary>::Find()) {
+        summary_ = summary->onDescribe.Subscribe(
             [this](nlohmann::json& out) { out["inventory"] = InventorySummary(*inventory_); });
     }
 }
 
 void PlayerInventory::OnFirstFrame() {
     if (!inventory_) return;
-    if (auto* data = Service<core::GameData>::Get()) {
-        inventory_->OnStart(&data->onGameStopped, data->GetSceneObject().WatchLifetime());
+    if (auto* data = Service<core::GameData>::Find()) {
+        inventory_->OnStart(&data->onGameStopped);
     } else {
         inventory_->OnStart();
     }
@@ -58,7 +58,7 @@ void PlayerInventory::OnFirstFrame() {
 
 void PlayerInventory::OnDestroy() {
     if (!inventory_) return;
-    if (auto* summary = Service<core::RunSummary>::Get()) summary->onDescribe.Remove(summaryHandle_);
+    summary_.Reset();
     Service<Inventory>::Unset(inventory_.get());
     // Gone while the hero's stats still stand: the items' modifiers leave them.
     inventory_.reset();

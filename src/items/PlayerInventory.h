@@ -43,7 +43,7 @@ protected:
 private:
     std::unique_ptr<Inventory> inventory_;
     hero::Player* player_ = nullptr;
-    platform::EventHandle summaryHandle_ = 0;
+    platform::Subscription summary_;
 };
 
 }  // namespace zorvic::items

@@ -8,7 +8,7 @@
 namespace zorvic::items {
 
 platform::Color RarityColor(balance::Rarity rarity) {
-    if (const core::UiData* ui = platform::Service<core::UiData>::Get()) {
+    if (const core::UiData* ui = platform::Service<core::UiData>::Find()) {
         if (const auto it = ui->rarityColors.find(std::string(RarityName(rarity)));
             it != ui->rarityColors.end()) {
             return it->second;

@@ -93,8 +93,7 @@ void Tool::RemoveFromHero(Goal& g) {
 void Tool::OnEquip() {
     StopCounting();
     if (hero_ && hero_->minedResources) {
-        countingOn_ = hero_->minedResources;
-        countingHandle_ = countingOn_->Add(
+        counting_ = hero_->minedResources->Subscribe(
             [this](economy::ResourceType type, float amount) { OnMinedResources(type, amount); });
     }
     CheckGoals(false);
@@ -111,9 +110,7 @@ void Tool::OnUnequip() {
 }
 
 void Tool::StopCounting() {
-    if (countingOn_) countingOn_->Remove(countingHandle_);
-    countingOn_ = nullptr;
-    countingHandle_ = 0;
+    counting_.Reset();
 }
 
 void Tool::OnMinedResources(economy::ResourceType type, float amount) {

@@ -43,8 +43,7 @@ private:
     void RemoveFromHero(Goal& goal);
     void StopCounting();
 
-    platform::Event<economy::ResourceType, float>* countingOn_ = nullptr;
-    platform::EventHandle countingHandle_ = 0;
+    platform::Subscription counting_;
 };
 
 }  // namespace zorvic::items

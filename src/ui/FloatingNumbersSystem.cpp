@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"
+#include "platform/services/Random.h"
 #include "platform/tween/Easing.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/widgets/WidgetTweens.h"
@@ -46,8 +47,8 @@ void FloatingNumbersSystem::Start(platform::World& world) {
 }
 
 float FloatingNumbersSystem::RandomShift() {
-    platform::Random* random = platform::Service<platform::Random>::Find();
-    return (random ? *random : ownRandom_).Range(-1.0f, 1.0f);
+    // The run's one random source: a stand-in would break --seed repeatability.
+    return platform::Service<platform::Random>::Get().Range(-1.0f, 1.0f);
 }
 
 void FloatingNumbersSystem::Update(float deltaTime) {

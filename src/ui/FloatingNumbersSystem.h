@@ -19,7 +19,6 @@
 #include "platform/ecs/ISystem.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/FieldReader.h"
-#include "platform/services/Random.h"
 #include "platform/tween/Sequence.h"
 #include "ui/FloatingNumber.h"
 
@@ -50,7 +49,6 @@ private:
     platform::Filter* numbers_ = nullptr;
     std::unique_ptr<core::Pool<FloatingNumber>> pool_;
     platform::Quaternion cameraRotation_{1, 0, 0, 0};
-    platform::Random ownRandom_;
     bool usable_ = false;
 };
 

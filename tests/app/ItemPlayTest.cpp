@@ -43,22 +43,22 @@ protected:
         std::string error;
         game = Game::Boot(options, error);
         ASSERT_TRUE(game) << error;
-        for (int i = 0; i < 600 && !(Service<items::ItemHelper>::Get() && Service<hero::Player>::Get() &&
-                                     Service<hero::Player>::Get()->HasRunFirstFrame());
+        for (int i = 0; i < 600 && !(Service<items::ItemHelper>::Find() && Service<hero::Player>::Find() &&
+                                     Service<hero::Player>::Find()->HasRunFirstFrame());
              ++i) {
             Frames(1);
         }
         Frames(2);
-        ASSERT_TRUE(Service<items::Inventory>::Get());
+        ASSERT_TRUE(Service<items::Inventory>::Find());
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) game->Frame(platform::Time::kFixedStep);
     }
-    hero::Player& Hero() { return *Service<hero::Player>::Get(); }
-    items::Inventory& Bag() { return *Service<items::Inventory>::Get(); }
-    items::ItemHelper& Helper() { return *Service<items::ItemHelper>::Get(); }
+    hero::Player& Hero() { return *Service<hero::Player>::Find(); }
+    items::Inventory& Bag() { return *Service<items::Inventory>::Find(); }
+    items::ItemHelper& Helper() { return *Service<items::ItemHelper>::Find(); }
     bool PopupOpen() {
-        auto* popup = Service<ui::NewItem>::Get();
+        auto* popup = Service<ui::NewItem>::Find();
         return popup && popup->canvasGroup && popup->canvasGroup->interactable;
     }
 
@@ -101,7 +101,7 @@ TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePop
     EXPECT_FLOAT_EQ(hero.Stat(stats::StatType::Health),
                     health + balance::Items::GetValue(stats::StatType::Health, 1, 0));
     EXPECT_TRUE(PopupOpen());
-    auto* popup = Service<ui::NewItem>::Get();
+    auto* popup = Service<ui::NewItem>::Find();
     ASSERT_TRUE(popup->item);
     auto* name = popup->item->FindAs<platform::Text>("Name");
     ASSERT_TRUE(name);

@@ -65,8 +65,7 @@ TEST_F(InventoryTest, AddingWritesAllFourListsAndAReloadKeepsOrderFlagsAndEquips
 
 TEST_F(InventoryTest, ARemovalReachesTheSaveAtTheGameStop) {
     platform::Event<> stopped;
-    platform::Lifetime stoppedLife;
-    inventory->OnStart(&stopped, stoppedLife.Watch());
+    inventory->OnStart(&stopped);
     EquipableItem& first = inventory->Add(ItemGenerator::Plain(ItemType::Armor));
     inventory->Add(ItemGenerator::Plain(ItemType::Gloves));
     const auto removed = inventory->Remove(first);

@@ -1,6 +1,6 @@
+#include "items/InventorySummary.h"
 #include "items/ItemConfig.h"
 #include "items/ItemGenerator.h"
-#include "items/InventorySummary.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,8 @@ TEST(ItemConfig, NamedItemsAreAuthoredEquipment) {
     EXPECT_TRUE(blade->modifier.has_value());
     std::string error;
     EXPECT_FALSE(ItemConfig::Parse(R"({"itemData":{},"toolsData":{},"attributesConfig":{},
-        "namedItems":{"Odd":{"itemType":"Boots","rarity":"Rare"}}})", error));
+        "namedItems":{"Odd":{"itemType":"Boots","rarity":"Rare"}}})",
+                                   error));
     EXPECT_EQ(error, "namedItems/Odd: a common item has no class and every other item has one");
 }
 
@@ -99,8 +100,9 @@ TEST_F(InventorySummaryTest, TheSummaryCountsTheListsAndNamesWhatIsWorn) {
     inventory->Equip(inventory->Add(std::move(sword)));
     inventory->AddChest();
     const nlohmann::json summary = InventorySummary(*inventory);
-    EXPECT_EQ(summary.dump(),
-              R"({"chests":1,"equipables":2,"equipped":[{"name":"Sword","rarity":"Epic"}],"rings":0,"tools":0})");
+    EXPECT_EQ(
+        summary.dump(),
+        R"({"chests":1,"equipables":2,"equipped":[{"name":"Sword","rarity":"Epic"}],"rings":0,"tools":0})");
 }
 
 }  // namespace
