@@ -29,16 +29,16 @@ void GameView::Update(float deltaTime) {
 }
 
 void GameView::Zoom(float factor) {
-    if (auto* camera = platform::Service<hero::CameraFollowSystem>::Get()) camera->ZoomBy(factor);
+    if (auto* camera = platform::Service<hero::CameraFollowSystem>::Find()) camera->ZoomBy(factor);
 }
 
 bool GameView::CloseTopWindow() {
-    auto* windows = platform::Service<ui::WindowSystem>::Get();
+    auto* windows = platform::Service<ui::WindowSystem>::Find();
     return windows && windows->CloseTopWindow();
 }
 
 core::GameSettings::Preferences* GameView::Preferences() {
-    auto* settings = platform::Service<core::GameSettings>::Get();
+    auto* settings = platform::Service<core::GameSettings>::Find();
     return settings ? &settings->preferences : nullptr;
 }
 

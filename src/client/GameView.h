@@ -32,7 +32,7 @@ public:
     void Update(float deltaTime) override;
     void Zoom(float factor) override;
     bool CloseTopWindow() override;
-    core::SoundQueue* Sounds() override { return platform::Service<core::SoundQueue>::Get(); }
+    core::SoundQueue* Sounds() override { return platform::Service<core::SoundQueue>::Find(); }
     core::GameSettings::Preferences* Preferences() override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
     app::IApplicationEvents* ApplicationEvents() override { return events_; }

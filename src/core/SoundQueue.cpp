@@ -5,7 +5,7 @@
 namespace zorvic::core {
 
 void SoundQueue::Play(Sound sound) {
-    if (auto* queue = platform::Service<SoundQueue>::Get()) queue->Push(sound);
+    if (auto* queue = platform::Service<SoundQueue>::Find()) queue->Push(sound);
 }
 
 void SoundQueue::Push(Sound sound) {

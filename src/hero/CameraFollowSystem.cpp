@@ -20,7 +20,7 @@ CameraFollowSystem::~CameraFollowSystem() {
 void CameraFollowSystem::Start(platform::World& world) {
     cameras_ = &world.GetFilter<platform::With<CameraComponent>>();
     players_ = &world.GetFilter<platform::With<PlayerComponent>>();
-    if (const auto* settings = platform::Service<core::GameSettings>::Get())
+    if (const auto* settings = platform::Service<core::GameSettings>::Find())
         zoom_ = settings->preferences.cameraZoom;
     zoom_ = Clamped(zoom_);
     platform::Service<CameraFollowSystem>::Set(this);
@@ -34,7 +34,8 @@ float CameraFollowSystem::Clamped(float zoom) const {
 void CameraFollowSystem::ZoomBy(float factor) {
     if (!(factor > 0)) return;
     zoom_ = Clamped(zoom_ * factor);
-    if (auto* settings = platform::Service<core::GameSettings>::Get()) settings->preferences.cameraZoom = zoom_;
+    if (auto* settings = platform::Service<core::GameSettings>::Find())
+        settings->preferences.cameraZoom = zoom_;
 }
 
 void CameraFollowSystem::Update(float deltaTime) {

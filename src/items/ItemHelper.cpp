@@ -95,12 +95,11 @@ void ItemHelper::OnFirstFrame() {
     AddItemInLvl(7, ItemConfigType::Shield, ItemType::Shield);
     AddItemInLvl(9, ItemConfigType::Boots, ItemType::Boots);
     AddItemInLvl(10, ItemConfigType::Gloves, ItemType::Gloves);
-    if (auto* console = Service<platform::DebugConsole>::Get()) {
+    if (auto* console = Service<platform::DebugConsole>::Find()) {
         console->RegisterAction(kDropAction, [this] { DropOneOfEachStream(); });
         console->RegisterAction(kDropHereAction, [this] {
-            platform::Random* random = Service<platform::Random>::Get();
-            if (!random || !inventory_ || !player_) return;
-            auto item = ItemGenerator::RandomEquipable(Rarity::Rare, *random);
+            if (!inventory_ || !player_) return;
+            auto item = ItemGenerator::RandomEquipable(Rarity::Rare, Service<platform::Random>::Get());
             item->Init(inventory_->itemConfig, &inventory_->hero);
             DropItem(std::move(item), player_->GetTransform().Position());
         });
@@ -108,12 +107,12 @@ void ItemHelper::OnFirstFrame() {
 }
 
 void ItemHelper::DropOneOfEachStream() {
-    platform::Random* random = Service<platform::Random>::Get();
-    if (!random || !inventory_ || !player_) return;
+    if (!inventory_ || !player_) return;
+    platform::Random& random = Service<platform::Random>::Get();
     const Vector3 ahead =
         player_->GetTransform().Position() + player_->GetTransform().Rotation() * Vector3(0, 0, 3);
     for (const auto& stream : inventory_->listDrops) {
-        auto item = ItemGenerator::RandomEquipable(stream->rarity, *random);
+        auto item = ItemGenerator::RandomEquipable(stream->rarity, random);
         item->Init(inventory_->itemConfig, &inventory_->hero);
         DropItem(std::move(item), ahead);
     }

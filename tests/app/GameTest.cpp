@@ -137,7 +137,7 @@ TEST(GamePreferencesTest, ChangedPreferencesAreWrittenWhenTheGameStops) {
         std::string error;
         auto game = Game::Boot(options, error);
         ASSERT_TRUE(game) << error;
-        auto& settings = *platform::Service<core::GameSettings>::Get();
+        auto& settings = *platform::Service<core::GameSettings>::Find();
         settings.preferences.masterVolume = 0.5f;
         game->OnApplicationPause(true);
         const auto read = core::GameSettings::Load(dir / "config.json");

@@ -190,8 +190,8 @@ TEST_F(ItemPlayTest, AChestOfThreeEntriesPaysThemOnePopupAtATimeAndTheThirdButto
         {items::ChestLootEntry::Kind::Resources, economy::ResourceType::Crystal, 2, items::Rarity::Common},
         {items::ChestLootEntry::Kind::RandomItem, economy::ResourceType::Gold, 0, items::Rarity::Epic}};
     const auto loot =
-        items::ChestLoot::Make(entries, Bag().itemConfig, wallet, *Service<platform::Random>::Get());
-    auto& popup = *Service<ui::NewItem>::Get();
+        items::ChestLoot::Make(entries, Bag().itemConfig, wallet, Service<platform::Random>::Get());
+    auto& popup = Service<ui::NewItem>::Get();
     items::ChestLoot::CollectAll(Bag(), loot, popup);
     EXPECT_TRUE(PopupOpen());
     EXPECT_FLOAT_EQ(wallet[economy::ResourceType::Gold], gold + 100);

@@ -57,7 +57,7 @@ TEST(PauseMenuTest, PausingFlushesTheSave) {
     auto game = app::Game::Boot(options, error);
     ASSERT_TRUE(game) << error;
     for (int i = 0; i < 120; ++i) game->Frame(platform::Time::kFixedStep);
-    core::GameData* data = platform::Service<core::GameData>::Get();
+    core::GameData* data = platform::Service<core::GameData>::Find();
     ASSERT_TRUE(data);
     int stopped = 0;
     data->onGameStopped.Add([&] { ++stopped; });

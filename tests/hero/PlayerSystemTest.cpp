@@ -301,7 +301,7 @@ TEST_F(PlayerSystemTest, TheZoomScalesTheOffsetWithinItsLimitsAndIsKept) {
     owned->maxZoom = 2;
     auto& follow = static_cast<CameraFollowSystem&>(systems.AddLateUpdate(std::move(owned)));
     Frames(1);
-    EXPECT_EQ(platform::Service<CameraFollowSystem>::Get(), &follow);
+    EXPECT_EQ(platform::Service<CameraFollowSystem>::Find(), &follow);
     EXPECT_EQ(follow.Zoom(), 2);
 
     follow.ZoomBy(0.5f);

@@ -278,7 +278,7 @@ TEST_F(WindowSystemTest, TheTopWindowIsTheLastOpenedAndClosesFirst) {
     AddWindow(WindowType::Stats);
     AddWindow(WindowType::Respawn);
     Start();
-    EXPECT_EQ(platform::Service<WindowSystem>::Get(), &system);
+    EXPECT_EQ(platform::Service<WindowSystem>::Find(), &system);
     EXPECT_FALSE(system.CloseTopWindow());
 
     Request(WindowType::Stats, WindowButtonType::Open, WindowMode::Additive);

@@ -94,7 +94,7 @@ void ScriptedJoystick::SetTime(double seconds) {
     time_ = seconds;
     while (pressed_ < presses_.size() && presses_[pressed_].at <= seconds) {
         const std::string& action = presses_[pressed_++].action;
-        auto* console = Service<DebugConsole>::Get();
+        auto* console = Service<DebugConsole>::Find();
         if (!console || !console->Run(action))
             Log::Warning("Input script: no debug console action \"" + action + "\"");
     }
