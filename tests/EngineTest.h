@@ -1,6 +1,7 @@
 // A test fixture with the whole engine over a temporary data folder: write
-// scenes and templates into it, load them, run frames. The game frame's types
-// are registered; the store and clock are GameTest's.
+// scenes and templates into it, load them, run frames. The engine's own types
+// are registered (core/CoreEngineTest.h adds the game frame's); the store and
+// clock are GameTest's.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <string>
 
 #include "TestSupport.h"
-#include "core/CoreRegistration.h"
 #include "platform/frame/Engine.h"
 
 namespace zorvic::testing {
@@ -20,7 +20,6 @@ protected:
         std::filesystem::create_directories(data / "scenes");
         std::filesystem::create_directories(data / "templates");
         engine = std::make_unique<platform::Engine>(data);
-        core::RegisterCoreTypes(engine->behaviours, engine->systems);
     }
     ~EngineTest() override { engine.reset(); }
 

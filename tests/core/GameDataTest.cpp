@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "LocalHttpServer.h"
 #include "core/GameSettings.h"
 #include "platform/base/DateText.h"
@@ -22,7 +22,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using namespace std::chrono_literals;
 
-class GameDataTest : public testing::EngineTest {
+class GameDataTest : public testing::CoreEngineTest {
 protected:
     GameDataTest() {
         platform::Service<platform::WebClient>::Set(&web);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 
 namespace zorvic::core {
 namespace {
 
-class GameHelperTest : public testing::EngineTest {
+class GameHelperTest : public testing::CoreEngineTest {
 protected:
     GameHelperTest() {
         Write("templates/ui/RateUsCanvas.json", R"({"name": "RateUsCanvas"})");

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -15,7 +15,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::HasSubstr;
 
-class LevelLoaderTest : public testing::EngineTest {
+class LevelLoaderTest : public testing::CoreEngineTest {
 protected:
     LevelLoaderTest() {
         // The loading screen is a window of ui/.

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "core/CoreRegistration.h"
 
 namespace zorvic::core {
@@ -19,7 +19,7 @@ public:
     }
 };
 
-class PoolTest : public testing::EngineTest {
+class PoolTest : public testing::CoreEngineTest {
 protected:
     PoolTest() {
         engine->behaviours.Register<Pooled>("Pooled");

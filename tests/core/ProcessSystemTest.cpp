@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "core/DiffProcessSystem.h"
 #include "core/DiffProcessableComponent.h"
 #include "core/IDiffProcessable.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "combat/AttackTargetComponent.h"
 #include "core/InPoolMarker.h"
 #include "hero/PlayerComponent.h"
@@ -11,7 +11,7 @@
 namespace zorvic::core {
 namespace {
 
-class SynchronizeTransformPositionSystemTest : public testing::EngineTest {
+class SynchronizeTransformPositionSystemTest : public testing::CoreEngineTest {
 protected:
     SynchronizeTransformPositionSystemTest() {
         Write("scenes/empty.json", R"({"objects": []})");

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTest.h"
+#include "core/CoreEngineTest.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/ecs/ISystem.h"
@@ -26,7 +26,7 @@
 
 namespace zorvic::ui::testing {
 
-class UiTest : public zorvic::testing::EngineTest {
+class UiTest : public zorvic::testing::CoreEngineTest {
 protected:
     UiTest() { platform::Log::ClearRecent(); }
 

@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "HeroTestSupport.h"
+#include "hero/HeroTestSupport.h"
 #include "app/AuthorCommand.h"
 #include "app/GameRegistration.h"
 #include "core/Vector3Extensions.h"

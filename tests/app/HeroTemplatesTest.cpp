@@ -1,7 +1,7 @@
 // The authored hero and node templates build and carry the values play expects.
 #include <gtest/gtest.h>
 
-#include "HeroTestSupport.h"
+#include "hero/HeroTestSupport.h"
 #include "app/GameRegistration.h"
 #include "core/ProcessableComponent.h"
 #include "economy/Cost.h"
