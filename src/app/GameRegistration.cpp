@@ -3,6 +3,7 @@
 #include "buildings/BuildingsRegistration.h"
 #include "core/CoreRegistration.h"
 #include "economy/EconomyRegistration.h"
+#include "effects/EffectsRegistration.h"
 #include "harvest/HarvestRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "items/ItemsRegistration.h"
@@ -15,6 +16,7 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     core::RegisterCoreTypes(behaviours, systems);
     economy::RegisterEconomyTypes(behaviours, systems);
     ui::RegisterUiTypes(behaviours, systems);
+    effects::RegisterEffectsTypes(behaviours, systems);
     hero::RegisterHeroTypes(behaviours, systems);
     harvest::RegisterHarvestTypes(behaviours, systems);
     items::RegisterItemsTypes(behaviours, systems);

@@ -14,6 +14,8 @@
 #include "core/FloatExtension.h"
 #include "core/SoundQueue.h"
 #include "economy/ResourcesInitializer.h"
+#include "effects/ACarrier.h"
+#include "effects/CarrierFactory.h"
 #include "hero/CameraComponent.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/animation/Animator.h"
@@ -77,6 +79,12 @@ void Player::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("lifestealParticle", fxConfig.lifeSteal);
     reader.ReadOptional("splashParticle", fxConfig.splash);
     reader.ReadOptional("helixParticle", fxConfig.helix);
+    if (reader.Has("fxConfig")) fx.ReadFields(reader.Object("fxConfig"));
+    if (reader.Has("attackModifiers")) {
+        ownModifiers.clear();
+        for (platform::FieldReader* carrier : reader.Objects("attackModifiers"))
+            ownModifiers.push_back(effects::ReadCarrier(*carrier));
+    }
 }
 
 void Player::OnCreate() {
@@ -105,6 +113,10 @@ void Player::OnCreate() {
     }
     fullHpColor = stats::ParseHexColor("#2EE52E").value_or(Color{});
     UpdateHealthView();
+    for (const auto& carrier : ownModifiers) {
+        attackModifiers.push_back(carrier.get());
+        Bind(carrier.get(), true);
+    }
 }
 
 void Player::OnFirstFrame() {
@@ -229,7 +241,10 @@ void Player::Equip(IEquippable& item) {
         if (stats::Stat* stat = playerStats.Find(modifier->statType)) stat->AddModifier(*modifier);
     }
     if (!item.IsEquipment()) return;
-    if (combat::IModifier* onHit = item.OnHitModifier()) attackModifiers.push_back(onHit);
+    if (combat::IModifier* onHit = item.OnHitModifier()) {
+        attackModifiers.push_back(onHit);
+        Bind(onHit, true);
+    }
     if (visualPlayerEquipment) visualPlayerEquipment->Equip(item.Visual());
 }
 
@@ -242,9 +257,32 @@ void Player::Unequip(IEquippable& item) {
         if (auto it = std::find(attackModifiers.begin(), attackModifiers.end(), onHit);
             it != attackModifiers.end()) {
             attackModifiers.erase(it);
+            Bind(onHit, false);
         }
     }
     if (visualPlayerEquipment) visualPlayerEquipment->Unequip(item.Visual());
+}
+
+void Player::Bind(combat::IModifier* modifier, bool bound) {
+    if (auto* carrier = dynamic_cast<effects::ACarrier*>(modifier)) carrier->SetAttacker(bound ? this : nullptr);
+}
+
+Vector3 Player::AttackerPosition() {
+    return GetTransform().Position();
+}
+
+std::vector<Entity> Player::ChainTargets(int length, float hop, Entity excluded) {
+    auto* queries = platform::Service<combat::ITargetQueries>::Find();
+    return queries ? queries->Chain(length, hop, excluded) : std::vector<Entity>{};
+}
+
+std::vector<Entity> Player::EnemiesInRadius(float radius) {
+    auto* queries = platform::Service<combat::ITargetQueries>::Find();
+    return queries ? queries->EnemiesInRadius(radius) : std::vector<Entity>{};
+}
+
+platform::Scene& Player::AttackerScene() {
+    return GetSceneObject().GetScene();
 }
 
 void Player::TrailStart() {

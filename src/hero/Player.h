@@ -8,6 +8,7 @@
 // agent, an animator or HUD widgets (tests, tools); each is used when present.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "core/IProcessable.h"
 #include "core/Savable.h"
 #include "economy/ResourcesData.h"
+#include "effects/FXConfig.h"
+#include "effects/IAttacker.h"
 #include "hero/HeroAnimationState.h"
 #include "hero/IEquippable.h"
 #include "hero/PlayerState.h"
@@ -37,6 +40,10 @@ class Text;
 class World;
 }  // namespace zorvic::platform
 
+namespace zorvic::effects {
+class ACarrier;
+}
+
 namespace zorvic::hero {
 
 class VisualPlayerEquipment;
@@ -51,6 +58,7 @@ struct FxConfig {
 class Player : public platform::Behaviour,
                public combat::IDamagable,
                public combat::IBuffable,
+               public effects::IAttacker,
                public core::IProcessable {
 public:
     Player();
@@ -97,6 +105,16 @@ public:
     void ApplyBuff(combat::IModifier& modifier) override;
     void ProcessBuffs(float deltaTime) override;
 
+    // IAttacker: what the on-hit effects of the hero's weapons use.
+    platform::Vector3 AttackerPosition() override;
+    platform::Entity CurrentTarget() override { return target; }
+    std::vector<platform::Entity> ChainTargets(int length, float hop, platform::Entity excluded) override;
+    std::vector<platform::Entity> EnemiesInRadius(float radius) override;
+    stats::Stat* AttackerStat(stats::StatType type) override { return playerStats.Find(type); }
+    platform::World& AttackerWorld() override { return GetWorld(); }
+    platform::Scene& AttackerScene() override;
+    const effects::FXConfig& Fx() override { return fx; }
+
     float Stat(stats::StatType type) { return playerStats[type].Value(); }
     bool IsDead() const { return state == PlayerState::Death; }
     // Where damage and reward numbers appear: above the hero's head.
@@ -120,11 +138,16 @@ public:
     economy::ResourcesData resourcesData;
     stats::PlayerStats playerStats;
     FxConfig fxConfig;
+    // The looks of the weapon classes' effects.
+    effects::FXConfig fx;
     VisualPlayerEquipment* visualPlayerEquipment = nullptr;
     platform::Vector3 direction{0};
     bool canMove = true;
     bool inDungeon = false;
     std::vector<combat::IModifier*> attackModifiers;
+    // Authored carriers of the hero itself ("attackModifiers": [{"type": "Bash"}]),
+    // first in attackModifiers.
+    std::vector<std::unique_ptr<effects::ACarrier>> ownModifiers;
     platform::Event<> OnExpChanged;
     platform::Event<> OnLevelUp;
     platform::Event<> OnDeath;
@@ -152,6 +175,8 @@ protected:
 private:
     platform::Random& Rng();
     void Knockback(const std::vector<platform::Entity>& enemies);
+    // Carriers act for the hero while it wears them.
+    void Bind(combat::IModifier* modifier, bool bound);
     void SlowMotion();
     void ShakeCamera();
 

@@ -2,6 +2,9 @@
 
 #include "balance/AttackModifiers.h"
 #include "balance/Items.h"
+#include "effects/Electro.h"
+#include "effects/Fire.h"
+#include "effects/Poison.h"
 #include "items/ItemConfig.h"
 #include "items/ItemText.h"
 #include "items/RarityColors.h"
@@ -19,9 +22,21 @@ constexpr float kPoisonTickInterval = 1;
 void EquipableItem::Init(const ItemConfig& config, HeroLink* hero) {
     Item::Init(config, hero);
     modifier.reset();
-    if (itemType == ItemType::Weapon && itemClassType != ItemClassType::None) {
-        modifier = ClassModifier{itemClassType};
-        RefreshModifier();
+    if (itemType == ItemType::Weapon) {
+        switch (itemClassType) {
+            case ItemClassType::Fire:
+                modifier = std::make_unique<effects::Fire>();
+                break;
+            case ItemClassType::Poison:
+                modifier = std::make_unique<effects::Poison>();
+                break;
+            case ItemClassType::Electro:
+                modifier = std::make_unique<effects::Electro>();
+                break;
+            case ItemClassType::None:
+                break;
+        }
+        if (modifier) RefreshModifier();
     }
     if (const auto data = config.itemData.find(configType); data != config.itemData.end()) {
         name = data->second.name;
@@ -74,24 +89,17 @@ void EquipableItem::UpdateValue() {
 
 void EquipableItem::RefreshModifier() {
     const float attack = stats.empty() ? 0.0f : stats.front()->value;
-    ClassModifier& m = *modifier;
-    switch (m.itemClass) {
-        case ItemClassType::Fire:
-            m.damage = balance::AttackModifiers::GetFireDamage(rarity, attack);
-            m.tickRate = kFireTickRate;
-            break;
-        case ItemClassType::Poison:
-            m.damage = balance::AttackModifiers::GetPoisonDamage(rarity, attack);
-            m.duration = kPoisonDuration;
-            m.tickInterval = kPoisonTickInterval;
-            m.stackCount = balance::AttackModifiers::GetPoisonCountStack(rarity);
-            break;
-        case ItemClassType::Electro:
-            m.damage = balance::AttackModifiers::GetShockDamage(rarity, attack);
-            m.chainLength = balance::AttackModifiers::GetShockChainLength(rarity);
-            break;
-        case ItemClassType::None:
-            break;
+    if (auto* fire = dynamic_cast<effects::Fire*>(modifier.get())) {
+        fire->damage = balance::AttackModifiers::GetFireDamage(rarity, attack);
+        fire->tickTimer = kFireTickRate;
+    } else if (auto* poison = dynamic_cast<effects::Poison*>(modifier.get())) {
+        poison->damage = balance::AttackModifiers::GetPoisonDamage(rarity, attack);
+        poison->duration = kPoisonDuration;
+        poison->tickTimer = kPoisonTickInterval;
+        poison->count = balance::AttackModifiers::GetPoisonCountStack(rarity);
+    } else if (auto* shock = dynamic_cast<effects::Electro*>(modifier.get())) {
+        shock->damage = balance::AttackModifiers::GetShockDamage(rarity, attack);
+        shock->amount = balance::AttackModifiers::GetShockChainLength(rarity);
     }
 }
 

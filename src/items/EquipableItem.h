@@ -1,12 +1,13 @@
 // EquipableItem: a weapon, shield, helmet, armour, gloves or boots. Its first
 // stat is the base stat of its type, which grows with the level; the class
-// stats of its element stay as made. A weapon of an element carries the
-// numbers of its on-hit effect.
+// stats of its element stay as made. A weapon of an element carries its
+// on-hit effect (burning aura, poison, chain lightning), whose numbers follow
+// the weapon's attack.
 #pragma once
 
-#include <optional>
+#include <memory>
 
-#include "items/ClassModifier.h"
+#include "effects/ACarrier.h"
 #include "items/Item.h"
 #include "items/ItemClassType.h"
 #include "items/ItemType.h"
@@ -29,8 +30,8 @@ public:
 
     ItemType itemType = ItemType::Weapon;
     ItemClassType itemClassType = ItemClassType::None;
-    // Only on weapons of an element.
-    std::optional<ClassModifier> modifier;
+    // Only on weapons of an element: effects::Fire, Poison or Electro.
+    std::unique_ptr<effects::ACarrier> modifier;
 
 protected:
     // The members every equipable writes after those of its subclass.

@@ -81,7 +81,7 @@ TEST(ItemConfig, NamedItemsAreAuthoredEquipment) {
     blade->Init(config);
     EXPECT_EQ(blade->itemType, ItemType::Weapon);
     EXPECT_EQ(blade->rarity, Rarity::Uncommon);
-    EXPECT_TRUE(blade->modifier.has_value());
+    EXPECT_TRUE(blade->modifier);
     std::string error;
     EXPECT_FALSE(ItemConfig::Parse(R"({"itemData":{},"toolsData":{},"attributesConfig":{},
         "namedItems":{"Odd":{"itemType":"Boots","rarity":"Rare"}}})",

@@ -3,7 +3,11 @@
 #include "ItemsTestSupport.h"
 #include "balance/AttackModifiers.h"
 #include "balance/Items.h"
+#include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
+#include "effects/Electro.h"
+#include "effects/Fire.h"
+#include "effects/Poison.h"
 #include "items/ItemGenerator.h"
 
 namespace zorvic::items {
@@ -25,7 +29,7 @@ std::unique_ptr<EquipableItem> Made(ItemType type, Rarity rarity, ItemClassType 
 
 TEST(EquipableItem, ACommonWeaponHasNoClassNoModifierAndOnlyItsBaseStat) {
     const auto sword = Made(ItemType::Weapon, Rarity::Common, ItemClassType::None);
-    EXPECT_FALSE(sword->modifier.has_value());
+    EXPECT_FALSE(sword->modifier);
     ASSERT_EQ(sword->stats.size(), 1u);
     EXPECT_EQ(sword->stats[0]->statType, StatType::Attack);
     EXPECT_FLOAT_EQ(sword->stats[0]->value, 11);
@@ -64,10 +68,11 @@ TEST_F(ItemsTest, UpgradingAnEquippedWeaponRaisesItsAttackAndItsEffectAtOnce) {
     EquipableItem& sword = inventory->Add(std::move(made));
     heroStats[StatType::Attack].AddModifier(*sword.stats[0]);
     const float before = Hero(StatType::Attack);
-    ASSERT_TRUE(sword.modifier);
-    const float fireBefore = sword.modifier->damage;
+    auto* fire = dynamic_cast<effects::Fire*>(sword.modifier.get());
+    ASSERT_TRUE(fire);
+    const float fireBefore = fire->damage;
     EXPECT_FLOAT_EQ(fireBefore, balance::AttackModifiers::GetFireDamage(Rarity::Rare, sword.stats[0]->value));
-    EXPECT_FLOAT_EQ(sword.modifier->tickRate, 0.7f);
+    EXPECT_FLOAT_EQ(fire->tickTimer, 0.7f);
 
     economy::ResourcesData wallet;
     int raised = 0;
@@ -82,18 +87,24 @@ TEST_F(ItemsTest, UpgradingAnEquippedWeaponRaisesItsAttackAndItsEffectAtOnce) {
     EXPECT_EQ(sword.level, 2);
     EXPECT_EQ(raised, 1);
     EXPECT_FLOAT_EQ(Hero(StatType::Attack), before + balance::Items::GetTierMultiplier(2));
-    EXPECT_GT(sword.modifier->damage, fireBefore);
+    EXPECT_GT(fire->damage, fireBefore);
     EXPECT_FLOAT_EQ(wallet[ResourceType::Gold], 1e6f - balance::Items::GetUpgradeCost(1)[ResourceType::Gold]);
 }
 
 TEST(EquipableItem, PoisonAndElectroWeaponsCarryTheirEffectNumbers) {
-    const auto poison = Made(ItemType::Weapon, Rarity::Epic, ItemClassType::Poison);
-    EXPECT_EQ(poison->modifier->stackCount, 3);
-    EXPECT_FLOAT_EQ(poison->modifier->duration, 6);
-    EXPECT_FLOAT_EQ(poison->modifier->tickInterval, 1);
-    const auto shock = Made(ItemType::Weapon, Rarity::Legendary, ItemClassType::Electro);
-    EXPECT_EQ(shock->modifier->chainLength, 5);
-    EXPECT_FLOAT_EQ(shock->modifier->damage, 0.3f * shock->stats[0]->value + 100);
+    const auto poisonous = Made(ItemType::Weapon, Rarity::Epic, ItemClassType::Poison);
+    const auto* poison = dynamic_cast<const effects::Poison*>(poisonous->modifier.get());
+    ASSERT_TRUE(poison);
+    EXPECT_EQ(poison->count, 3);
+    EXPECT_FLOAT_EQ(poison->duration, 6);
+    EXPECT_FLOAT_EQ(poison->tickTimer, 1);
+    EXPECT_EQ(poison->ToString(), "Deals " + core::FloatExtension::Format(poison->damage) +
+                                      " poison damage for 6 seconds");
+    const auto electric = Made(ItemType::Weapon, Rarity::Legendary, ItemClassType::Electro);
+    const auto* shock = dynamic_cast<const effects::Electro*>(electric->modifier.get());
+    ASSERT_TRUE(shock);
+    EXPECT_EQ(shock->amount, 5);
+    EXPECT_FLOAT_EQ(shock->damage, 0.3f * electric->stats[0]->value + 100);
     EXPECT_FALSE(Made(ItemType::Shield, Rarity::Epic, ItemClassType::Fire)->modifier);
 }
 
