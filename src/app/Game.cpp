@@ -78,6 +78,11 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         return false;
     }
     if (itemConfig_) Service<items::ItemConfig>::Set(&*itemConfig_);
+    if (!LoadStatsData(options.dataDir, error)) {
+        badData = true;
+        return false;
+    }
+    if (statsData_) Service<stats::StatsData>::Set(&*statsData_);
     Service<platform::TriggerWorld>::Set(&triggers_);
     // The engine steps the agents, just before its animators.
     Service<platform::NavigationWorld>::Set(navigation_.get());
@@ -154,6 +159,24 @@ bool Game::LoadItemConfig(const std::filesystem::path& dataDir, std::string& err
     return true;
 }
 
+bool Game::LoadStatsData(const std::filesystem::path& dataDir, std::string& error) {
+    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
+    const std::string shown = (base.filename() / "stats.json").generic_string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(dataDir / "stats.json", ec)) {
+        platform::Log::Info("Stats: no " + shown + ", stats show by their names");
+        return true;
+    }
+    std::string problem;
+    statsData_ = stats::StatsData::Load(dataDir / "stats.json", problem);
+    if (!statsData_) {
+        const std::string full = (dataDir / "stats.json").string();
+        error = problem.starts_with(full) ? shown + problem.substr(full.size()) : shown + ": " + problem;
+        return false;
+    }
+    return true;
+}
+
 Game::~Game() {
     // The scenes go while every service is still there; what their objects
     // write on the way out is kept.
@@ -163,6 +186,7 @@ Game::~Game() {
     Service<platform::TriggerWorld>::Unset(&triggers_);
     if (itemConfig_) Service<items::ItemConfig>::Unset(&*itemConfig_);
     Service<core::SoundQueue>::Unset(&sounds_);
+    if (statsData_) Service<stats::StatsData>::Unset(&*statsData_);
     Service<core::RunSummary>::Unset(&summary_);
     Service<platform::DebugConsole>::Unset(&console_);
     Service<platform::WebClient>::Unset(&web_);

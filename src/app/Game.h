@@ -37,6 +37,7 @@
 #include "platform/services/WebClient.h"
 #include "platform/store/IKeyValueStore.h"
 #include "platform/triggers/TriggerWorld.h"
+#include "stats/StatsData.h"
 
 namespace zorvic::app {
 
@@ -103,6 +104,8 @@ private:
     bool Start(const GameOptions& options, std::string& error, bool& badData);
     bool LoadNavigation(const std::filesystem::path& dataDir, std::string& error);
     bool LoadItemConfig(const std::filesystem::path& dataDir, std::string& error);
+    // data/stats.json, the display data of the stats, when the data has it.
+    bool LoadStatsData(const std::filesystem::path& dataDir, std::string& error);
 
     std::unique_ptr<platform::IKeyValueStore> store_;
     platform::SystemClock systemClock_;
@@ -120,6 +123,7 @@ private:
     platform::TriggerWorld triggers_;
     std::unique_ptr<platform::NavigationWorld> navigation_;
     std::optional<items::ItemConfig> itemConfig_;
+    std::optional<stats::StatsData> statsData_;
     std::unique_ptr<platform::Engine> engine_;
     std::vector<platform::Subscription> steps_;  // the game's own steps in the engine's frame
     std::optional<platform::DataError> frameError_;

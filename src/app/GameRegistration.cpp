@@ -7,6 +7,7 @@
 #include "harvest/HarvestRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "items/ItemsRegistration.h"
+#include "progression/ProgressionRegistration.h"
 #include "ui/UiRegistration.h"
 
 namespace zorvic::app {
@@ -21,6 +22,7 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     harvest::RegisterHarvestTypes(behaviours, systems);
     items::RegisterItemsTypes(behaviours, systems);
     buildings::RegisterBuildingsTypes(behaviours, systems);
+    progression::RegisterProgressionTypes(behaviours, systems);
 }
 
 }  // namespace zorvic::app

@@ -93,6 +93,7 @@ void Player::OnCreate() {
     economy::ResourcesInitializer::Fill(resourcesData);
     platform::Service<economy::ResourcesData>::Set(&resourcesData);
 
+    if (const auto* display = platform::Service<stats::StatsData>::Find()) playerStats.statsData = *display;
     currentHealth.defaultValue = 0.5f * Stat(StatType::Health);
     needExp = balance::Player::GetExp(level.Value());
 
