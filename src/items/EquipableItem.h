@@ -27,6 +27,8 @@ public:
     // tool tier's for tools) and, on a weapon of an element, that element's
     // particle look.
     hero::VisualItem Visual() const override;
+    // The weapon's element effect, which the hero runs while it wears it.
+    combat::IModifier* OnHitModifier() const override { return modifier.get(); }
 
     ItemType itemType = ItemType::Weapon;
     ItemClassType itemClassType = ItemClassType::None;

@@ -52,7 +52,7 @@ public:
 
     // What the hero takes on while it wears the item.
     const std::vector<stats::StatModifier*>& EquipStats() const override { return equipStats_; }
-    // The on-hit effect object comes with the effects; weapons carry its numbers.
+    // Weapons of an element carry one (EquipableItem).
     combat::IModifier* OnHitModifier() const override { return nullptr; }
     hero::VisualItem Visual() const override { return {}; }
 

@@ -210,8 +210,9 @@ TEST_F(WindowRunTest, TimedRunPlaysTheGameSimPlays) {
         RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() + "'" + common, dir);
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
     const std::string exported = ExportSave(window, dir);
-    EXPECT_NE(exported.find("_timer\": \"1769904022\""), std::string::npos)
-        << "a node fell 22 s into February 2026:\n" << exported;
+    // The medals' attack-speed bonus (0 at first) sets the swing's rhythm at start.
+    EXPECT_NE(exported.find("_timer\": \"1769904021\""), std::string::npos)
+        << "a node fell 21 s into February 2026:\n" << exported;
     EXPECT_EQ(exported, ExportSave(sim, dir));
 }
 

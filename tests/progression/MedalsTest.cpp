@@ -61,6 +61,8 @@ protected:
         systems.push_back(&windowSystem);
         windowSystem.Start(world);
     }
+    // The scenes go while the summary and the random source are still there, as in the game.
+    ~MedalsTest() override { engine.reset(); }
 
     hero::Player& Hero() {
         return scene.CreateObject("Hero").AddBehaviour<hero::Player>();
