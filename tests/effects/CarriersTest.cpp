@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "EffectsTestSupport.h"
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "core/FloatExtension.h"
 #include "effects/Bash.h"
 #include "effects/BashEffect.h"
@@ -23,7 +23,7 @@
 #include "effects/Poison.h"
 #include "effects/Slow.h"
 #include "platform/base/DataError.h"
-#include "platform/frame/PlatformTypes.h"
+#include "platform/frame/PlatformRegistration.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SystemRegistry.h"

@@ -154,7 +154,7 @@ TEST_F(MedalsTest, ATierWhoseMedalsAreAllAtTheCapStillTakesThePrice) {
     EXPECT_EQ(window.goldBought.Value(), 1);
     EXPECT_EQ(window.data.TotalLevels(MedalType::Gold), before);
     Frame();
-    auto* popUp = platform::Service<NewMedal>::Get();
+    auto* popUp = platform::Service<NewMedal>::Find();
     ASSERT_NE(popUp, nullptr);
     EXPECT_FALSE(world.Has<ui::OpenedMarker>(popUp->GetSceneObject().GetEntity()));  // nothing gained
 }
@@ -167,7 +167,7 @@ TEST_F(MedalsTest, ALevelGainedOpensNewMedalOverTheWindowWithTurningRays) {
     Give(hero, ResourceType::BronzeIgnot, 1e6f);
     ASSERT_TRUE(window.BuyRandom(window.data.bronzeMedals, MedalType::Bronze));
     Frame();
-    auto* popUp = platform::Service<NewMedal>::Get();
+    auto* popUp = platform::Service<NewMedal>::Find();
     ASSERT_NE(popUp, nullptr);
     EXPECT_TRUE(world.Has<ui::OpenedMarker>(popUp->GetSceneObject().GetEntity()));
     EXPECT_TRUE(world.Has<ui::OpenedMarker>(window.GetSceneObject().GetEntity()));
