@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "EffectsTestSupport.h"
-#include "app/GameRegistration.h"
 #include "core/FloatExtension.h"
 #include "effects/Bash.h"
 #include "effects/BashEffect.h"
@@ -16,12 +15,14 @@
 #include "effects/ChainLine.h"
 #include "effects/DebuffSystem.h"
 #include "effects/EffectLook.h"
+#include "effects/EffectsRegistration.h"
 #include "effects/Electro.h"
 #include "effects/FXConfig.h"
 #include "effects/Fire.h"
 #include "effects/IAttacker.h"
 #include "effects/Poison.h"
 #include "effects/Slow.h"
+#include "hero/HeroRegistration.h"
 #include "platform/base/DataError.h"
 #include "platform/frame/PlatformRegistration.h"
 #include "platform/scene/BehaviourRegistry.h"
@@ -410,7 +411,8 @@ TEST_F(HeroCarriersTest, TheHeroBindsTheCarriersItWearsAndItsAuthoredOnes) {
     platform::BehaviourRegistry behaviours;
     platform::SystemRegistry registry;
     platform::RegisterPlatformTypes(behaviours, registry);
-    app::RegisterGameTypes(behaviours, registry);
+    effects::RegisterEffectsTypes(behaviours, registry);
+    hero::RegisterHeroTypes(behaviours, registry);
     platform::TemplateLibrary templates(dir.path());
     platform::SceneObject& object = BuildTemplate(templates, behaviours, "Hero");
     auto* hero = object.GetBehaviour<hero::Player>();
