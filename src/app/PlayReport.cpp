@@ -1,6 +1,7 @@
 #include "app/PlayReport.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "combat/DisabledTargetMarker.h"
 #include "core/LevelLoader.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
 #include "platform/frame/GameLoop.h"
+#include "platform/scene/Transform.h"
 #include "stats/StatType.h"
 
 namespace zorvic::app {

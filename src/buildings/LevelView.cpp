@@ -5,6 +5,7 @@
 #include "core/FloatExtension.h"
 #include "hero/Player.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/CanvasHost.h"
 #include "platform/widgets/Image.h"

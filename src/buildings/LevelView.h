@@ -7,7 +7,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 class Image;

@@ -8,6 +8,7 @@
 #include "platform/base/DateText.h"
 #include "platform/base/Service.h"
 #include "platform/frame/Application.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/WebClient.h"

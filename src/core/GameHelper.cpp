@@ -2,9 +2,14 @@
 
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 
 namespace zorvic::core {
+
+void GameHelper::ReadFields(platform::FieldReader& reader) {
+    reader.ReadTemplate("rateUsCanvas", rateUsCanvas, false);
+}
 
 void GameHelper::OnCreate() {
     // The tween runner needs no start-up of its own: the game loop drives it.

@@ -10,7 +10,7 @@
 #include "core/Savable.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::core {
 
@@ -28,9 +28,7 @@ public:
     std::string rateUsCanvas;
     SavableBool isRated{"isRated"};
 
-    void ReadFields(platform::FieldReader& reader) {
-        reader.ReadTemplate("rateUsCanvas", rateUsCanvas, false);
-    }
+    void ReadFields(platform::FieldReader& reader);
     bool IsListening() const { return listening_; }
 
 protected:

@@ -5,6 +5,7 @@
 #include "core/ILoadingView.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 

@@ -19,7 +19,8 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/AsyncOperation.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
+#include "platform/scene/SceneReference.h"
 
 namespace zorvic::platform {
 class Scene;

@@ -3,7 +3,7 @@
 // its own fields by subscribing to onDescribe (registered as a service).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/base/Event.h"
 

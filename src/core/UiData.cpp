@@ -1,4 +1,5 @@
 #include "core/UiData.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::core {
 

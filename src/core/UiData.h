@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/base/Math.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::core {
 

@@ -3,6 +3,7 @@
 #include "core/FloatExtension.h"
 #include "economy/ResourcesData.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/CanvasHost.h"
 

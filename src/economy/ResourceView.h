@@ -12,7 +12,7 @@
 #include "economy/ResourceType.h"
 #include "platform/base/Event.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 

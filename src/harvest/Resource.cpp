@@ -17,6 +17,7 @@
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
 #include "platform/frame/GameLoop.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"

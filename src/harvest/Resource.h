@@ -26,7 +26,7 @@
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::core {
 class GameData;

@@ -9,9 +9,16 @@
 #include "hero/PlayerComponent.h"
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/Transform.h"
 
 namespace zorvic::hero {
+
+void CameraFollowSystem::ReadFields(platform::FieldReader& reader) {
+    reader.ReadOptional("offset", offset);
+    reader.ReadOptional("minZoom", minZoom);
+    reader.ReadOptional("maxZoom", maxZoom);
+}
 
 CameraFollowSystem::~CameraFollowSystem() {
     platform::Service<CameraFollowSystem>::Unset(this);

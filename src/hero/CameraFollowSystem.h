@@ -7,7 +7,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/ecs/ISystem.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 class Filter;
@@ -22,11 +22,7 @@ public:
     CameraFollowSystem(const CameraFollowSystem&) = delete;
     CameraFollowSystem& operator=(const CameraFollowSystem&) = delete;
 
-    void ReadFields(platform::FieldReader& reader) {
-        reader.ReadOptional("offset", offset);
-        reader.ReadOptional("minZoom", minZoom);
-        reader.ReadOptional("maxZoom", maxZoom);
-    }
+    void ReadFields(platform::FieldReader& reader);
     void Start(platform::World& world) override;
     void Update(float deltaTime) override;
 

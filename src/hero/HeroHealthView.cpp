@@ -2,6 +2,7 @@
 
 #include "hero/Player.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/CanvasHost.h"
 #include "platform/widgets/Image.h"

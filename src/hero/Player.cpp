@@ -24,6 +24,7 @@
 #include "platform/ecs/World.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/routines/Routines.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"

@@ -28,7 +28,7 @@
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/tween/Tween.h"
 #include "stats/PlayerStats.h"
 

@@ -3,6 +3,7 @@
 #include "hero/Player.h"
 #include "platform/ecs/World.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 
 namespace zorvic::hero {

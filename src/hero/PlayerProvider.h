@@ -4,7 +4,7 @@
 #pragma once
 
 #include "hero/PlayerComponent.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/scene/Provider.h"
 
 namespace zorvic::hero {

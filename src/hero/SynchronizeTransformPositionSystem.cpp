@@ -6,6 +6,7 @@
 #include "hero/PlayerComponent.h"
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneObjectLink.h"
 
@@ -13,6 +14,10 @@ namespace zorvic::hero {
 
 using platform::With;
 using platform::Without;
+
+void SynchronizeTransformPositionSystem::ReadFields(platform::FieldReader& reader) {
+    reader.Read("distanceToHide", distanceToHide);
+}
 
 void SynchronizeTransformPositionSystem::Start(platform::World& world) {
     targets_ = &world.GetFilter<With<combat::AttackTargetComponent>, Without<core::InPoolMarker>>();

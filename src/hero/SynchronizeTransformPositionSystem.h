@@ -7,7 +7,7 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 class Filter;
@@ -19,7 +19,7 @@ class SynchronizeTransformPositionSystem : public platform::ISystem {
 public:
     float distanceToHide = 0;
 
-    void ReadFields(platform::FieldReader& reader) { reader.Read("distanceToHide", distanceToHide); }
+    void ReadFields(platform::FieldReader& reader);
     void Start(platform::World& world) override;
     void Update(float deltaTime) override;
 

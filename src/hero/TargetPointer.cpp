@@ -3,11 +3,16 @@
 #include "hero/Player.h"
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/ModelView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace zorvic::hero {
+
+void TargetPointer::ReadFields(platform::FieldReader& reader) {
+    reader.ReadReference("meshRenderer", meshRenderer, false);
+}
 
 void TargetPointer::OnCreate() {
     platform::Service<TargetPointer>::Set(this);

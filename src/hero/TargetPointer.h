@@ -9,7 +9,7 @@
 #include "platform/base/Lifetime.h"
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 class SceneObject;
@@ -23,9 +23,7 @@ class TargetPointer : public platform::Behaviour {
 public:
     // With an entity: lock it. With the null entity: release.
     void SetTarget(platform::Entity target);
-    void ReadFields(platform::FieldReader& reader) {
-        reader.ReadReference("meshRenderer", meshRenderer, false);
-    }
+    void ReadFields(platform::FieldReader& reader);
 
     platform::SceneObject* meshRenderer = nullptr;  // the marker
     Player* player = nullptr;

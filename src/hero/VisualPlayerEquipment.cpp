@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"

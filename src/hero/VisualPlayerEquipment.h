@@ -9,7 +9,7 @@
 
 #include "hero/IEquippable.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 class SceneObject;

@@ -1,10 +1,13 @@
 #include "progression/MedalsWindow.h"
 
+#include <nlohmann/json.hpp>
+
 #include "balance/Medals.h"
 #include "core/RunSummary.h"
 #include "economy/CostExtensions.h"
 #include "hero/Player.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Random.h"
 #include "platform/widgets/CanvasHost.h"
@@ -81,7 +84,8 @@ void MedalsWindow::ShowTier(MedalType tier) {
     InitViews(data.Medals(tier), tier, Bought(tier));
 }
 
-void MedalsWindow::InitViews(MedalsData::MedalList& medals, MedalType medalType, core::SavableInt& boughtCounter) {
+void MedalsWindow::InitViews(MedalsData::MedalList& medals, MedalType medalType,
+                             core::SavableInt& boughtCounter) {
     CleanViews();
     shown_ = medalType;
     if (buyRandom) {
@@ -100,8 +104,8 @@ void MedalsWindow::InitViews(MedalsData::MedalList& medals, MedalType medalType,
         medalViews.push_back(view);
     }
     // The chosen tab stands out.
-    for (const auto& [tab, tier] : {std::pair{bronze, MedalType::Bronze}, std::pair{silver, MedalType::Silver},
-                                    std::pair{gold, MedalType::Gold}}) {
+    for (const auto& [tab, tier] : {std::pair{bronze, MedalType::Bronze},
+                                    std::pair{silver, MedalType::Silver}, std::pair{gold, MedalType::Gold}}) {
         if (tab) tab->scale = platform::Vector3(tier == medalType ? 1.08f : 0.94f);
     }
 }
@@ -131,8 +135,9 @@ bool MedalsWindow::BuyRandom(MedalsData::MedalList& medals, MedalType medalType)
 
 void MedalsWindow::ShowCost() {
     if (!costView) return;
-    costView->SetText(player_ ? economy::CostExtensions::ToColoredCost(cost, player_->resourcesData, false, false)
-                              : economy::CostExtensions::ToStringCost(cost, false));
+    costView->SetText(player_
+                          ? economy::CostExtensions::ToColoredCost(cost, player_->resourcesData, false, false)
+                          : economy::CostExtensions::ToStringCost(cost, false));
 }
 
 void MedalsWindow::Open() {

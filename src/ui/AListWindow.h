@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Pool.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/widgets/CanvasHost.h"
 #include "ui/AView.h"
 #include "ui/AWindow.h"

@@ -1,5 +1,6 @@
 #include "ui/AView.h"
 
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/WidgetReader.h"
 
@@ -33,6 +34,21 @@ void AView::OnGet() {
 void AView::OnReclaim() {
     if (!IsAttached() || rootAlive_) root_->SetActive(false);
     GetSceneObject().SetActive(false);
+}
+
+void AView::ReadViewWidgetField(platform::FieldReader& reader, std::string_view field,
+                                std::function<bool(platform::Widget&)> take, bool required) {
+    reader.ReadResolved(
+        field,
+        [take = std::move(take)](platform::SceneObject& holder, const std::string& path) -> std::string {
+            const auto* view = holder.GetBehaviour<AView>();
+            if (!view) return "has no view for the widget \"" + path + "\"";
+            platform::Widget* widget = path.empty() || path == "." ? &view->Root() : view->Root().Find(path);
+            if (!widget) return "has no widget at \"" + path + "\" in its view";
+            if (!take(*widget)) return "has a widget at \"" + path + "\" of another kind in its view";
+            return {};
+        },
+        required);
 }
 
 }  // namespace zorvic::ui

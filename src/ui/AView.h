@@ -7,13 +7,14 @@
 // Fields of a derived view name widgets of that subtree with ReadViewWidget.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/IPoolable.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/Widget.h"
 
 namespace zorvic::ui {
@@ -39,20 +40,14 @@ protected:
     template <class T>
     static void ReadViewWidget(platform::FieldReader& reader, std::string_view field, T*& out,
                                bool required = true) {
-        reader.ReadResolved(
-            field,
-            [&out](platform::SceneObject& holder, const std::string& path) -> std::string {
-                const auto* view = holder.GetBehaviour<AView>();
-                if (!view) return "has no view for the widget \"" + path + "\"";
-                platform::Widget* widget =
-                    path.empty() || path == "." ? &view->Root() : view->Root().Find(path);
-                if (!widget) return "has no widget at \"" + path + "\" in its view";
-                out = dynamic_cast<T*>(widget);
-                if (!out) return "has a widget at \"" + path + "\" of another kind in its view";
-                return {};
-            },
+        ReadViewWidgetField(
+            reader, field,
+            [&out](platform::Widget& widget) { return (out = dynamic_cast<T*>(&widget)) != nullptr; },
             required);
     }
+    // The untyped part: take answers whether the widget found is of the kind wanted.
+    static void ReadViewWidgetField(platform::FieldReader& reader, std::string_view field,
+                                    std::function<bool(platform::Widget&)> take, bool required);
 
 private:
     std::unique_ptr<platform::Widget> owned_;

@@ -1,5 +1,6 @@
 #include "ui/AWindow.h"
 
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"
 #include "platform/widgets/CanvasHost.h"

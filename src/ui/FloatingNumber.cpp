@@ -2,6 +2,7 @@
 
 #include "core/InPoolMarker.h"
 #include "platform/ecs/World.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 

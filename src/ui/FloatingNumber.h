@@ -8,7 +8,7 @@
 #include "core/IPoolable.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Widget.h"
 

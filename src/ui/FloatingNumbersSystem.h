@@ -18,7 +18,7 @@
 #include "platform/ecs/Filter.h"
 #include "platform/ecs/ISystem.h"
 #include "platform/ecs/World.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/tween/Sequence.h"
 #include "ui/FloatingNumber.h"
 

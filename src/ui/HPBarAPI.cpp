@@ -5,6 +5,7 @@
 #include "core/FloatExtension.h"
 #include "economy/LootResourcesExtension.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 

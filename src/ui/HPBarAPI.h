@@ -14,7 +14,7 @@
 #include "economy/LootResources.h"
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"

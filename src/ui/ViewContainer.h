@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Widget.h"
 

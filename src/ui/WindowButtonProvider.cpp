@@ -1,5 +1,6 @@
 #include "ui/WindowButtonProvider.h"
 
+#include "platform/scene/FieldReader.h"
 #include "platform/widgets/CanvasHost.h"
 #include "ui/OpenWindowComponent.h"
 

@@ -6,7 +6,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/Lifetime.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/scene/Provider.h"
 #include "platform/widgets/Button.h"
 #include "ui/WindowButtonComponent.h"

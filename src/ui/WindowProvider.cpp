@@ -1,5 +1,6 @@
 #include "ui/WindowProvider.h"
 
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Log.h"
 #include "ui/AWindow.h"

@@ -2,7 +2,7 @@
 // authored type ("type": a WindowType name or number).
 #pragma once
 
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/scene/Provider.h"
 #include "ui/WindowComponent.h"
 #include "ui/WindowType.h"

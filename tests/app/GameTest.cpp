@@ -12,6 +12,7 @@
 #include "core/GameSettings.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/services/Log.h"
 #include "platform/store/SqliteKeyValueStore.h"
 

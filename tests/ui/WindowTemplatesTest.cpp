@@ -12,6 +12,7 @@
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SystemRegistry.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasRegistry.h"
 #include "platform/widgets/Image.h"

@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimatorWorld.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/services/Log.h"
 
 namespace zorvic::platform {

@@ -28,7 +28,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 

@@ -3,6 +3,7 @@
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
 #include "platform/frame/GameLoop.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SystemRegistry.h"
 
 namespace zorvic::platform {

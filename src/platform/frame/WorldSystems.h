@@ -14,7 +14,7 @@
 
 #include "platform/ecs/Systems.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 

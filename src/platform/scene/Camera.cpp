@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Screen.h"
 #include "platform/scene/Transform.h"

@@ -33,6 +33,7 @@
 
 #include "platform/base/DataError.h"
 #include "platform/base/Math.h"
+#include "platform/scene/SceneReference.h"
 
 namespace zorvic::platform {
 
@@ -40,12 +41,6 @@ class SceneObject;
 class ObjectBuilder;
 
 // A scene named in data: its name and its file under the data folder.
-struct SceneReference {
-    std::string name;  // "world"
-    std::string path;  // "scenes/world.json"
-    bool operator==(const SceneReference&) const = default;
-};
-
 struct FieldLayer {
     const nlohmann::json* fields;  // an object
     std::string file;

@@ -4,6 +4,7 @@
 
 #include "platform/base/DataError.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/TemplateLibrary.h"
 #include "platform/scene/Transform.h"

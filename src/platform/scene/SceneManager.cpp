@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/TemplateLibrary.h"
 
 namespace zorvic::platform {
 
@@ -24,7 +25,7 @@ struct SceneManager::Operation {
 };
 
 SceneManager::SceneManager(std::filesystem::path dataDir, BehaviourRegistry& behaviours)
-    : templates_(std::move(dataDir)), behaviours_(&behaviours) {}
+    : templates_(std::make_unique<TemplateLibrary>(std::move(dataDir))), behaviours_(&behaviours) {}
 
 SceneManager::~SceneManager() {
     operations_.clear();
@@ -106,8 +107,8 @@ void SceneManager::Step(Operation& operation) {
 
 void SceneManager::StepLoad(Operation& operation) {
     if (operation.stage == 0) {
-        operation.file = templates_.DisplayPath(operation.scene.path);
-        auto document = templates_.ReadJson(operation.scene.path);
+        operation.file = templates_->DisplayPath(operation.scene.path);
+        auto document = templates_->ReadJson(operation.scene.path);
         if (!document) throw DataError(operation.file, "", "", "no such scene file");
         if (!document->is_object()) {
             throw DataError(operation.file, "", "",
@@ -126,7 +127,7 @@ void SceneManager::StepLoad(Operation& operation) {
         operation.document = std::move(*document);
         operation.building = std::make_unique<Scene>(operation.scene.name, operation.scene.path);
         operation.builder =
-            std::make_unique<ObjectBuilder>(*operation.building, templates_, *behaviours_, operation.file);
+            std::make_unique<ObjectBuilder>(*operation.building, *templates_, *behaviours_, operation.file);
         operation.stage = 1;
         return;
     }
@@ -222,11 +223,11 @@ SceneObject& SceneManager::Make(const std::string& templateName, Transform* pare
     Scene* scene = parent ? &parent->GetSceneObject().GetScene() : active_;
     if (!scene) throw std::logic_error("no active scene to make \"" + templateName + "\" in");
     // Checked (once) before building, so a build never stops halfway.
-    if (!templates_.Validate(templateName, *behaviours_)) {
-        throw DataError(templates_.DisplayPath("templates/" + templateName + ".json"), "", "",
+    if (!templates_->Validate(templateName, *behaviours_)) {
+        throw DataError(templates_->DisplayPath("templates/" + templateName + ".json"), "", "",
                         "no such template");
     }
-    ObjectBuilder builder(*scene, templates_, *behaviours_, "");
+    ObjectBuilder builder(*scene, *templates_, *behaviours_, "");
     SceneObject& root = builder.BuildTemplate(templateName, parent);
     // Placed before its hooks run, so OnCreate sees where it is.
     if (position) root.transform.SetPosition(*position);

@@ -27,9 +27,9 @@
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/scene/AsyncOperation.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/TemplateLibrary.h"
+#include "platform/scene/SceneReference.h"
 
 namespace zorvic::platform {
 
@@ -83,7 +83,7 @@ public:
 
     // The first load that failed, if any.
     const std::optional<DataError>& Error() const { return error_; }
-    TemplateLibrary& Templates() { return templates_; }
+    TemplateLibrary& Templates() { return *templates_; }
     BehaviourRegistry& Behaviours() { return *behaviours_; }
 
 private:
@@ -97,7 +97,7 @@ private:
     SceneObject& Make(const std::string& templateName, Transform* parent, const Vector3* position,
                       const Quaternion* rotation);
 
-    TemplateLibrary templates_;
+    std::unique_ptr<TemplateLibrary> templates_;  // behind a pointer: its JSON stays out of this header
     BehaviourRegistry* behaviours_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* active_ = nullptr;

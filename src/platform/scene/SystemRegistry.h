@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "platform/ecs/ISystem.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/CanvasHost.h"
 
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasRegistry.h"
 #include "platform/widgets/WidgetReader.h"
@@ -27,6 +28,21 @@ void CanvasHost::OnEnable() {
 
 void CanvasHost::OnDisable() {
     if (auto* registry = Service<CanvasRegistry>::Find()) registry->Remove(*canvas_);
+}
+
+void ReadWidgetField(FieldReader& reader, std::string_view field, std::function<bool(Widget&)> take,
+                     bool required) {
+    reader.ReadResolved(
+        field,
+        [take = std::move(take)](SceneObject& holder, const std::string& path) -> std::string {
+            const auto* host = holder.GetBehaviourInParent<CanvasHost>();
+            if (!host) return "has no canvas here or above it for the widget \"" + path + "\"";
+            Widget* widget = host->Find(path);
+            if (!widget) return "has no widget at \"" + path + "\"";
+            if (!take(*widget)) return "has a widget at \"" + path + "\" of another kind";
+            return {};
+        },
+        required);
 }
 
 }  // namespace zorvic::platform

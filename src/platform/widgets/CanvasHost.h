@@ -8,13 +8,14 @@
 // tree by path ("Panel/Title"); ReadWidget resolves such fields.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/Canvas.h"
 
 namespace zorvic::platform {
@@ -49,19 +50,14 @@ private:
 // object, else its closest ancestor with one) by path, checked once the whole
 // batch of objects exists: a missing widget or one of another kind is a
 // DataError at the field. With required false an absent field leaves out alone.
+// (The untyped part: take answers whether the widget found is of the kind wanted.)
+void ReadWidgetField(FieldReader& reader, std::string_view field, std::function<bool(Widget&)> take,
+                     bool required);
+
 template <class T>
 void ReadWidget(FieldReader& reader, std::string_view field, T*& out, bool required = true) {
-    reader.ReadResolved(
-        field,
-        [&out](SceneObject& holder, const std::string& path) -> std::string {
-            const auto* host = holder.GetBehaviourInParent<CanvasHost>();
-            if (!host) return "has no canvas here or above it for the widget \"" + path + "\"";
-            Widget* widget = host->Find(path);
-            if (!widget) return "has no widget at \"" + path + "\"";
-            out = dynamic_cast<T*>(widget);
-            if (!out) return "has a widget at \"" + path + "\" of another kind";
-            return {};
-        },
+    ReadWidgetField(
+        reader, field, [&out](Widget& widget) { return (out = dynamic_cast<T*>(&widget)) != nullptr; },
         required);
 }
 

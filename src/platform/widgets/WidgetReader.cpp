@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/scene/FieldReader.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"

@@ -21,7 +21,7 @@
 
 #include <memory>
 
-#include "platform/scene/FieldReader.h"
+#include "platform/scene/Fwd.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Widget.h"
 

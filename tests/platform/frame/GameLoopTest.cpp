@@ -11,6 +11,7 @@
 #include "platform/frame/WorldSystems.h"
 #include "platform/routines/Routines.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SystemRegistry.h"
 #include "platform/tween/TweenRunner.h"

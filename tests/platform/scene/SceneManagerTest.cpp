@@ -10,6 +10,7 @@
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/Provider.h"
 
 namespace zorvic::platform {
