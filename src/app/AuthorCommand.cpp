@@ -8,6 +8,9 @@
 #include <system_error>
 #include <vector>
 
+#include "app/AuthoredBehaviour.h"
+#include "app/SpawnerAuthor.h"
+#include "enemies/SpawnerAuthoring.h"
 #include "harvest/ResourceAuthoring.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
@@ -20,142 +23,33 @@ namespace {
 using economy::ResourceType;
 using harvest::ResourceAuthoring;
 using harvest::ResourceValues;
-using Json = nlohmann::ordered_json;
+using Json = AuthoringJson;
 
 constexpr const char* kNodeBehaviour = "Resource";
+constexpr const char* kSpawnerBehaviour = "EnemySpawner";
 
-struct Problem {
-    std::string text;
-};
-
-// A float as the shortest decimal that reads back to it (0.16666667, not
-// 0.1666666716337204), so rewritten files stay readable.
-Json FloatJson(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    double shortest = 0;
-    std::from_chars(buffer, result.ptr, shortest);
-    return shortest;
+ResourceType NodeType(AuthoredBehaviour& node) {
+    const Json* value = node.Lookup("type");
+    if (!value) throw AuthoringProblem{node.Name() + ": the node has no \"type\""};
+    if (value->is_string()) {
+        if (auto type = economy::ParseResourceType(value->get<std::string>())) return *type;
+    } else if (value->is_number_integer()) {
+        const auto type = static_cast<ResourceType>(value->get<int>());
+        if (economy::IsValid(type)) return type;
+    }
+    throw AuthoringProblem{node.Name() + ": \"type\" is not a resource kind: " + value->dump()};
 }
-
-// The Resource behaviour entries that describe one node, the object's own
-// first and then those of its template chain.
-class NodeDescription {
-public:
-    NodeDescription(Json& entry, const std::filesystem::path& dataDir, std::string name)
-        : entry_(entry), dataDir_(dataDir), name_(std::move(name)) {
-        Json* own = FindBehaviour(entry_);
-        if (own) ownFields_ = &(*own)["fields"];
-        std::string templateName = entry_.value("template", std::string());
-        for (int depth = 0; !templateName.empty() && depth < 16; ++depth) {
-            const auto file = dataDir_ / "templates" / (templateName + ".json");
-            const auto text = platform::ReadTextFile(file);
-            if (!text)
-                throw Problem{name_ + ": template \"" + templateName + "\" not found at " + file.string()};
-            Json description = Json::parse(*text, nullptr, false);
-            if (description.is_discarded() || !description.is_object()) {
-                throw Problem{file.string() + ": not a valid template (not a JSON object)"};
-            }
-            templates_.push_back(std::move(description));
-            templateName = templates_.back().value("template", std::string());
-        }
-    }
-
-    bool IsNode() {
-        if (ownFields_) return true;
-        for (auto& description : templates_) {
-            if (FindBehaviour(description)) return true;
-        }
-        return false;
-    }
-
-    const Json* Lookup(const char* field) {
-        if (ownFields_ && ownFields_->is_object() && ownFields_->contains(field))
-            return &(*ownFields_)[field];
-        for (auto& description : templates_) {
-            Json* behaviour = FindBehaviour(description);
-            if (!behaviour || !behaviour->contains("fields")) continue;
-            Json& fields = (*behaviour)["fields"];
-            if (fields.is_object() && fields.contains(field)) return &fields[field];
-        }
-        return nullptr;
-    }
-
-    template <class T>
-    T Number(const char* field, T fallback) {
-        const Json* value = Lookup(field);
-        if (!value) return fallback;
-        if (!value->is_number()) throw Problem{name_ + ": field \"" + field + "\" must be a number"};
-        // The scene loader's own reading: a value the field cannot hold is refused.
-        T number{};
-        if (const auto failure = platform::Decode(nlohmann::json(*value), number))
-            throw Problem{name_ + ": field \"" + field + "\": " + failure->problem};
-        return number;
-    }
-
-    bool Flag(const char* field, bool fallback) {
-        const Json* value = Lookup(field);
-        if (!value) return fallback;
-        if (!value->is_boolean()) throw Problem{name_ + ": field \"" + field + "\" must be true or false"};
-        return value->get<bool>();
-    }
-
-    ResourceType Type() {
-        const Json* value = Lookup("type");
-        if (!value) throw Problem{name_ + ": the node has no \"type\""};
-        if (value->is_string()) {
-            if (auto type = economy::ParseResourceType(value->get<std::string>())) return *type;
-        } else if (value->is_number_integer()) {
-            const auto type = static_cast<ResourceType>(value->get<int>());
-            if (economy::IsValid(type)) return type;
-        }
-        throw Problem{name_ + ": \"type\" is not a resource kind: " + value->dump()};
-    }
-
-    // The object's own field set, made when the object had none.
-    Json& OwnFields() {
-        if (!ownFields_) {
-            if (!entry_.contains("behaviours")) entry_["behaviours"] = Json::array();
-            Json& behaviours = entry_["behaviours"];
-            behaviours.push_back(Json{{"type", kNodeBehaviour}, {"fields", Json::object()}});
-            ownFields_ = &behaviours.back()["fields"];
-        }
-        if (ownFields_->is_null()) *ownFields_ = Json::object();
-        return *ownFields_;
-    }
-    Json& Entry() { return entry_; }
-
-private:
-    static Json* FindBehaviour(Json& description) {
-        if (!description.is_object() || !description.contains("behaviours")) return nullptr;
-        Json& behaviours = description["behaviours"];
-        if (!behaviours.is_array()) return nullptr;
-        for (auto& behaviour : behaviours) {
-            if (behaviour.is_object() && behaviour.value("type", std::string()) == kNodeBehaviour) {
-                if (!behaviour.contains("fields")) behaviour["fields"] = Json::object();
-                if (!behaviour["fields"].is_object()) return nullptr;
-                return &behaviour;
-            }
-        }
-        return nullptr;
-    }
-
-    Json& entry_;
-    const std::filesystem::path& dataDir_;
-    std::string name_;
-    Json* ownFields_ = nullptr;
-    std::vector<Json> templates_;
-};
 
 struct Counts {
     int balanced = 0;
     int handBalanced = 0;
+    SpawnerCounts spawners;
 };
 
-void AuthorNode(NodeDescription& node, const AuthorRequest& request, platform::Random& random,
+void AuthorNode(AuthoredBehaviour& node, const AuthorRequest& request, platform::Random& random,
                 Counts& counts) {
     ResourceValues values;
-    values.type = node.Type();
+    values.type = NodeType(node);
     values.zoneId = node.Number<int>("zoneId", 0);
     values.handBalance = node.Flag("handBalance", false);
     values.hardLevel = node.Number<int>("hardLevel", 0);
@@ -188,14 +82,19 @@ void AuthorNode(NodeDescription& node, const AuthorRequest& request, platform::R
 
 void Walk(Json& objects, const std::string& pointer, const AuthorRequest& request,
           const std::filesystem::path& dataDir, platform::Random& random, Counts& counts) {
-    if (!objects.is_array()) throw Problem{pointer + ": expected a list of objects"};
+    if (!objects.is_array()) throw AuthoringProblem{pointer + ": expected a list of objects"};
     for (std::size_t i = 0; i < objects.size(); ++i) {
         Json& entry = objects[i];
         const std::string at = pointer + "/" + std::to_string(i);
-        if (!entry.is_object()) throw Problem{at + ": expected an object"};
+        if (!entry.is_object()) throw AuthoringProblem{at + ": expected an object"};
         const std::string name = entry.value("name", std::string()) + " (" + at + ")";
-        NodeDescription node(entry, dataDir, name);
-        if (node.IsNode()) AuthorNode(node, request, random, counts);
+        if (request.what == "spawners") {
+            AuthoredBehaviour spawner(entry, dataDir, name, kSpawnerBehaviour);
+            if (spawner.Present()) AuthorSpawner(spawner, dataDir, random, counts.spawners);
+        } else {
+            AuthoredBehaviour node(entry, dataDir, name, kNodeBehaviour);
+            if (node.Present()) AuthorNode(node, request, random, counts);
+        }
         if (entry.contains("children"))
             Walk(entry["children"], at + "/children", request, dataDir, random, counts);
     }
@@ -227,21 +126,30 @@ bool WriteReplacing(const std::filesystem::path& file, const std::string& text, 
 
 CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
     auto* sub = cli.add_subcommand("author", "apply the authoring formulas to a data file");
-    sub->add_option("WHAT", request.what, "what to author: nodes")
+    sub->add_option("WHAT", request.what, "what to author: nodes (trees and stones) or spawners (enemy groups)")
         ->required()
-        ->check(CLI::IsMember({"nodes"}));
+        ->check(CLI::IsMember({"nodes", "spawners"}));
     sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required();
     sub->add_option("--data", request.dataDir,
                     "data folder with templates/ (default: the scene's data folder)");
     sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)");
     sub->add_option("--respawn-time", request.respawnTime, "respawn seconds; 0 uses the zone's (default 0)");
     sub->add_option("--size", request.size, "size class for every node; negative picks one at random");
-    sub->add_option("--seed", request.seed, "seed of the random size classes (default 1)");
+    sub->add_option("--seed", request.seed, "seed of the random size classes and group shapes (default 1)");
+    sub->add_flag("--with-params", request.withParams,
+                  "spawners: balance against the balancing bot's timing data (not in this build yet)");
     return sub;
 }
 
 int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err) {
     const std::string fileName = request.file.string();
+    if (request.withParams) {
+        enemies::SpawnerValues nothing;
+        const auto missing = enemies::SpawnerAuthoring::BalanceWithParams(nothing);
+        err << "zorvic: " << (missing ? *missing : std::string("cannot balance with parameters"))
+            << "; the file was not changed\n";
+        return 1;
+    }
     const auto text = platform::ReadTextFile(request.file);
     if (!text) {
         err << "zorvic: cannot read " << fileName << "\n";
@@ -262,7 +170,7 @@ int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostre
     Counts counts;
     try {
         Walk(root["objects"], "/objects", request, dataDir, random, counts);
-    } catch (const Problem& problem) {
+    } catch (const AuthoringProblem& problem) {
         err << "zorvic: " << fileName << ": " << problem.text << "; the file was not changed\n";
         return 1;
     } catch (const nlohmann::json::exception& e) {
@@ -274,8 +182,14 @@ int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostre
         err << "zorvic: " << error << "; the file was not changed\n";
         return 1;
     }
-    out << "authored " << counts.balanced << " nodes in " << fileName;
-    if (counts.handBalanced > 0) out << " (" << counts.handBalanced << " balanced by hand, left alone)";
+    if (request.what == "spawners") {
+        out << "authored " << counts.spawners.balanced << " spawners in " << fileName;
+        if (counts.spawners.inHand > 0)
+            out << " (" << counts.spawners.inHand << " set by hand, left alone)";
+    } else {
+        out << "authored " << counts.balanced << " nodes in " << fileName;
+        if (counts.handBalanced > 0) out << " (" << counts.handBalanced << " balanced by hand, left alone)";
+    }
     out << "\n";
     return 0;
 }

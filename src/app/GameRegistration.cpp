@@ -4,6 +4,7 @@
 #include "core/CoreRegistration.h"
 #include "economy/EconomyRegistration.h"
 #include "effects/EffectsRegistration.h"
+#include "enemies/EnemiesRegistration.h"
 #include "harvest/HarvestRegistration.h"
 #include "hero/HeroRegistration.h"
 #include "items/ItemsRegistration.h"
@@ -21,6 +22,7 @@ void RegisterGameTypes(platform::BehaviourRegistry& behaviours, platform::System
     hero::RegisterHeroTypes(behaviours, systems);
     harvest::RegisterHarvestTypes(behaviours, systems);
     items::RegisterItemsTypes(behaviours, systems);
+    enemies::RegisterEnemiesTypes(behaviours, systems);
     buildings::RegisterBuildingsTypes(behaviours, systems);
     progression::RegisterProgressionTypes(behaviours, systems);
 }

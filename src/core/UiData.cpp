@@ -7,6 +7,7 @@ void UiData::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("rarityBackgrounds", rarityBackgrounds);
     reader.ReadOptional("rarityColors", rarityColors);
     reader.ReadOptional("colorData", colorData);
+    reader.ReadOptional("damageColors", damageColors);
     reader.ReadOptional("noClassSprite", noClassSprite);
     reader.ReadOptional("lockedSprite", lockedSprite);
     if (!reader.Has("classData")) return;

@@ -1,7 +1,8 @@
 // UiData: authored presentation data for item views, registered as a service
 // by GameData: a background sprite per rarity, per-class data (icon and
 // colour), named colours, and the sprites for items without a class and for
-// locked items. Keys are the enumeration names ("Rare", "Fire").
+// locked items, and the colour of damage numbers by damage type ("Normal",
+// "Fire", "Poison", "Shock", "Range"). Keys are the enumeration names ("Rare", "Fire").
 #pragma once
 
 #include <map>
@@ -22,6 +23,7 @@ struct UiData {
     std::map<std::string, platform::Color> rarityColors;  // the rarity's colour: frames, names, drops
     std::map<std::string, ClassData> classData;
     std::map<std::string, platform::Color> colorData;
+    std::map<std::string, platform::Color> damageColors;
     std::string noClassSprite;
     std::string lockedSprite;
 

@@ -4,6 +4,7 @@
 
 #include "combat/AttackTargetComponent.h"
 #include "combat/DisabledTargetMarker.h"
+#include "combat/IDefenderSpawner.h"
 #include "core/FloatExtension.h"
 #include "core/GameData.h"
 #include "core/LongExtension.h"
@@ -67,6 +68,7 @@ void Resource::ReadFields(platform::FieldReader& reader) {
     reader.ReadReference("refreshObject", refreshObject, false);
     reader.ReadOptional("refreshLabel", refreshLabelPath_);
     reader.ReadReference("hpBar", hpBar, false);
+    reader.ReadReferences("Defenders", Defenders, false);
     std::vector<std::string> statePaths;
     if (reader.ReadOptional("states", statePaths) && statePaths.size() != 3) {
         reader.Fail("states", "expected the full, damaged and stump objects (3 paths)");

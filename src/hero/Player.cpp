@@ -444,7 +444,6 @@ void Player::ProcessDefenders(Entity attacked) {
             if (spawner) spawner->AlertSpawned(kDefenderAggression);
         }
     }
-    // Enemies and their spawners' defenders join with the enemies themselves.
 }
 
 }  // namespace zorvic::hero

@@ -53,6 +53,9 @@ struct FxConfig {
     std::string lifeSteal = "LifeSteal";
     std::string splash = "Splash";
     std::string helix = "Helix";
+    // Auras a spawner can put on its enemies.
+    std::string moonEssence = "MoonEssenceAura";
+    std::string lightning = "LightningAura";
 };
 
 class Player : public platform::Behaviour,

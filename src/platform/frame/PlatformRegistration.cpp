@@ -3,10 +3,13 @@
 #include "platform/animation/Animator.h"
 #include "platform/frame/WorldSystems.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
 #include "platform/scene/ModelView.h"
 #include "platform/scene/SystemRegistry.h"
+#include "platform/triggers/TriggerZone.h"
 #include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::platform {
@@ -18,6 +21,10 @@ void RegisterPlatformTypes(BehaviourRegistry& behaviours, SystemRegistry& /*syst
     behaviours.Register<ModelView>("ModelView");
     behaviours.Register<CanvasHost>("CanvasHost");
     behaviours.Register<NavMeshAgent>("NavMeshAgent");
+    behaviours.Register<NavObstacle>("NavObstacle");
+    behaviours.Register<LineRenderer>("LineRenderer");
+    behaviours.Register<TriggerZone>("TriggerZone");
+    behaviours.Register<TriggerCollider>("TriggerCollider");
 }
 
 }  // namespace zorvic::platform

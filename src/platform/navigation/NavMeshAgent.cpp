@@ -56,6 +56,8 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::SetDestination(const Vector3& target) {
     if (!world_) return false;
+    // The path already planned there stays: chasers ask again every frame.
+    if (hasPath_ && !pending_ && target == destination_) return true;
     destination_ = target;
     pending_ = true;
     return true;

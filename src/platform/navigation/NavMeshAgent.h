@@ -1,6 +1,7 @@
 // NavMeshAgent: a behaviour that walks its scene object over the navigation
 // grid. Set a destination and the path is planned on the next navigation
-// step (PathPending until then); each step the agent steers along the path
+// step (PathPending until then; asking again for the destination it already
+// has a path to keeps that path); each step the agent steers along the path
 // within its speed and acceleration, brakes to stop at the end, and turns to
 // face where it goes. Setting the velocity moves the agent by that velocity
 // for the next step (joystick control, knock-back); afterwards it slows down

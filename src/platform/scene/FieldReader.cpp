@@ -272,6 +272,27 @@ void FieldReader::QueueReference(std::string_view field, bool required,
                             found->layer->pointer + "/" + EscapePointerToken(field), std::move(assign)});
 }
 
+std::size_t FieldReader::QueueReferenceList(std::string_view field, bool required,
+                                            std::function<std::string(std::size_t, SceneObject&)> assign) {
+    const auto found = Lookup(field, required);
+    if (!found) return 0;
+    const json& value = *found->value;
+    if (!value.is_array()) Fail(*found, field, "expected a list of references, found " + DescribeJsonType(value));
+    if (!context_ || !holder_) Fail(*found, field, "references cannot be resolved here");
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& entry = value[i];
+        if (!entry.is_string() || entry.get<std::string>().empty()) {
+            throw DataError(found->layer->file, objectName_,
+                            found->layer->pointer + "/" + EscapePointerToken(field) + "/" + std::to_string(i),
+                            "expected a reference (\"#id\" or a path), found " + DescribeJsonType(entry));
+        }
+        context_->AddReference({holder_, entry.get<std::string>(), found->layer->file, objectName_,
+                                found->layer->pointer + "/" + EscapePointerToken(field) + "/" + std::to_string(i),
+                                [assign, i](SceneObject& target) { return assign(i, target); }});
+    }
+    return value.size();
+}
+
 void FieldReader::QueueSelfCheck(std::function<std::string(SceneObject&)> assign) {
     if (!context_ || !holder_) return;
     // The behaviour's entry: its fields' pointer without the "/fields" ending.

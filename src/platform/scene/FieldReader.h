@@ -166,6 +166,22 @@ public:
         });
     }
 
+    // A list of references, each as ReadReference takes one; every entry
+    // must resolve. An absent optional list leaves out empty.
+    template <class T>
+    void ReadReferences(std::string_view field, std::vector<T*>& out, bool required = true) {
+        const std::size_t count = QueueReferenceList(field, required, [&out](std::size_t index, SceneObject& target) {
+            if constexpr (std::is_same_v<T, SceneObject>) {
+                out[index] = &target;
+                return std::string();
+            } else {
+                out[index] = FindBehaviour<T>(target);
+                return out[index] ? std::string() : "has no " + ReadableTypeName(typeid(T));
+            }
+        });
+        out.assign(count, nullptr);
+    }
+
     // Demands that the reading object also carries a T (checked once the batch
     // is built); the message points at this behaviour. Gives it to out.
     template <class T>
@@ -234,6 +250,9 @@ private:
     void QueueReference(std::string_view field, bool required,
                         std::function<std::string(SceneObject&)> assign);
     void QueueSelfCheck(std::function<std::string(SceneObject&)> assign);
+    // Queues one reference per entry of a list; returns the list's length.
+    std::size_t QueueReferenceList(std::string_view field, bool required,
+                                   std::function<std::string(std::size_t, SceneObject&)> assign);
 
     std::vector<FieldLayer> layers_;
     std::string objectName_;

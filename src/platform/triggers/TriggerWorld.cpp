@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/triggers/TriggerZone.h"
 
@@ -29,6 +30,21 @@ bool Has(const std::vector<T*>& list, const T* item) {
 
 TriggerZone::~TriggerZone() {
     if (world_) world_->Remove(*this);
+}
+
+void TriggerZone::ReadFields(FieldReader& reader) {
+    reader.ReadEnum("shape", shape, {{"Sphere", Shape::Sphere}, {"Box", Shape::Box}}, false);
+    reader.ReadOptional("center", center);
+    reader.ReadOptional("radius", radius);
+    reader.ReadOptional("size", size);
+    reader.ReadOptional("tagFilter", tagFilter);
+    if (radius < 0) reader.Fail("radius", "must not be negative");
+}
+
+void TriggerCollider::ReadFields(FieldReader& reader) {
+    reader.ReadOptional("center", center);
+    reader.ReadOptional("radius", radius);
+    if (radius < 0) reader.Fail("radius", "must not be negative");
 }
 
 void TriggerZone::OnCreate() {

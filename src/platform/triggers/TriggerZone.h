@@ -18,6 +18,7 @@
 
 namespace zorvic::platform {
 
+class FieldReader;
 class TriggerCollider;
 class TriggerWorld;
 
@@ -32,6 +33,9 @@ public:
     float radius = 0.5f;
     Vector3 size{1};  // box edges in the object's own space
     std::string tagFilter;
+
+    // Fields: shape ("Sphere" or "Box"), center, radius, size, tagFilter.
+    void ReadFields(FieldReader& reader);
 
     Event<TriggerCollider&> onEnter;
     Event<TriggerCollider&> onExit;
@@ -58,6 +62,9 @@ public:
 
     Vector3 center{0};
     float radius = 0.5f;
+
+    // Fields: center, radius.
+    void ReadFields(FieldReader& reader);
 
 protected:
     void OnCreate() override;

@@ -1,0 +1,25 @@
+// EnemyDestroySystem: books the kill of an enemy whose health ran out after
+// EnemyBehaviourSystem looked at it this frame (a projectile, an effect),
+// with the hero's HealthPerMine heal; the death state that follows next
+// frame books nothing again. Runs after EnemyBehaviourSystem.
+#pragma once
+
+#include "platform/ecs/ISystem.h"
+
+namespace zorvic::platform {
+class Filter;
+class World;
+}  // namespace zorvic::platform
+
+namespace zorvic::enemies {
+
+class EnemyDestroySystem : public platform::ISystem {
+public:
+    void Start(platform::World& world) override;
+    void Update(float deltaTime) override;
+
+private:
+    platform::Filter* enemies_ = nullptr;
+};
+
+}  // namespace zorvic::enemies

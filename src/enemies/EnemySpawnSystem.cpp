@@ -1,0 +1,63 @@
+#include "enemies/EnemySpawnSystem.h"
+
+#include <algorithm>
+
+#include "combat/AttackTargetComponent.h"
+#include "enemies/EnemySpawnerComponent.h"
+#include "core/FloatExtension.h"
+#include "hero/PlayerComponent.h"
+#include "core/Vector3Extensions.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemySpawner.h"
+#include "platform/base/Service.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/SceneObjectLink.h"
+#include "platform/services/Random.h"
+
+namespace zorvic::enemies {
+
+void EnemySpawnSystem::Start(platform::World& world) {
+    world_ = &world;
+    spawners_ = &world.GetFilter<platform::With<EnemySpawnerComponent>>();
+    heroes_ = &world.GetFilter<platform::With<hero::PlayerComponent, platform::SceneObjectLink>>();
+}
+
+void EnemySpawnSystem::Update(float /*deltaTime*/) {
+    if (heroes_->IsEmpty() || spawners_->IsEmpty()) return;
+    const platform::Vector3 hero = heroes_->Get<platform::SceneObjectLink>(0).sceneObject->transform.Position();
+    const std::int64_t now = core::NowSeconds();
+    platform::Random& random = platform::Service<platform::Random>::Get();
+
+    const auto lock = spawners_->Locked();
+    const int count = spawners_->Count();
+    for (int i = 0; i < count; ++i) {
+        if (spawners_->GetEntity(i).IsNull()) continue;
+        EnemySpawner* spawner = spawners_->Get<EnemySpawnerComponent>(i).enemySpawner;
+        if (!spawner || !spawner->InRange(hero)) continue;
+        const bool timer = spawner->TimerRunning(now);
+        if (spawner->spawnByOne) {
+            if (!timer && spawner->countEnemies.Value() < spawner->amount)
+                spawner->countEnemies.SetValue(spawner->countEnemies.Value() + 1);
+        } else if (!timer && spawner->spawnedEnemies.empty()) {
+            spawner->countEnemies.SetValue(spawner->amount);
+        }
+        if (spawner->spawnNow) {
+            spawner->countEnemies.SetValue(spawner->amount);
+            spawner->spawnNow = false;
+        }
+        // A saved count above the group's size (a damaged save) fills the group, no more.
+        const int wanted = std::min(spawner->countEnemies.Value(), spawner->amount);
+        if (spawner->SpawnedCount() >= wanted) continue;
+        Enemy& enemy = spawner->SpawnEnemy(now, random);
+        // Its last life's place and distance are stale; the hero must not
+        // seem near a newcomer at the far end of the group.
+        if (auto* target = world_->TryGet<combat::AttackTargetComponent>(enemy.entity)) {
+            target->position = enemy.GetTransform().Position();
+            target->distanceToPlayer = core::Vector3Extensions::FastDistance(hero, target->position);
+            target->isActive = enemy.GetSceneObject().ActiveSelf();
+        }
+    }
+}
+
+}  // namespace zorvic::enemies

@@ -1,0 +1,28 @@
+// EnemySpawnSystem: fills every group while the hero is near its spawner (a
+// spawner farther than its size plus 15 units costs one distance test). A
+// group whose respawn timer has run out comes back whole once it is empty,
+// or one member per period in one-by-one mode; at most one enemy per spawner
+// is made each frame.
+#pragma once
+
+#include "platform/ecs/ISystem.h"
+
+namespace zorvic::platform {
+class Filter;
+class World;
+}  // namespace zorvic::platform
+
+namespace zorvic::enemies {
+
+class EnemySpawnSystem : public platform::ISystem {
+public:
+    void Start(platform::World& world) override;
+    void Update(float deltaTime) override;
+
+private:
+    platform::World* world_ = nullptr;
+    platform::Filter* spawners_ = nullptr;
+    platform::Filter* heroes_ = nullptr;
+};
+
+}  // namespace zorvic::enemies

@@ -1,0 +1,22 @@
+// ResourcesLoot: an amount of one resource kind, paid into the hero's wallet.
+#pragma once
+
+#include "economy/ResourceType.h"
+#include "enemies/loot/ILootable.h"
+
+namespace zorvic::enemies {
+
+class ResourcesLoot : public ILootable {
+public:
+    ResourcesLoot(economy::ResourceType type, float amount) : resourceType(type), amount(amount) {}
+
+    void Collect(hero::Player& player) override;
+    std::pair<std::string, std::string> GetData(hero::Player& player) override;
+    // "+12 <sprite="Gold" index=0>"
+    std::string ToString() const override;
+
+    economy::ResourceType resourceType;
+    float amount;
+};
+
+}  // namespace zorvic::enemies
