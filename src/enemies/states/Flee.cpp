@@ -6,6 +6,7 @@
 #include "enemies/states/StateSupport.h"
 #include "hero/Player.h"
 #include "platform/base/Service.h"
+#include "platform/scene/Transform.h"
 
 namespace zorvic::enemies {
 

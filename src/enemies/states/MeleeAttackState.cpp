@@ -7,6 +7,7 @@
 #include "hero/Player.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Service.h"
+#include "platform/scene/Transform.h"
 #include "platform/ecs/World.h"
 #include "stats/StatType.h"
 
