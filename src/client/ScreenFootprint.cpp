@@ -7,6 +7,7 @@ namespace zorvic::client {
 namespace {
 
 constexpr float kOutlineInset = 0.2f;  // of the target box's size, each side
+constexpr float kShins = 0.3f;         // of the target's height
 
 }  // namespace
 
@@ -19,13 +20,17 @@ ScreenFootprint ScreenFootprint::Of(const Bounds& local, const glm::mat4& world,
         const glm::vec3 p((corner & 1) ? local.max.x : local.min.x, (corner & 2) ? local.max.y : local.min.y,
                           (corner & 4) ? local.max.z : local.min.z);
         const glm::vec4 clip = toClip * glm::vec4(p, 1.0f);
+        const float height = (world * glm::vec4(p, 1.0f)).y;
         // In a perspective projection w is the depth along the view.
         const float depth = clip.w;
         if (footprint.empty) {
             footprint.nearDepth = footprint.farDepth = depth;
+            footprint.bottom = footprint.top = height;
         } else {
             footprint.nearDepth = std::min(footprint.nearDepth, depth);
             footprint.farDepth = std::max(footprint.farDepth, depth);
+            footprint.bottom = std::min(footprint.bottom, height);
+            footprint.top = std::max(footprint.top, height);
         }
         footprint.empty = false;
         if (depth <= 1e-4f) {
@@ -54,6 +59,8 @@ void ScreenFootprint::Add(const ScreenFootprint& other) {
     max = glm::max(max, other.max);
     nearDepth = std::min(nearDepth, other.nearDepth);
     farDepth = std::max(farDepth, other.farDepth);
+    bottom = std::min(bottom, other.bottom);
+    top = std::max(top, other.top);
 }
 
 bool ScreenFootprint::Covers(const ScreenFootprint& target) const {
@@ -62,7 +69,8 @@ bool ScreenFootprint::Covers(const ScreenFootprint& target) const {
     const glm::vec2 outlineMin = target.min + inset, outlineMax = target.max - inset;
     const bool overlaps =
         min.x < outlineMax.x && max.x > outlineMin.x && min.y < outlineMax.y && max.y > outlineMin.y;
-    return overlaps && nearDepth < (target.nearDepth + target.farDepth) * 0.5f;
+    const bool tallEnough = top > target.bottom + (target.top - target.bottom) * kShins;
+    return overlaps && tallEnough && nearDepth < (target.nearDepth + target.farDepth) * 0.5f;
 }
 
 }  // namespace zorvic::client

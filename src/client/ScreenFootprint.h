@@ -17,6 +17,8 @@ struct ScreenFootprint {
     glm::vec2 max{-1.0f};
     float nearDepth = 0.0f;
     float farDepth = 0.0f;
+    float bottom = 0.0f;  // world heights of the box
+    float top = 0.0f;
     bool empty = true;
 
     // The box of a model (its local bounds under its world matrix). A box that
@@ -29,8 +31,9 @@ struct ScreenFootprint {
 
     // Whether this model, drawn, hides part of the target: the rectangles
     // overlap (the target's outline a little inside its box, which is looser
-    // than its silhouette) and some of the model is nearer than the target's
-    // middle.
+    // than its silhouette), some of the model is nearer than the target's
+    // middle, and it stands higher than the target's shins (a stump or a
+    // flat pad before the hero's feet hides nothing that matters).
     bool Covers(const ScreenFootprint& target) const;
 };
 

@@ -58,6 +58,10 @@ TEST(ScreenFootprintTest, LowThingsInFrontAndTheHeroItselfDoNotCover) {
     EXPECT_FALSE(ScreenFootprint::Of(stump, glm::translate(glm::mat4(1.0f), {0, 0, -1.5f}), viewProjection)
                      .Covers(hero))
         << "a stump at the hero's feet";
+    const Bounds pad{{-1.2f, 0, -1.2f}, {1.2f, 0.15f, 1.2f}};
+    EXPECT_FALSE(ScreenFootprint::Of(pad, glm::translate(glm::mat4(1.0f), {0.3f, 0, -0.8f}), viewProjection)
+                     .Covers(hero))
+        << "a flat pad the hero stands by";
     EXPECT_TRUE(ScreenFootprint::Of(heroBox, glm::translate(glm::mat4(1.0f), {0, 0, -0.7f}), viewProjection)
                     .Covers(hero))
         << "someone the hero's size a step in front";
