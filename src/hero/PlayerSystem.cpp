@@ -194,7 +194,8 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
         if (agent) agent->SetVelocity(glm::normalize(player.direction) * agent->speed);
         SetTarget(Entity::Null());
         TurnTowards(transform, player.direction, deltaTime);
-        SetState(component, HeroAnimationState::Run);
+        // Pushing into what it cannot slide along, the hero stands instead of running on the spot.
+        SetState(component, agent && agent->Blocked() ? HeroAnimationState::Idle : HeroAnimationState::Run);
     } else if (player.targetMode != TargetMode::Locked) {
         SetState(component, HeroAnimationState::Idle);
         StopPath();

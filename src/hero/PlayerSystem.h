@@ -1,5 +1,6 @@
 // PlayerSystem: drives the hero every frame. It reads the joystick and moves
-// and turns the hero; while the stick rests it picks the closest target by
+// and turns the hero (sliding along trees and stones in the way, and standing,
+// not running, while it pushes where it cannot go); while the stick rests it picks the closest target by
 // itself (enemies within targetLockRadius, trees and stones within
 // attackRadius), walks to a locked target and attacks it in range; it handles
 // death and respawn at the closest respawn point, regeneration, the saved

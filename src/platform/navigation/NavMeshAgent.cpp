@@ -6,6 +6,7 @@
 
 #include "platform/base/Service.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/navigation/NavSlide.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 
@@ -51,6 +52,8 @@ void NavMeshAgent::OnDisable() {
     ClearPath();
     pending_ = false;
     velocity_ = desired_ = Vector3{0};
+    blocked_ = false;
+    slideSide_ = 0;
     velocitySet_ = false;
 }
 
@@ -96,6 +99,8 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     GetTransform().SetPosition(target);
     ResetPath();
     velocity_ = desired_ = Vector3{0};
+    blocked_ = false;
+    slideSide_ = 0;
     velocitySet_ = false;
     return true;
 }
@@ -118,23 +123,13 @@ float NavMeshAgent::RemainingFrom(const Vector3& position) const {
 }
 
 Vector3 NavMeshAgent::MoveConstrained(const Vector3& from, const Vector3& offset) {
-    const NavGrid& grid = world_->Grid();
-    const Vector3 to = from + offset;
-    // An agent standing off the walkable ground may walk back onto it.
-    if (grid.IsWalkable(to) || !grid.IsWalkable(from)) return to;
-    // Slide along whichever axis is free.
-    const Vector3 alongX{from.x + offset.x, from.y, from.z};
-    if (offset.x != 0 && grid.IsWalkable(alongX)) {
-        velocity_.z = 0;
-        return alongX;
-    }
-    const Vector3 alongZ{from.x, from.y, from.z + offset.z};
-    if (offset.z != 0 && grid.IsWalkable(alongZ)) {
-        velocity_.x = 0;
-        return alongZ;
-    }
-    velocity_ = Vector3{0};
-    return from;
+    const Vector3 to = NavSlide::Move(world_->Grid(), from, offset, slideSide_);
+    const float wanted = FlatDistance(from, from + offset);
+    const float moved = FlatDistance(from, to);
+    blocked_ = wanted > 1e-6f && moved < 0.1f * wanted;
+    // The velocity follows what the obstacle let through (the slide along it).
+    if (wanted > 1e-6f && moved < wanted) velocity_ = Flat(to - from) * (glm::length(velocity_) / wanted);
+    return to;
 }
 
 void NavMeshAgent::AdvanceCorners(const Vector3& position, float reach) {

@@ -5,7 +5,8 @@
 // within its speed and acceleration, brakes to stop at the end, and turns to
 // face where it goes. Setting the velocity moves the agent by that velocity
 // for the next step (joystick control, knock-back); afterwards it slows down
-// at its acceleration unless it has a path to follow.
+// at its acceleration unless it has a path to follow. Obstacles in the way
+// are slid along (NavSlide), not stopped at.
 //
 // The agent reads its transform every step, so while it is disabled the
 // object can be moved freely. It works only while enabled on an active
@@ -54,6 +55,9 @@ public:
     const std::vector<Vector3>& Corners() const { return corners_; }
 
     Vector3 Velocity() const { return velocity_; }
+    // The last step went less than a tenth of the way it was sent (into an
+    // obstacle it could not slide along): the agent stands still.
+    bool Blocked() const { return blocked_; }
     void SetVelocity(const Vector3& velocity);
     // Where steering wants to go at what speed (zero without a path).
     Vector3 DesiredVelocity() const { return desired_; }
@@ -92,6 +96,8 @@ private:
     bool pending_ = false;
     bool hasPath_ = false;
     bool velocitySet_ = false;
+    bool blocked_ = false;
+    int slideSide_ = 0;  // the way round the obstacle being slid along
 };
 
 }  // namespace zorvic::platform
