@@ -251,6 +251,14 @@ void ClientLoop::Draw() {
     context.screen = window_.Size();
     context.fonts = &window_.Fonts();
     context.icons = &icons_;
+    if (const ScreenFootprint& hero = renderer_.InSight(); !hero.empty) {
+        // Normalised device coordinates (y up) to points (y down).
+        const glm::vec2 screen = context.screen;
+        auto toPoints = [screen](glm::vec2 ndc) { return glm::vec2((ndc.x + 1) * 0.5f, (1 - ndc.y) * 0.5f) * screen; };
+        const glm::vec2 a = toPoints(hero.min), b = toPoints(hero.max);
+        context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b),
+                                                   (hero.nearDepth + hero.farDepth) * 0.5f};
+    }
     WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
     placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
@@ -288,12 +296,13 @@ int ClientLoop::Run(const RunOptions& options) {
         platform::Screen::height = points.y;
         const auto logicStart = Clock::now();
         if (!pause_.IsOpen()) {
-            glm::vec2 axes = joystick_.Axes();
-            if (options.script) axes = options.script(gameTime);
+            const glm::vec2 played = joystick_.Axes();
+            const glm::vec2 axes = options.script ? options.script(gameTime) : played;
             game_.SetJoystick(axes);
             game_.Update(delta);
             gameTime += delta;
-            hint_.Update(delta, glm::length(axes) > 0.0f, game_.Preferences());
+            // Only the player's own steering shows the hint was read, not a script's.
+            hint_.Update(delta, !options.script && glm::length(played) > 0.0f, game_.Preferences());
         }
         const auto logicEnd = Clock::now();
         PlaySounds();

@@ -1,6 +1,9 @@
 // DrawContext: what the interface drawing needs: the list to draw into, the
-// screen size in points, the fonts and the icon atlas.
+// screen size in points, the fonts and the icon atlas, and where the hero is
+// in the picture (world bars standing in front of it are drawn faint).
 #pragma once
+
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -16,6 +19,13 @@ struct DrawContext {
     glm::vec2 screen{1280.0f, 720.0f};
     const FontSet* fonts = nullptr;
     const IconAtlas* icons = nullptr;
+
+    // The hero's outline on screen (points, y down) and its middle's depth.
+    struct KeepClear {
+        glm::vec2 min{0.0f}, max{0.0f};
+        float depth = 0.0f;
+    };
+    std::optional<KeepClear> keepClear;
 };
 
 }  // namespace zorvic::client

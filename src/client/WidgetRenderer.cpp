@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -312,7 +313,8 @@ void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, con
 }
 
 void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
-                           vec2 screenSize, std::vector<PlacedWidget>& placed) {
+                           vec2 screenSize, std::vector<PlacedWidget>& placed,
+                           const std::optional<DrawContext::KeepClear>& keepClear) {
     placed.clear();
     struct WorldEntry {
         platform::Canvas* canvas;
@@ -341,15 +343,35 @@ void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const
     });
     for (const WorldEntry& entry : world) {
         const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, screenSize.y);
+        const std::size_t first = placed.size();
         WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
+        if (keepClear && entry.canvas->sortingOrder <= 0 && entry.depth < keepClear->depth)
+            FadeWhereCovering(placed, first, *keepClear);
     }
     for (platform::Canvas* canvas : screen) WidgetLayout::PlaceScreen(*canvas, screenSize, placed);
+}
+
+void WidgetRenderer::FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,
+                                       const DrawContext::KeepClear& keepClear) {
+    vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    for (std::size_t i = first; i < placed.size(); ++i) {
+        for (const vec2 corner : {placed[i].min, placed[i].max, vec2(placed[i].min.x, placed[i].max.y),
+                                  vec2(placed[i].max.x, placed[i].min.y)}) {
+            const vec2 at = placed[i].Corner(corner);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+    }
+    const bool covers = low.x < keepClear.max.x && high.x > keepClear.min.x && low.y < keepClear.max.y &&
+                        high.y > keepClear.min.y;
+    if (!covers) return;
+    for (std::size_t i = first; i < placed.size(); ++i) placed[i].alpha *= kFaintAlpha;
 }
 
 void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,
                           const CameraView& camera, const WidgetInput& input,
                           std::vector<PlacedWidget>& placed) {
-    Place(canvases, camera, c.screen, placed);
+    Place(canvases, camera, c.screen, placed, c.keepClear);
     for (const PlacedWidget& p : placed) DrawPlaced(c, p, input);
 }
 

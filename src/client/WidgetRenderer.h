@@ -9,6 +9,7 @@
 // the game's open and close animations show as they run.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/CameraView.h"
@@ -27,14 +28,21 @@ public:
 
     // Every placement of the shown canvases, in drawing order: world canvases
     // in front of the camera, then screen canvases.
+    // A world canvas of the lowest sorting order (a node's bar, a sign) that
+    // stands in front of `keepClear` and overlaps it is drawn at kFaintAlpha;
+    // floating numbers (drawn on top) are not.
     static void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
-                      glm::vec2 screen, std::vector<PlacedWidget>& placed);
+                      glm::vec2 screen, std::vector<PlacedWidget>& placed,
+                      const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt);
+    static constexpr float kFaintAlpha = 0.3f;
     // Lays out and draws; `placed` gets every placement in drawing order.
     static void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases,
                      const CameraView& camera, const WidgetInput& input, std::vector<PlacedWidget>& placed);
 
 private:
     static void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
+    static void FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,
+                                  const DrawContext::KeepClear& keepClear);
 };
 
 }  // namespace zorvic::client

@@ -168,7 +168,8 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     auto footprint = [&](const client::DrawItem& item) {
         return ScreenFootprint::Of(boxes_[static_cast<std::size_t>(item.model)], item.world, viewProjection);
     };
-    ScreenFootprint inSight;
+    ScreenFootprint& inSight = inSight_;
+    inSight = ScreenFootprint{};
     for (const auto& item : scene.items) {
         if (item.keepInSight && inView(item)) inSight.Add(footprint(item));
     }

@@ -27,6 +27,9 @@ public:
 
     static glm::vec3 ClearColor();
 
+    // What had to stay in sight in the last picture drawn (empty without a hero).
+    const ScreenFootprint& InSight() const { return inSight_; }
+
     // Models that cover what must stay in sight (ScreenFootprint) get this alpha.
     static constexpr float kFadedAlpha = 0.35f;
 
@@ -52,6 +55,7 @@ private:
     std::array<Sphere, kModelCount> bounds_;
     std::array<Bounds, kModelCount> boxes_;
     std::vector<client::DrawItem> faded_;
+    ScreenFootprint inSight_;
     GpuMesh groundMesh_;
     std::vector<GroundTile> groundTiles_;
 };

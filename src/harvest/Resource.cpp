@@ -38,7 +38,12 @@ using stats::StatType;
 
 namespace {
 
-const platform::Color kHitColor{0.5f, 0.5f, 0.5f, 1};
+// Warm against the white loot line and payout, and clear on the grass.
+const platform::Color kHitColor{1, 0.78f, 0.3f, 1};
+// Beside the node's bar (half its width is 1.1) rather than through its loot
+// line, on the side away from the hero so it stays off the hero too; the
+// numbers' own spread is 1 either way.
+constexpr float kHitAside = 2.3f;
 const platform::Color kPayoutColor{1, 1, 1, 1};
 
 platform::TweenRunner* Tweens() {
@@ -176,7 +181,9 @@ void Resource::ApplyDamage(float damage, combat::DamageType /*damageType*/) {
             core::SoundQueue::Play(core::Sound::StoneBreak);
         }
     }
-    ui::RequestFloatingNumber(FloatExtension::Format(damage), position, kHitColor, 2.8f, 0, &World());
+    const float away = player && player->GetTransform().Position().x > position.x ? -1.0f : 1.0f;
+    ui::RequestFloatingNumber(FloatExtension::Format(damage), position + Vector3(away * kHitAside, 0, 0), kHitColor,
+                              2.8f, 0, &World());
 
     const bool wasStanding = amount.Value() > 0;
     amount.SetValue(amount.Value() - damage * miningCoef);

@@ -157,7 +157,7 @@ TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) 
     EXPECT_NEAR(camera.z - hero.z, -9, 0.01f);
 }
 
-TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
+TEST_F(GamePlayTest, BlowsOnANodeShowDamageNumbersTheBarAndThePayout) {
     ASSERT_TRUE(game);
     ASSERT_TRUE(Loaded());
     harvest::Resource* struck = nullptr;
@@ -175,9 +175,11 @@ TEST_F(GamePlayTest, BlowsOnANodeShowGreyNumbersTheBarAndThePayout) {
     auto& numbers =
         World().GetFilter<platform::With<ui::FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     ASSERT_EQ(numbers.Count(), 1);
-    const platform::Text& grey = *numbers.Get<ui::FloatingTextComponent>(0).floatingNumber->text;
-    EXPECT_EQ(grey.color, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_FLOAT_EQ(grey.fontSize, 2.8f);
+    const ui::FloatingNumber& number = *numbers.Get<ui::FloatingTextComponent>(0).floatingNumber;
+    EXPECT_EQ(number.text->color, (platform::Color{1, 0.78f, 0.3f, 1}));
+    EXPECT_FLOAT_EQ(number.text->fontSize, 2.8f);
+    // Clear of the bar and its loot line (1.1 either side of the node).
+    EXPECT_GT(std::abs(number.GetTransform().Position().x - struck->GetTransform().Position().x), 1.1f);
     ASSERT_NE(struck->hpBar, nullptr);
     EXPECT_TRUE(struck->hpBar->IsShown());
     EXPECT_LT(struck->hpBar->hpSlider->FillAmount(), 1.0f);

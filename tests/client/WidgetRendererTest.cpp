@@ -44,6 +44,33 @@ TEST(WidgetRendererTest, WorldViewsBySortingOrderThenFarFirstThenScreens) {
     EXPECT_EQ(Roots(placed), (std::vector<std::string>{"far bar", "near bar", "number", "window", "hud"}));
 }
 
+// A tall tree's bar in front of the hero is drawn faint where it covers it;
+// bars elsewhere and floating numbers keep their strength.
+TEST(WidgetRendererTest, BarsInFrontOfTheHeroAreDrawnFaint) {
+    const CameraView camera = CameraView::LookingAt({0, 12, -9}, {0, 1, 0});
+    const auto hero = camera.WorldToScreen({0, 1, 0}, kScreen);
+    ASSERT_TRUE(hero);
+    const DrawContext::KeepClear keepClear{hero->pixel - glm::vec2(30, 60), hero->pixel + glm::vec2(30, 60),
+                                           hero->depth};
+    // In front of the hero (nearer the camera) and high enough to land on it.
+    auto covering = WorldCanvas("covering", {0, 3.2f, -1.2f});
+    auto aside = WorldCanvas("aside", {6, 3.2f, -1.2f});
+    auto behind = WorldCanvas("behind", {0, 0.5f, 1.0f});
+    auto number = WorldCanvas("number", {0, 3.2f, -1.2f}, 10);
+    const auto over = camera.WorldToScreen({0, 3.2f, -1.2f}, kScreen);
+    ASSERT_TRUE(over);
+    ASSERT_LT(std::abs(over->pixel.y - hero->pixel.y), 60) << "the covering bar is on the hero on screen";
+    std::vector<PlacedWidget> placed;
+    WidgetRenderer::Place({covering.get(), aside.get(), behind.get(), number.get()}, camera, kScreen, placed,
+                          keepClear);
+    for (const PlacedWidget& p : placed) {
+        const bool faint = p.widget->name == "covering";
+        EXPECT_FLOAT_EQ(p.alpha, faint ? WidgetRenderer::kFaintAlpha : 1.0f) << p.widget->name;
+    }
+    WidgetRenderer::Place({covering.get()}, camera, kScreen, placed);
+    EXPECT_FLOAT_EQ(placed[0].alpha, 1.0f) << "no hero, nothing to keep clear";
+}
+
 TEST(WidgetRendererTest, WorldViewsKeepTheirWorldSize) {
     const CameraView camera = CameraView::LookingAt({0, 0, -10}, {0, 0, 0});
     auto nearBar = WorldCanvas("near", {0, 0, 0});

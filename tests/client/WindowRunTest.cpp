@@ -177,7 +177,10 @@ TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
     const auto save = dir / "save.db";
     std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 60, "x": 0, "y": 1}])";
     const char* asan = std::getenv("ASAN_OPTIONS");
-    const std::string command = "ASAN_OPTIONS='" + std::string(asan ? asan : "") +
+    // A player's run keeps its settings and log: here, not in the home folder.
+    const std::string command = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_STATE_HOME='" +
+                                (dir / "state").string() + "' SDL_AUDIODRIVER=dummy ASAN_OPTIONS='" +
+                                std::string(asan ? asan : "") +
                                 ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"'" +
                                 kZorvic + "' --save '" + save.string() + "' --input '" +
                                 (dir / "walk.json").string() +

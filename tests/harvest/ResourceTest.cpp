@@ -139,8 +139,9 @@ TEST_F(ResourceTest, AHitAddsTheToolBonusAndShowsTheDamage) {
     ASSERT_EQ(numbers.size(), 1u);
     EXPECT_EQ(numbers[0].text, "8");
     EXPECT_EQ(numbers[0].size, 2.8f);
-    EXPECT_EQ(numbers[0].color, (platform::Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(numbers[0].position, Vector3(2, 0, 0));
+    EXPECT_EQ(numbers[0].color, (platform::Color{1, 0.78f, 0.3f, 1})) << "not the white of the loot line";
+    // Beside the bar, away from the hero (at the origin, left of the tree).
+    EXPECT_EQ(numbers[0].position, Vector3(2 + 2.3f, 0, 0));
     EXPECT_EQ(store.GetString("0_node_amount", ""), core::ToText(tree.amount.Value()));  // saved at once
 
     Resource& stone = MakeNode(economy::ResourceType::Stone, Vector3(3, 0, 0));
