@@ -129,6 +129,20 @@ std::optional<WindowType> WindowSystem::TopWindow() const {
 }
 
 std::optional<WindowType> WindowSystem::CloseTopWindow() {
+    // A pop-up that opened itself (the new-item window) is over whatever the
+    // system opened; it closes itself too, as its own button would.
+    if (windows_) {
+        for (Entity entity : windows_->Iterate()) {
+            const WindowComponent& component = world_->Get<WindowComponent>(entity);
+            AWindow* window = component.window;
+            if (!window || component.type == WindowType::Respawn || world_->Has<OpenedMarker>(entity)) continue;
+            if (window->canvasGroup && window->canvasGroup->interactable &&
+                window->canvasGroup->ActiveInHierarchy()) {
+                window->Close();
+                return component.type;
+            }
+        }
+    }
     const auto top = TopWindow();
     if (top && world_) {
         world_->Set<OpenWindowComponent>(world_->NewEntity(),

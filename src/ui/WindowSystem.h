@@ -43,8 +43,9 @@ public:
     // The open window opened last, leaving out the respawn window (it closes
     // when the hero is back, not before); nothing when none is open.
     std::optional<WindowType> TopWindow() const;
-    // Requests closing the top window (served in the coming frame); the type
-    // it closes, or nothing.
+    // Closes the top window: a pop-up that opened itself and is shown at once
+    // (as its own button would), else the top window by a request served in
+    // the coming frame. The type it closes, or nothing.
     std::optional<WindowType> CloseTopWindow();
 
 private:

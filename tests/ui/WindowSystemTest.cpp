@@ -298,6 +298,17 @@ TEST_F(WindowSystemTest, TheTopWindowIsTheLastOpenedAndClosesFirst) {
     EXPECT_TRUE(IsOpen(WindowType::Respawn));
     EXPECT_FALSE(system.CloseTopWindow());
 
+    // A pop-up that opened itself is on top of them all and closes at once.
+    Request(WindowType::Inventory, WindowButtonType::Open, WindowMode::Additive);
+    Frame();
+    AddWindow(WindowType::NewItem);
+    windows[WindowType::NewItem]->Open();
+    EXPECT_EQ(system.CloseTopWindow(), WindowType::NewItem);
+    EXPECT_EQ(windows[WindowType::NewItem]->closes, 1);
+    EXPECT_FALSE(windows[WindowType::NewItem]->canvasGroup->interactable);
+    EXPECT_EQ(system.CloseTopWindow(), WindowType::Inventory);
+    Frame();
+
     // A Single request closes the others: they are no longer on the stack.
     Request(WindowType::Inventory, WindowButtonType::Open, WindowMode::Additive);
     Request(WindowType::Stats, WindowButtonType::Open, WindowMode::Single);
