@@ -192,6 +192,18 @@ TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
     EXPECT_GT(*z, 0.5f);
 }
 
+TEST_F(WindowRunTest, SizeSetsTheWindowAndTheScreenshot) {
+    const auto shot = dir / "small.png";
+    const ChildRun run = RunShell(
+        UnderXvfb(kZorvic, "--size 960x540 --frames 2 --screenshot '" + shot.string() + "'"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    EXPECT_EQ(image.width, 960);
+    EXPECT_EQ(image.height, 540);
+}
+
 TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
     const ChildRun run =
         RunShell(UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --seconds 0.5"), dir);
