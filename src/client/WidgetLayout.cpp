@@ -133,10 +133,7 @@ glm::vec2 PlacedWidget::Fraction(glm::vec2 screenPoint) const {
 }
 
 float WidgetLayout::ScreenScale(const platform::Canvas& canvas, glm::vec2 screen) {
-    const glm::vec2 reference = glm::max(canvas.referenceResolution, glm::vec2(1.0f));
-    const float byWidth = std::log2(std::max(screen.x, 1.0f) / reference.x);
-    const float byHeight = std::log2(std::max(screen.y, 1.0f) / reference.y);
-    return std::exp2((byWidth + byHeight) * 0.5f);
+    return canvas.ScreenScale(screen);
 }
 
 void WidgetLayout::AnchoredRect(const platform::RectLayout& rect, glm::vec2 parentMin, glm::vec2 parentMax,

@@ -52,6 +52,11 @@ void TriggerZone::OnCreate() {
     if (world_) world_->Add(*this);
 }
 
+void TriggerZone::OnDisable() {
+    // A zone going with its object takes its contacts along without a word.
+    if (world_ && !GetSceneObject().IsDestroyed()) world_->ExitAll(*this);
+}
+
 void TriggerZone::OnDestroy() {
     if (world_) world_->Remove(*this);
     world_ = nullptr;
@@ -139,6 +144,19 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         if (!Has(zone.contacts_, c)) entered.push_back(c);
     }
     zone.contacts_.swap(zone.inside_);
+    Report(zone, left, entered);
+}
+
+void TriggerWorld::ExitAll(TriggerZone& zone) {
+    std::vector<TriggerCollider*> left;
+    left.swap(zone.contacts_);
+    // A destroyed collider leaves without a word, as in a step.
+    std::erase_if(left, [](const TriggerCollider* c) { return c->GetSceneObject().IsDestroyed(); });
+    Report(zone, left, {});
+}
+
+void TriggerWorld::Report(TriggerZone& zone, const std::vector<TriggerCollider*>& left,
+                          const std::vector<TriggerCollider*>& entered) {
     for (TriggerCollider* c : left) {
         if (Has(colliders_.Members(), c)) zone.onExit.Invoke(*c);
     }

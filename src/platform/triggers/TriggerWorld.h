@@ -35,6 +35,10 @@ private:
     void Add(TriggerCollider& collider) { colliders_.Add(collider); }
     void Remove(TriggerCollider& collider);
     void Evaluate(TriggerZone& zone);
+    // Everything inside the zone leaves now.
+    void ExitAll(TriggerZone& zone);
+    void Report(TriggerZone& zone, const std::vector<TriggerCollider*>& left,
+                const std::vector<TriggerCollider*>& entered);
 
     struct Body {
         TriggerCollider* collider;

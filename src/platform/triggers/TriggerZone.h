@@ -5,8 +5,11 @@
 //
 // Zones are evaluated once per frame by the TriggerWorld: a collider inside
 // that was not inside the last time enters, one no longer inside (or no
-// longer active, or the zone itself no longer active) exits. A destroyed
-// collider leaves without an exit, as its object is gone.
+// longer active) exits. A zone switched off exits everything inside at once,
+// so a zone switched off and on again (within one frame too) sees the
+// colliders still inside enter again at the next evaluation. A destroyed
+// collider leaves without an exit, as its object is gone; so does everything
+// inside a destroyed zone.
 #pragma once
 
 #include <string>
@@ -46,6 +49,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

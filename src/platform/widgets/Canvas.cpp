@@ -1,5 +1,8 @@
 #include "platform/widgets/Canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
@@ -29,6 +32,13 @@ std::optional<Vector3> Canvas::AnchorPosition() const {
 Quaternion Canvas::AnchorRotation() const {
     if (anchor_ && anchorAlive_.Alive()) return anchor_->Rotation();
     return Quaternion{1, 0, 0, 0};
+}
+
+float Canvas::ScreenScale(Vector2 screen) const {
+    const Vector2 reference = glm::max(referenceResolution, Vector2(1.0f));
+    const float byWidth = std::log2(std::max(screen.x, 1.0f) / reference.x);
+    const float byHeight = std::log2(std::max(screen.y, 1.0f) / reference.y);
+    return std::exp2((byWidth + byHeight) * 0.5f);
 }
 
 }  // namespace zorvic::platform

@@ -41,6 +41,11 @@ public:
     // The rotation of the anchor object (identity for a fixed point).
     Quaternion AnchorRotation() const;
 
+    // Screen pixels per canvas unit of a screen canvas on a screen of that
+    // size: the layout keeps its proportions, halfway between fitting the
+    // width and fitting the height.
+    float ScreenScale(Vector2 screen) const;
+
 private:
     Transform* anchor_ = nullptr;
     LifetimeWatch anchorAlive_;

@@ -105,6 +105,21 @@ TEST_F(TriggerWorldTest, DeactivationExitsAndReactivationEntersAgain) {
                                  "House enter Hero"));
 }
 
+TEST_F(TriggerWorldTest, SwitchedOffAndOnWithinOneFrameItExitsAtOnceAndEntersAgain) {
+    TriggerZone& zone = MakeZone("Base", {0, 0, 0});
+    MoveHero({0, 0, 0});
+    zone.GetSceneObject().SetActive(false);
+    EXPECT_THAT(log, ElementsAre("Base enter Hero", "Base exit Hero"));
+    EXPECT_FALSE(zone.Contains(heroCollider));
+    zone.GetSceneObject().SetActive(true);
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("Base enter Hero", "Base exit Hero", "Base enter Hero"));
+    // A destroyed zone takes its contacts along without an exit.
+    zone.GetSceneObject().Destroy();
+    scene.FlushDestroyed();
+    EXPECT_THAT(log, ElementsAre("Base enter Hero", "Base exit Hero", "Base enter Hero"));
+}
+
 TEST_F(TriggerWorldTest, DestroyedCollidersLeaveSilentlyAndHandlersMayChangeTheWorld) {
     TriggerZone& zone = MakeZone("Dungeon", {0, 0, 0});
     SceneObject& pet = scene.CreateObject("Pet");
@@ -117,11 +132,12 @@ TEST_F(TriggerWorldTest, DestroyedCollidersLeaveSilentlyAndHandlersMayChangeTheW
             zone.SetEnabled(false);
         }
     });
+    // Switched off, the zone lets out at once what is still there: the hero, not the destroyed pet.
     MoveHero({0, 0, 0});
-    EXPECT_THAT(log, ElementsAre("Dungeon enter Hero", "Dungeon enter Pet"));
+    EXPECT_THAT(log, ElementsAre("Dungeon enter Hero", "Dungeon enter Pet", "Dungeon exit Hero"));
     scene.FlushDestroyed();
     EXPECT_EQ(world.ColliderCount(), 1u);
-    world.Step();  // the zone is off now: only the hero exits
+    world.Step();
     EXPECT_THAT(log, ElementsAre("Dungeon enter Hero", "Dungeon enter Pet", "Dungeon exit Hero"));
     zone.GetSceneObject().Destroy();
     scene.FlushDestroyed();
