@@ -5,9 +5,13 @@
 #include "ui/FloatingNumber.h"
 #include "ui/FloatingNumbersSystem.h"
 #include "ui/FloatingTextProvider.h"
+#include "ui/FlyingResourceView.h"
+#include "ui/FlyingResourceViews.h"
 #include "ui/HPBarAPI.h"
 #include "ui/InfoWindow.h"
 #include "ui/LoadLevelWindow.h"
+#include "ui/Marker.h"
+#include "ui/MarkerManager.h"
 #include "ui/NewItem.h"
 #include "ui/NoticeWindow.h"
 #include "ui/RespawnWindow.h"
@@ -15,6 +19,7 @@
 #include "ui/WindowButtonProvider.h"
 #include "ui/WindowProvider.h"
 #include "ui/WindowSystem.h"
+#include "ui/WorldMarker.h"
 
 namespace zorvic::ui {
 
@@ -30,6 +35,11 @@ void RegisterUiTypes(platform::BehaviourRegistry& behaviours, platform::SystemRe
     behaviours.Register<FloatingTextProvider>("FloatingTextProvider");
     behaviours.Register<HPBarAPI>("HPBarAPI");
     behaviours.Register<LoadLevelWindow>("LoadLevelWindow");
+    behaviours.Register<WorldMarker>("WorldMarker");
+    behaviours.Register<Marker>("Marker");
+    behaviours.Register<MarkerManager>("MarkerManager");
+    behaviours.Register<FlyingResourceView>("FlyingResourceView");
+    behaviours.Register<FlyingResourceViews>("FlyingResourceViews");
     systems.Register<WindowSystem>("WindowSystem");
     systems.Register<FloatingNumbersSystem>("FloatingNumbersSystem");
 }

@@ -1,0 +1,72 @@
+// MarkerManager: the screen-edge arrows that point at buildings out of view.
+// Registered as a service when created. Every frame each arrow looks where
+// its target is on the screen: on screen the arrow hides (and the building
+// shows its own icon); off screen it sits on the screen edge in the target's
+// direction (mirrored when the target is behind the camera), turned towards
+// it with its icon upright, and shrinks and fades with distance.
+//
+// Authored: "markersData" (MarkerType name -> icon sprite), "markerTemplate"
+// (the arrow template, a Marker view), "root" (path of the container the
+// arrows are shown in, in the object's screen canvas), "size" (the arrow's
+// size in pixels, which keeps it inside the screen).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/IProcessable.h"
+#include "core/Pool.h"
+#include "platform/base/Math.h"
+#include "platform/scene/Behaviour.h"
+#include "platform/scene/FieldReader.h"
+#include "ui/IMarkable.h"
+#include "ui/Marker.h"
+#include "ui/MarkerType.h"
+
+namespace zorvic::platform {
+class Camera;
+}
+
+namespace zorvic::ui {
+
+class MarkerManager : public platform::Behaviour, public core::IProcessable {
+public:
+    static constexpr float kNearPixels = 2000;
+    static constexpr float kFarPixels = 5000;
+
+    std::map<MarkerType, std::string> markersData;
+    std::string markerTemplate;
+    platform::Widget* root = nullptr;
+    platform::Camera* mainCamera = nullptr;
+    platform::Vector3 screenCentre{0};
+    platform::Vector3 screenBounds{0};
+    std::unique_ptr<core::Pool<Marker>> pool;
+    std::vector<Marker*> markers;
+    platform::Vector2 size{80, 80};
+
+    void ReadFields(platform::FieldReader& reader);
+
+    // An arrow pointing at target for owner, shown from the next frame on when off screen.
+    Marker* GetMarker(ui::IMarkable& owner, platform::Transform& target, MarkerType type);
+    void Remove(Marker* marker);
+    const std::string& Sprite(MarkerType type) const;
+
+    void Process(float deltaTime) override;
+
+    // Where an arrow goes on the screen edge for a target at screen point s,
+    // with the screen's centre and the bounds around it; sets angle (degrees).
+    static platform::Vector3 EdgePosition(platform::Vector3 s, platform::Vector3 centre,
+                                          platform::Vector3 bounds, float& angleDegrees);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void UpdateScreen();
+    void Place(Marker& marker);
+};
+
+}  // namespace zorvic::ui
