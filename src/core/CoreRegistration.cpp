@@ -4,6 +4,7 @@
 #include "core/DiffProcessableProvider.h"
 #include "core/GameData.h"
 #include "core/GameHelper.h"
+#include "core/IncomeHelper.h"
 #include "core/LevelLoader.h"
 #include "core/ProcessSystem.h"
 #include "core/ProcessableProvider.h"
@@ -16,6 +17,7 @@ void RegisterCoreTypes(platform::BehaviourRegistry& behaviours, platform::System
     behaviours.Register<LevelLoader>("LevelLoader");
     behaviours.Register<GameData>("GameData");
     behaviours.Register<GameHelper>("GameHelper");
+    behaviours.Register<IncomeHelper>("IncomeHelper");
     behaviours.Register<ProcessableProvider>("ProcessableProvider");
     behaviours.Register<DiffProcessableProvider>("DiffProcessableProvider");
     systems.Register<ProcessSystem>("ProcessSystem");

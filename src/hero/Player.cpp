@@ -25,9 +25,11 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/routines/Routines.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TemplateLibrary.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenRunner.h"
@@ -85,6 +87,15 @@ void Player::ReadFields(platform::FieldReader& reader) {
         ownModifiers.clear();
         for (platform::FieldReader* carrier : reader.Objects("attackModifiers"))
             ownModifiers.push_back(effects::ReadCarrier(*carrier));
+    }
+    // The stats' names, descriptions, colours and icons, from a file of the data folder.
+    std::string statsFile;
+    if (reader.ReadOptional("statsData", statsFile)) {
+        if (!reader.Context()) reader.Fail("statsData", "cannot be read here");
+        std::string problem;
+        auto loaded = stats::StatsData::Load(reader.Context()->Templates().DataDir() / statsFile, problem);
+        if (!loaded) reader.Fail("statsData", problem);
+        playerStats.statsData = std::move(*loaded);
     }
 }
 

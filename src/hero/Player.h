@@ -6,6 +6,7 @@
 //
 // Registered as Service<Player> when created. Works without a navigation
 // agent, an animator or HUD widgets (tests, tools); each is used when present.
+// Its "statsData" field names the data file of the stats' display data.
 #pragma once
 
 #include <memory>

@@ -48,6 +48,8 @@ protected:
             std::filesystem::create_directory_symlink(std::filesystem::path(ZORVIC_DATA_DIR) / shared,
                                                       data / shared);
         }
+        // The hero's template names its stats' display data too.
+        std::filesystem::create_symlink(std::filesystem::path(ZORVIC_DATA_DIR) / "stats.json", data / "stats.json");
         platform::Service<platform::Random>::Set(&random);
         // The hero's inventory (and so the item drops) needs the game's item configuration.
         std::string problem;
