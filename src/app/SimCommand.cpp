@@ -15,6 +15,7 @@
 #include "app/QuitSignals.h"
 #include "core/GameData.h"
 #include "core/NumberText.h"
+#include "devtools/AutoPlayer.h"
 #include "platform/base/DateText.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -130,6 +131,9 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     }
 
     const JoystickService joystick(stick ? &*stick : nullptr);
+    // Nobody steering: a simple player plays.
+    std::optional<devtools::AutoPlayer> autoPlayer;
+    if (!stick) autoPlayer.emplace(game->Loop());
     PlayReport report(game->Loop(), game->GetEngine().world);
 
     QuitSignals::Install();

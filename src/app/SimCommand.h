@@ -6,8 +6,8 @@
 // the run plays on an empty save kept in memory.
 //
 // --input FILE steers the hero with the joystick segments of FILE (a JSON
-// list, see ScriptedJoystick) over the run's game time; without it nobody
-// touches the stick and the hero plays by itself.
+// list, see ScriptedJoystick) over the run's game time; without it the
+// autoplayer plays as a simple player would (devtools::AutoPlayer).
 //
 // --speed-check runs the device clock check once the main scene is up: the
 // game is told it gained focus and asks the clock-check server of the

@@ -1,4 +1,4 @@
-// The buildings' behaviour types, by the names scene data uses.
+// The buildings' behaviour and system types, by the names scene data uses.
 #pragma once
 
 namespace zorvic::platform {

@@ -229,6 +229,30 @@ void PaintSymbol(IconCanvas& c, std::string_view name) {
         c.Fill(c.Capsule({0.5f, 0.5f}, {0.68f, 0.58f}, 0.035f), kInk);
     } else if (name == "Level") {
         Solid(c, c.Polygon(Star({0.5f, 0.54f}, 0.44f, 0.2f, 5)), Rgb(255, 210, 60));
+    } else if (name == "MarkerArrow") {
+        // Points up: the marker turns it towards its target.
+        Shape pin = IconCanvas::Union(c.Circle({0.5f, 0.56f}, 0.3f),
+                                      c.Polygon({{0.5f, 0.04f}, {0.78f, 0.44f}, {0.22f, 0.44f}}));
+        Solid(c, pin, Rgb(255, 214, 90));
+        c.Fill(c.Circle({0.5f, 0.56f}, 0.22f), Rgb(60, 52, 48));
+    } else if (name == "MarkerBuild") {
+        // A hammer.
+        Shape head = c.Box({0.42f, 0.3f}, {0.26f, 0.11f}, 0.03f);
+        Shape handle = c.Capsule({0.5f, 0.36f}, {0.62f, 0.86f}, 0.065f);
+        Solid(c, handle, Rgb(176, 118, 64));
+        Solid(c, head, Rgb(190, 196, 206));
+        c.Fill(c.Capsule({0.24f, 0.25f}, {0.5f, 0.25f}, 0.025f), kShine);
+    } else if (name == "MarkerMine") {
+        // A pickaxe.
+        Shape handle = c.Capsule({0.3f, 0.82f}, {0.66f, 0.3f}, 0.06f);
+        Shape head = IconCanvas::Subtract(c.Circle({0.62f, 0.58f}, 0.46f), c.Circle({0.62f, 0.66f}, 0.4f));
+        Shape blade = IconCanvas::Intersect(head, c.Box({0.62f, 0.2f}, {0.4f, 0.14f}));
+        Solid(c, handle, Rgb(176, 118, 64));
+        Solid(c, blade, Rgb(190, 196, 206));
+    } else if (name == "MarkerCommon") {
+        Solid(c, c.Circle({0.5f, 0.5f}, 0.38f), Rgb(255, 214, 90));
+        c.Fill(c.Capsule({0.5f, 0.28f}, {0.5f, 0.56f}, 0.06f), kInk);
+        c.Fill(c.Circle({0.5f, 0.72f}, 0.06f), kInk);
     } else if (name == "Unknown") {
         Solid(c, c.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f), Rgb(200, 60, 200));
         c.Fill(c.Circle({0.5f, 0.72f}, 0.05f), Rgb(255, 255, 255));

@@ -20,7 +20,8 @@ public:
         return economy::kResourceTypeNames;
     }
     // Interface symbols after the resources.
-    static constexpr std::array<std::string_view, 4> kSymbols = {"Heart", "Clock", "Level", "Unknown"};
+    static constexpr std::array<std::string_view, 8> kSymbols = {
+        "Heart", "Clock", "Level", "Unknown", "MarkerArrow", "MarkerBuild", "MarkerMine", "MarkerCommon"};
 
     // Every icon name, resources first.
     static std::array<std::string_view, kResourceCount + kSymbols.size()> AllNames();

@@ -38,6 +38,24 @@ enum class Model {
     GearGlove,
     GearBoot,
     WeaponAura,
+    // Buildings: sites, what is built on them, campfires, bridges and streams.
+    BuildSite,
+    TrainingBase,
+    WoodMine,
+    StoneMine,
+    BronzeMine,
+    SilverMine,
+    GoldMine,
+    Campfire,
+    CampfireAsh,
+    Flames,
+    Stream,
+    Bridge,
+    BridgeBroken,
+    BridgeGate,
+    MergeHouse,
+    ChestHouse,
+    House,
     Count
 };
 

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "client/BuildingModels.h"
 #include "client/GearModels.h"
 #include "client/MeshBuilder.h"
 #include "client/Palette.h"
@@ -234,6 +235,9 @@ MeshData ModelLibrary::Build(Model model) {
             return GearModels::Build(model);
         case Model::Count:
             break;
+        default:
+            if (auto building = BuildingModels::Build(model)) return std::move(*building);
+            break;
     }
     return {};
 }
@@ -246,6 +250,8 @@ ModelLook ModelLibrary::Look(Model model) {
         case Model::LootBeam:
         case Model::WeaponAura:
             return {false, true};
+        case Model::Flames:
+            return {false, false};
         default:
             return {};
     }

@@ -219,7 +219,8 @@ TEST_F(GamePlayTest, DeathOpensTheRespawnWindowAndTheRespawnClosesIt) {
     Frames(3 * 60);
     EXPECT_FALSE(Hero().IsDead());
     EXPECT_FALSE(World().Has<ui::OpenedMarker>(window));
-    EXPECT_FLOAT_EQ(Hero().currentHealth.Value(), 10);  // a tenth of Health
+    // A tenth of Health, and what the training's regeneration gave since.
+    EXPECT_NEAR(Hero().currentHealth.Value(), 10, 0.25f);
     Frames(30);
     EXPECT_EQ(respawn.canvasGroup->alpha, 0.0f);
     // Back at the closest respawn point of the world, on the grid.

@@ -50,6 +50,9 @@ protected:
 TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     SimRequest request;
     request.seconds = 60;
+    // Nobody at the stick: no autoplayer either.
+    request.inputFile = dir / "still.json";
+    std::ofstream(request.inputFile) << "[]";
     const SimResult result = Run(request);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.summary["frames"], 3600);
@@ -79,7 +82,8 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     EXPECT_EQ(hero["alive"], true);
     EXPECT_EQ(hero["level"], 1);
     EXPECT_EQ(hero["exp"], 0.0);  // start-zone nodes give no experience
-    EXPECT_EQ(hero["health"], 50.0);
+    // Half of Health at the start, and the training base's level-0 regeneration of 0.25 a second.
+    EXPECT_NEAR(hero["health"].get<double>(), 50.0 + 0.25 * 60, 0.5);
     EXPECT_EQ(hero["startPosition"], (json{0.0, 0.0, 0.0}));
     EXPECT_EQ(hero["position"], hero["startPosition"]);  // nothing in reach needs a walk
     EXPECT_EQ(result.summary["clockCheck"]["performed"], false);

@@ -33,6 +33,13 @@ protected:
         return json::parse(result.out);
     }
 
+    // Nobody at the stick: the hero plays by itself, without the autoplayer.
+    std::string Still() {
+        const auto path = dir / "still.json";
+        std::ofstream(path) << "[]";
+        return path.string();
+    }
+
     // Walks from the start point up to the clearing around (3.5, 8.5), then
     // lets go of the stick.
     std::string WalkAway() {
@@ -52,7 +59,7 @@ protected:
 };
 
 TEST_F(SimPlayTest, TenMinutesOnAFreshSaveFillTheWalletWithWoodAndStone) {
-    const json summary = Sim({"--seconds", "600", "--seed", "1"});
+    const json summary = Sim({"--seconds", "600", "--seed", "1", "--input", Still()});
     ASSERT_FALSE(summary.is_null());
     EXPECT_GT(summary["wallet"]["Wood"].get<double>(), 0);
     EXPECT_GT(summary["wallet"]["Stone"].get<double>(), 0);
@@ -68,8 +75,8 @@ TEST_F(SimPlayTest, ASecondRunStartsWhereTheHeroStoodAndCountsOn) {
     ASSERT_FALSE(first.is_null());
     ASSERT_GT(Distance(first["hero"]["position"], json{0, 0, 0}), 5.0) << first["hero"];
 
-    const json second =
-        Sim({"--seconds", "300", "--seed", "1", "--start-time", first["endTime"].get<std::string>()});
+    const json second = Sim({"--seconds", "300", "--seed", "1", "--start-time",
+                             first["endTime"].get<std::string>(), "--input", Still()});
     ASSERT_FALSE(second.is_null());
     EXPECT_LT(Distance(second["hero"]["startPosition"], first["hero"]["position"]), 1e-4) << second["hero"];
     // It harvests there by itself, and everything adds to what the first run left.
@@ -87,7 +94,7 @@ TEST_F(SimPlayTest, ASecondRunStartsWhereTheHeroStoodAndCountsOn) {
 // A stump grows back once its respawn time has passed since it was used up,
 // counted on the wall clock, so also across the time between two runs.
 TEST_F(SimPlayTest, StumpsWaitOutTheirRespawnTimeAcrossRuns) {
-    const json first = Sim({"--seconds", "600", "--seed", "1"});
+    const json first = Sim({"--seconds", "600", "--seed", "1", "--input", Still()});
     ASSERT_FALSE(first.is_null());
     const json left = first["nodes"]["stumpsAtEnd"];
     ASSERT_FALSE(left.empty()) << "the run should end with nodes chopped in its last minutes";
@@ -111,8 +118,8 @@ TEST_F(SimPlayTest, StumpsWaitOutTheirRespawnTimeAcrossRuns) {
         SCOPED_TRACE(platform::DateText::FormatIso8601(start));
         std::filesystem::copy_file(dir / "after-first.db", dir / "save.db",
                                    std::filesystem::copy_options::overwrite_existing);
-        const json next =
-            Sim({"--seconds", "1", "--seed", "1", "--start-time", platform::DateText::FormatIso8601(start)});
+        const json next = Sim({"--seconds", "1", "--seed", "1", "--start-time",
+                               platform::DateText::FormatIso8601(start), "--input", Still()});
         ASSERT_FALSE(next.is_null());
         json expected = json::array();
         for (std::size_t i = 0; i < left.size(); ++i) {

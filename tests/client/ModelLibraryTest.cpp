@@ -25,14 +25,29 @@ TEST(ModelLibraryTest, EveryModelHasANameAndAMesh) {
 }
 
 TEST(ModelLibraryTest, WorldModelsStandOnTheGround) {
-    for (Model model :
-         {Model::Tree, Model::TreeDamaged, Model::TreeStump, Model::StoneSmall, Model::StoneMedium,
-          Model::StoneLarge, Model::StoneDamaged, Model::StoneRubble, Model::RespawnPoint}) {
+    for (Model model : {Model::Tree,         Model::TreeDamaged, Model::TreeStump,    Model::StoneSmall,
+                        Model::StoneMedium,  Model::StoneLarge,  Model::StoneDamaged, Model::StoneRubble,
+                        Model::RespawnPoint, Model::BuildSite,   Model::TrainingBase, Model::WoodMine,
+                        Model::StoneMine,    Model::BronzeMine,  Model::SilverMine,   Model::GoldMine,
+                        Model::Campfire,     Model::CampfireAsh, Model::Stream,       Model::Bridge,
+                        Model::BridgeBroken, Model::BridgeGate,  Model::MergeHouse,   Model::ChestHouse,
+                        Model::House}) {
         SCOPED_TRACE(std::string(ModelName(model)));
         const Bounds b = ModelLibrary::Build(model).ComputeBounds();
         EXPECT_GT(b.min.y, -0.25f);  // may sink a little into the ground, never float or hang below
         EXPECT_LT(b.min.y, 0.15f);
     }
+}
+
+TEST(ModelLibraryTest, BuildingsReadAsSitesThenBuilt) {
+    // A site is a low plot; what stands there once built rises above it.
+    for (Model built : {Model::TrainingBase, Model::WoodMine, Model::StoneMine, Model::BronzeMine,
+                        Model::MergeHouse, Model::ChestHouse, Model::House}) {
+        SCOPED_TRACE(std::string(ModelName(built)));
+        EXPECT_GT(Height(built), Height(Model::BuildSite) + 1.0f);
+    }
+    EXPECT_LT(Height(Model::BuildSite), 1.2f);
+    EXPECT_GT(Height(Model::Campfire), Height(Model::CampfireAsh));
 }
 
 TEST(ModelLibraryTest, LooksReadAsWholeDamagedAndUsedUp) {
@@ -49,13 +64,14 @@ TEST(ModelLibraryTest, LooksReadAsWholeDamagedAndUsedUp) {
     EXPECT_LT(width(Model::StoneMedium), width(Model::StoneLarge));
 }
 
-TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndUnlit) {
+TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndOnlyTheyAndFlamesUnlit) {
     for (int i = 0; i < kModelCount; ++i) {
         const auto model = static_cast<Model>(i);
         const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow ||
                              model == Model::LootBeam || model == Model::WeaponAura;
         EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
-        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay) << ModelName(model);
+        // Flames give their own light.
+        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay && model != Model::Flames) << ModelName(model);
     }
 }
 

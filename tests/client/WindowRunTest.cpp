@@ -221,11 +221,14 @@ TEST_F(WindowRunTest, TimedRunPlaysTheGameSimPlays) {
         " --config '" + config.string() + "' --seconds 25 --start-time 2026-02-01T00:00:00Z";
     const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + window.string() + "'" + common), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const ChildRun headless =
-        RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() + "'" + common, dir);
+    // Nobody at the stick in either: sim plays without its autoplayer.
+    std::ofstream(dir / "still.json") << "[]";
+    const ChildRun headless = RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() +
+                                           "' --input '" + (dir / "still.json").string() + "'" + common,
+                                       dir);
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
     const std::string exported = ExportSave(window, dir);
-    // The medals' attack-speed bonus (0 at first) sets the swing's rhythm at start.
+    // The medals' and the training base's attack-speed bonuses (0 at first) set the swing's rhythm at start.
     EXPECT_NE(exported.find("_timer\": \"1769904021\""), std::string::npos)
         << "a node fell 21 s into February 2026:\n" << exported;
     EXPECT_EQ(exported, ExportSave(sim, dir));

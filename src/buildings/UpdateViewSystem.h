@@ -1,0 +1,28 @@
+// UpdateViewSystem: keeps what the wallet can buy visible. Every frame each
+// upgrade row on show sets its button (and price colours) by whether the
+// hero's wallet can pay its next level; every 20th frame each unbuilt
+// building's price label is coloured against the wallet again. Built
+// buildings are skipped.
+#pragma once
+
+#include "platform/ecs/ISystem.h"
+
+namespace zorvic::platform {
+class Filter;
+}
+
+namespace zorvic::buildings {
+
+class UpdateViewSystem : public platform::ISystem {
+public:
+    static constexpr int kCostEveryFrames = 20;
+
+    void Start(platform::World& world) override;
+    void Update(float deltaTime) override;
+
+private:
+    platform::Filter* views_ = nullptr;
+    platform::Filter* costs_ = nullptr;
+};
+
+}  // namespace zorvic::buildings

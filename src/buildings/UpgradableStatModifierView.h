@@ -1,0 +1,59 @@
+// UpgradableStatModifierView: one row of the training and mine windows: the
+// stat's icon on its colour, its name, "Level n", a description with the
+// current value and, in green, the value after the next level, the price
+// coloured by what the wallet holds, and the upgrade button ("UPGRADE", or
+// "MAX" at the cap). A press buys the next level with the hero's wallet; the
+// row refreshes whenever its modifier is upgraded.
+//
+// Authored: AView's "widget" and the paths in it: "icon", "iconBackground",
+// "name", "level", "description", "costView", "upgradeButton", "buttonText".
+#pragma once
+
+#include "buildings/AUpgradeView.h"
+#include "platform/base/Event.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "stats/Stat.h"
+#include "stats/UpgradableStatModifier.h"
+
+namespace zorvic::hero {
+class Player;
+}
+
+namespace zorvic::buildings {
+
+class UpgradableStatModifierView : public AUpgradeView<stats::UpgradableStatModifier> {
+public:
+    platform::Image* icon = nullptr;
+    platform::Text* level = nullptr;
+    platform::Text* name = nullptr;
+    platform::Text* buttonText = nullptr;
+    platform::Text* description = nullptr;
+    platform::Text* costView = nullptr;
+    platform::Image* iconBackground = nullptr;
+    stats::Stat* stat = nullptr;
+    hero::Player* player = nullptr;
+
+    ~UpgradableStatModifierView() override;
+
+    void ReadFields(platform::FieldReader& reader);
+
+    // The row of a modifier of the hero's stat of its kind, or of the given
+    // stat (a mine's own).
+    void Init(stats::UpgradableStatModifier& modifier, stats::Stat* ownStat = nullptr);
+    void RefreshView();
+    // Presses the upgrade button as the player does; whether it took.
+    bool PressUpgrade();
+
+    void UpdateButtonState(economy::ResourcesData& wallet) override;
+    void OnReclaim() override;
+
+private:
+    void Unsubscribe();
+    void ShowPrice(economy::ResourcesData* wallet);
+
+    platform::Subscription upgraded_;
+    int affordable_ = -1;  // what the price colours last showed: -1 not yet
+};
+
+}  // namespace zorvic::buildings

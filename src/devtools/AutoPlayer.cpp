@@ -1,0 +1,404 @@
+#include "devtools/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "buildings/AWindowBuilding.h"
+#include "buildings/BaseWindow.h"
+#include "buildings/Bridge.h"
+#include "buildings/BuildWindow.h"
+#include "buildings/BuildingComponent.h"
+#include "buildings/Campfire.h"
+#include "buildings/Mine.h"
+#include "buildings/MineWindow.h"
+#include "buildings/TrainingBase.h"
+#include "buildings/UpgradableStatModifierView.h"
+#include "combat/AttackTargetComponent.h"
+#include "combat/DisabledTargetMarker.h"
+#include "core/RunSummary.h"
+#include "economy/ResourcesData.h"
+#include "harvest/Resource.h"
+#include "harvest/ResourceComponent.h"
+#include "hero/Player.h"
+#include "hero/PlayerComponent.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/World.h"
+#include "platform/frame/GameLoop.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "ui/WorldMarker.h"
+
+namespace zorvic::devtools {
+
+using buildings::ABuilding;
+using economy::ResourceType;
+using platform::Service;
+using platform::Vector3;
+using stats::StatType;
+
+namespace {
+
+constexpr float kBuildingReach = 1.5f;
+constexpr double kWindowWaitSeconds = 3;
+constexpr double kHarvestGiveUpSeconds = 40;
+constexpr double kRethinkSeconds = 2;
+
+platform::World* EntityWorld() {
+    return Service<platform::World>::Find();
+}
+
+std::vector<ABuilding*> AllBuildings() {
+    std::vector<ABuilding*> all;
+    if (platform::World* world = EntityWorld()) {
+        auto& filter = world->GetFilter<platform::With<buildings::BuildingComponent>>();
+        for (int i = 0; i < filter.Count(); ++i) {
+            if (ABuilding* b = filter.Get<buildings::BuildingComponent>(i).building) all.push_back(b);
+        }
+    }
+    return all;
+}
+
+// The order a simple player builds in; campfires are lit to heal, not in turn.
+int Rank(ABuilding& b) {
+    if (dynamic_cast<buildings::TrainingBase*>(&b)) return 0;
+    if (auto* mine = dynamic_cast<buildings::Mine*>(&b)) {
+        return mine->resourceType == ResourceType::Wood || mine->resourceType == ResourceType::Stone ? 1 : 3;
+    }
+    if (dynamic_cast<buildings::Bridge*>(&b)) return 2;
+    if (dynamic_cast<buildings::Campfire*>(&b)) return -1;
+    return 4;
+}
+
+float Total(const economy::Cost& cost) {
+    float sum = 0;
+    for (const auto& [type, amount] : cost.GetResources()) sum += amount;
+    return sum;
+}
+
+bool Shown(const ui::AWindow* window) {
+    return window && window->canvasGroup && window->canvasGroup->interactable;
+}
+
+float Flat(const Vector3& a, const Vector3& b) {
+    return std::hypot(b.x - a.x, b.z - a.z);
+}
+
+// The bank of a bridge away from the start of the world.
+Vector3 FarSide(buildings::Bridge& bridge) {
+    const platform::Transform& t = bridge.GetTransform();
+    const Vector3 forward = t.Rotation() * Vector3(0, 0, 1);
+    const Vector3 a = t.Position() + forward * 5.0f, b = t.Position() - forward * 5.0f;
+    return glm::length(Vector3(a.x, 0, a.z)) >= glm::length(Vector3(b.x, 0, b.z)) ? a : b;
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(platform::GameLoop& loop) : loop_(loop) {
+    step_ = loop_.AddStep(platform::GameLoop::Phase::Input, [this] { Step(); });
+    Service<platform::IJoystick>::Set(this);
+    if (auto* summary = Service<core::RunSummary>::Find())
+        summary_ = summary->onDescribe.Subscribe([this](nlohmann::json& out) { Describe(out); });
+}
+
+AutoPlayer::~AutoPlayer() {
+    Service<platform::IJoystick>::Unset(this);
+}
+
+void AutoPlayer::Describe(nlohmann::json& summary) const {
+    nlohmann::json list = nlohmann::json::array();
+    for (const Action& action : actions_) list.push_back({{"at", action.at}, {"did", action.what}});
+    summary["autoplayer"] = {{"actions", list}};
+}
+
+void AutoPlayer::Log(std::string what) {
+    actions_.push_back({platform::Time::time, std::move(what)});
+}
+
+bool AutoPlayer::Avoided(const void* what) const {
+    const auto it = avoidUntil_.find(what);
+    return it != avoidUntil_.end() && platform::Time::time < it->second;
+}
+
+void AutoPlayer::Avoid(const void* what) {
+    avoidUntil_[what] = platform::Time::time + kGiveUpSeconds;
+}
+
+void AutoPlayer::Finish() {
+    task_ = Task::None;
+    building_ = nullptr;
+    nodeKey_ = nullptr;
+    inZoneSince_ = -1;
+    walker_.Clear();
+    stick_ = platform::Vector2(0);
+}
+
+void AutoPlayer::Step() {
+    stick_ = platform::Vector2(0);
+    hero::Player* player = Service<hero::Player>::Find();
+    if (!player || player->IsDead() || AllBuildings().empty()) {
+        Finish();
+        return;
+    }
+    // A full mine's marker on screen: one tap.
+    for (ABuilding* b : AllBuildings()) {
+        auto* mine = dynamic_cast<buildings::Mine*>(b);
+        if (mine && mine->isFull && mine->worldMarker && mine->worldMarker->Tap())
+            Log("collected " + mine->buildingData.name + " from its marker");
+    }
+    const double now = platform::Time::time;
+    // While harvesting, now and then: something better may have become affordable.
+    const bool rethink =
+        task_ == Task::None || (task_ == Task::Harvest && now - thoughtAt_ > kRethinkSeconds);
+    if (rethink) {
+        thoughtAt_ = now;
+        Choose(*player);
+    }
+    Act(*player);
+}
+
+ABuilding* AutoPlayer::NextBuilding() const {
+    ABuilding* best = nullptr;
+    for (ABuilding* b : AllBuildings()) {
+        const int rank = Rank(*b);
+        if (rank < 0 || b->IsBuilt() || !b->isAvailable() || Avoided(b)) continue;
+        if (!best || rank < Rank(*best) || (rank == Rank(*best) && Total(b->cost) < Total(best->cost)))
+            best = b;
+    }
+    return best;
+}
+
+bool AutoPlayer::CanTrain(buildings::TrainingBase& base) const {
+    stats::UpgradableStatModifier* row = base.Cheapest();
+    economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+    if (!row || !wallet || !row->CanUpgrade(*wallet)) return false;
+    // Half of the wood the next building asks for stays in the wallet.
+    const ABuilding* next = NextBuilding();
+    const float keep = next ? 0.5f * next->cost[ResourceType::Wood] : 0.0f;
+    return (*wallet)[ResourceType::Wood] - row->cost[ResourceType::Wood] >= keep;
+}
+
+buildings::Mine* AutoPlayer::MineToUpgrade() const {
+    economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+    if (!wallet) return nullptr;
+    for (ABuilding* b : AllBuildings()) {
+        auto* mine = dynamic_cast<buildings::Mine*>(b);
+        if (!mine || !mine->IsBuilt() || Avoided(mine)) continue;
+        if (mine->incomeUpgrade->CanUpgrade(*wallet) || mine->capacityUpgrade->CanUpgrade(*wallet))
+            return mine;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::Choose(hero::Player& player) {
+    const Task previous = task_;
+    const double now = platform::Time::time;
+    auto start = [&](Task task, ABuilding* building) {
+        if (task_ != task || building_ != building) {
+            taskStarted_ = now;
+            inZoneSince_ = -1;
+        }
+        task_ = task;
+        building_ = building;
+        if (task != Task::Harvest) nodeKey_ = nullptr;
+    };
+    const std::vector<ABuilding*> all = AllBuildings();
+
+    if (player.currentHealth.Value() < kHurt * player.Stat(StatType::Health) || previous == Task::Heal) {
+        for (ABuilding* b : all) {
+            auto* fire = dynamic_cast<buildings::Campfire*>(b);
+            if (!fire || !fire->isAvailable() || Avoided(fire)) continue;
+            if (fire->IsBuilt() || fire->CanUpgrade())
+                return start(fire->IsBuilt() ? Task::Heal : Task::Build, fire);
+        }
+    }
+    ABuilding* next = NextBuilding();
+    if (next && next->CanUpgrade()) return start(Task::Build, next);
+    for (ABuilding* b : all) {
+        auto* bridge = dynamic_cast<buildings::Bridge*>(b);
+        if (bridge && bridge->IsBuilt() && !crossed_[bridge] && !Avoided(bridge))
+            return start(Task::Cross, bridge);
+    }
+    for (ABuilding* b : all) {
+        auto* base = dynamic_cast<buildings::TrainingBase*>(b);
+        if (base && base->IsBuilt() && !Avoided(base) && CanTrain(*base)) return start(Task::Train, base);
+    }
+    if (buildings::Mine* mine = MineToUpgrade()) return start(Task::Upgrade, mine);
+    for (ABuilding* b : all) {
+        auto* mine = dynamic_cast<buildings::Mine*>(b);
+        if (mine && mine->isFull && !Avoided(mine) && !(mine->worldMarker && mine->worldMarker->IsShown()))
+            return start(Task::Collect, mine);
+    }
+    if (task_ == Task::Harvest && nodeKey_) return;
+    if (FindNode(player.GetTransform().Position())) start(Task::Harvest, nullptr);
+}
+
+bool AutoPlayer::FindNode(const Vector3& from) {
+    platform::World* world = EntityWorld();
+    if (!world) return false;
+    // The kind the next building is shortest of.
+    ResourceType wanted = ResourceType::Wood;
+    if (const ABuilding* next = NextBuilding()) {
+        const economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+        const float wood = next->cost[ResourceType::Wood] - (wallet ? (*wallet)[ResourceType::Wood] : 0);
+        const float stone = next->cost[ResourceType::Stone] - (wallet ? (*wallet)[ResourceType::Stone] : 0);
+        if (stone > wood) wanted = ResourceType::Stone;
+    }
+    auto& nodes = world->GetFilter<platform::With<harvest::ResourceComponent, combat::AttackTargetComponent>,
+                                   platform::Without<combat::DisabledTargetMarker>>();
+    harvest::Resource* best = nullptr;
+    float bestScore = 0;
+    for (int i = 0; i < nodes.Count(); ++i) {
+        harvest::Resource* node = nodes.Get<harvest::ResourceComponent>(i).resource;
+        if (!node || Avoided(node)) continue;
+        // A node of the other kind counts as farther off.
+        const float score =
+            Flat(from, node->GetTransform().Position()) * (node->type == wanted ? 1.0f : 1.6f);
+        if (!best || score < bestScore) {
+            best = node;
+            bestScore = score;
+        }
+    }
+    if (!best) return false;
+    nodeKey_ = best;
+    node_ = best->GetTransform().Position();
+    return true;
+}
+
+void AutoPlayer::Walk(const Vector3& from, const Vector3& to, float reach) {
+    const double now = platform::Time::time;
+    walker_.SetGoal(to, reach, now);
+    const platform::Vector2 direction = walker_.Steer(from, Service<platform::NavigationWorld>::Find(), now);
+    // The stick's up is the world's forward (+z), its right the world's +x.
+    stick_ = platform::Vector2(direction.x, direction.y);
+}
+
+void AutoPlayer::Act(hero::Player& player) {
+    const Vector3 at = player.GetTransform().Position();
+    const double now = platform::Time::time;
+    switch (task_) {
+        case Task::None:
+            return;
+        case Task::Harvest:
+            Harvest(player);
+            return;
+        case Task::Cross: {
+            auto* bridge = static_cast<buildings::Bridge*>(building_);
+            const Vector3 far = FarSide(*bridge);
+            Walk(at, far, 1.0f);
+            if (walker_.Arrived(at)) {
+                crossed_[bridge] = true;
+                Log("crossed " + bridge->buildingData.name);
+                Finish();
+            } else if (walker_.Stuck(now)) {
+                Avoid(bridge);
+                Finish();
+            }
+            return;
+        }
+        default:
+            break;
+    }
+    // Everything else is done standing in the building's zone.
+    if (!building_->HeroInZone()) {
+        Walk(at, building_->GetTransform().Position(), kBuildingReach);
+        if (walker_.Stuck(now)) {
+            Avoid(building_);
+            Finish();
+        }
+        return;
+    }
+    walker_.Clear();
+    stick_ = platform::Vector2(0);
+    if (inZoneSince_ < 0) inZoneSince_ = now;
+    economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+    switch (task_) {
+        case Task::Build: {
+            auto* window = Service<buildings::BuildWindow>::Find();
+            if (!building_->CanUpgrade() || building_->IsBuilt()) return Finish();
+            if (window && window->Building() == building_ && window->buildButton->IsInteractable()) {
+                const std::string name = building_->buildingData.name;
+                if (window->buildButton->Click()) Log("built " + name);
+                return Finish();
+            }
+            break;
+        }
+        case Task::Train: {
+            auto* base = static_cast<buildings::TrainingBase*>(building_);
+            auto* window = Service<buildings::BaseWindow>::Find();
+            if (!CanTrain(*base)) return Finish();
+            if (!Shown(window)) break;
+            stats::UpgradableStatModifier* row = base->Cheapest();
+            for (buildings::UpgradableStatModifierView* view : window->views) {
+                if (view->data != row || !view->PressUpgrade()) continue;
+                Log("trained " + row->name + " to level " + std::to_string(row->level.Value()));
+                taskStarted_ = now;
+                return;  // and the next row while the wood lasts
+            }
+            break;
+        }
+        case Task::Upgrade: {
+            auto* window = Service<buildings::MineWindow>::Find();
+            if (!wallet || !Shown(window) || window->data != building_) break;
+            buildings::UpgradableStatModifierView* cheapest = nullptr;
+            for (buildings::UpgradableStatModifierView* view : window->views) {
+                if (!view->data->CanUpgrade(*wallet)) continue;
+                if (!cheapest || Total(view->data->cost) < Total(cheapest->data->cost)) cheapest = view;
+            }
+            if (cheapest && cheapest->PressUpgrade())
+                Log("raised " + cheapest->data->name + " to level " +
+                    std::to_string(cheapest->data->level.Value()));
+            return Finish();
+        }
+        case Task::Collect: {
+            auto* window = Service<buildings::MineWindow>::Find();
+            if (!Shown(window) || window->data != building_) break;
+            if (window->collect->Click()) Log("collected " + building_->buildingData.name);
+            return Finish();
+        }
+        case Task::Heal: {
+            if (!building_->IsBuilt() ||
+                player.currentHealth.Value() >= kHealed * player.Stat(StatType::Health)) {
+                if (building_->IsBuilt()) Log("healed at " + building_->buildingData.name);
+                return Finish();
+            }
+            return;
+        }
+        default:
+            return;
+    }
+    // The window did not come: something else stands in the way.
+    if (now - inZoneSince_ > kWindowWaitSeconds) {
+        Avoid(building_);
+        Finish();
+    }
+}
+
+void AutoPlayer::Harvest(hero::Player& player) {
+    platform::World* world = EntityWorld();
+    auto* node = static_cast<const harvest::Resource*>(nodeKey_);
+    if (!world || !node || world->Has<combat::DisabledTargetMarker>(node->entity)) return Finish();
+    const Vector3 at = player.GetTransform().Position();
+    const double now = platform::Time::time;
+    float reach = 2.5f;
+    if (const auto* component = world->TryGet<hero::PlayerComponent>(player.entity))
+        reach = std::max(0.8f, component->attackRadius - 0.6f);
+    if (Flat(at, node_) > reach) {
+        Walk(at, node_, reach);
+        if (walker_.Stuck(now)) {
+            Avoid(nodeKey_);
+            Finish();
+        }
+        return;
+    }
+    // In reach: let go, the hero takes it on its own.
+    walker_.Clear();
+    stick_ = platform::Vector2(0);
+    if (now - taskStarted_ > kHarvestGiveUpSeconds) {
+        Avoid(nodeKey_);
+        Finish();
+    }
+}
+
+}  // namespace zorvic::devtools

@@ -1,0 +1,109 @@
+// AutoPlayer: a simple player for headless runs. It holds the stick (it is the
+// joystick the hero reads) and presses the buttons a player could press on
+// what is shown; it never changes the game's state by any other way, so a
+// balancing bot can grow from it.
+//
+// What it does, in order: taps the marker of a full mine that is on screen;
+// heals at a lit campfire when hurt (lighting it first when it can); builds
+// the next building it can afford in a fixed order (the training base, the
+// wood and stone mines by price, the bridges by price, the other mines, the
+// houses); buys the training base's cheapest row while it keeps half the wood
+// the next building needs; buys a mine's cheaper upgrade with gold; walks
+// across each bridge once it is built; empties full mines whose marker is out
+// of sight; and otherwise walks to the nearest standing tree or stone of the
+// kind the next building needs most and lets go of the stick, so the hero
+// fights by itself. Something it cannot reach is left alone for a minute.
+//
+// Each frame it runs in the input phase of the frame loop. What it did, with
+// the game time, goes to the run's summary under "autoplayer".
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
+#include "devtools/StickWalker.h"
+#include "platform/base/Event.h"
+#include "platform/base/Math.h"
+#include "platform/services/IJoystick.h"
+
+namespace zorvic::platform {
+class GameLoop;
+class World;
+}  // namespace zorvic::platform
+
+namespace zorvic::hero {
+class Player;
+}
+
+namespace zorvic::buildings {
+class ABuilding;
+class Bridge;
+class Campfire;
+class Mine;
+class TrainingBase;
+}  // namespace zorvic::buildings
+
+namespace zorvic::devtools {
+
+class AutoPlayer : public platform::IJoystick {
+public:
+    static constexpr float kHurt = 0.5f;     // of Health: go and heal
+    static constexpr float kHealed = 0.95f;  // of Health: done healing
+    static constexpr double kGiveUpSeconds = 60;
+
+    struct Action {
+        double at;  // game seconds
+        std::string what;
+    };
+
+    // Steps in the loop's input phase and answers for the stick while it lives.
+    explicit AutoPlayer(platform::GameLoop& loop);
+    ~AutoPlayer() override;
+    AutoPlayer(const AutoPlayer&) = delete;
+    AutoPlayer& operator=(const AutoPlayer&) = delete;
+
+    float Horizontal() const override { return stick_.x; }
+    float Vertical() const override { return stick_.y; }
+
+    void Step();
+    const std::vector<Action>& Actions() const { return actions_; }
+    void Describe(nlohmann::json& summary) const;
+
+private:
+    enum class Task { None, Build, Train, Upgrade, Collect, Heal, Cross, Harvest };
+
+    void Choose(hero::Player& player);
+    void Act(hero::Player& player);
+    void Walk(const platform::Vector3& from, const platform::Vector3& to, float reach);
+    void Harvest(hero::Player& player);
+    bool FindNode(const platform::Vector3& from);
+    // The first unbuilt building in the order, available to build; nullptr when none.
+    buildings::ABuilding* NextBuilding() const;
+    bool CanTrain(buildings::TrainingBase& base) const;
+    buildings::Mine* MineToUpgrade() const;
+    bool Avoided(const void* what) const;
+    void Avoid(const void* what);
+    void Log(std::string what);
+    void Finish();
+
+    platform::GameLoop& loop_;
+    platform::Subscription step_;
+    platform::Subscription summary_;
+    platform::Vector2 stick_{0};
+    StickWalker walker_;
+    Task task_ = Task::None;
+    buildings::ABuilding* building_ = nullptr;
+    platform::Vector3 node_{0};
+    const void* nodeKey_ = nullptr;
+    double taskStarted_ = 0;
+    double thoughtAt_ = -1e9;
+    double inZoneSince_ = -1;
+    std::map<const void*, double> avoidUntil_;
+    std::map<const buildings::Bridge*, bool> crossed_;
+    std::vector<Action> actions_;
+};
+
+}  // namespace zorvic::devtools
