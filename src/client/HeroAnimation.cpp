@@ -1,9 +1,9 @@
 #include "client/HeroAnimation.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
+#include "hero/HeroAnimationState.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Time.h"
 #include "platform/scene/SceneObject.h"
@@ -14,6 +14,21 @@ namespace {
 
 bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
+}
+
+// A value the hero never sets stands idle rather than taking a pose by accident.
+HeroPose PoseOf(int state) {
+    switch (static_cast<hero::HeroAnimationState>(state)) {
+        case hero::HeroAnimationState::Run:
+            return HeroPose::Run;
+        case hero::HeroAnimationState::Swing:
+            return HeroPose::Swing;
+        case hero::HeroAnimationState::Death:
+            return HeroPose::Death;
+        case hero::HeroAnimationState::Idle:
+            break;
+    }
+    return HeroPose::Idle;
 }
 
 }  // namespace
@@ -59,8 +74,8 @@ HeroAnimation HeroAnimation::Of(const platform::SceneObject& object) {
     const float clipTime = next ? animator->NextClipTime() : animator->ClipTime();
 
     std::optional<HeroPose> pose = PoseNamed(state);
-    if (!pose && animator->HasParameter("AnimationState")) {
-        pose = static_cast<HeroPose>(std::clamp(animator->GetInteger("AnimationState"), 0, 3));
+    if (!pose && animator->HasParameter(hero::kHeroAnimationParameter)) {
+        pose = PoseOf(animator->GetInteger(hero::kHeroAnimationParameter));
     }
     result.pose = pose.value_or(HeroPose::Idle);
 

@@ -1,8 +1,8 @@
 // HeroAnimation: which pose the hero's model takes, read from the Animator on
 // its object (or an ancestor): the current state (cross-fading to the next one
 // half-way) by its name ("Idle", "Run", "Attack"/"Swing", "Death"), or, for a
-// state named otherwise, the integer parameter "AnimationState" (0 idle, 1 run,
-// 2 swing, 3 death); the clip's progress sets where in the pose's cycle it is.
+// state named otherwise, the hero's integer parameter (hero::HeroAnimationState);
+// the clip's progress sets where in the pose's cycle it is.
 #pragma once
 
 #include <optional>

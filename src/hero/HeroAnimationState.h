@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zorvic::hero {
+
+inline constexpr std::string_view kHeroAnimationParameter = "AnimationState";
 
 enum class HeroAnimationState : std::int32_t { Idle = 0, Run = 1, Swing = 2, Death = 3 };
 

@@ -311,7 +311,7 @@ void Player::Death() {
 }
 
 void Player::SetAnimationState(HeroAnimationState state) {
-    if (animator) animator->SetInteger("AnimationState", static_cast<int>(state));
+    if (animator) animator->SetInteger(kHeroAnimationParameter, static_cast<int>(state));
 }
 
 float Player::AttackHitMoment() const {

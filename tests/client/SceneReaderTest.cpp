@@ -177,6 +177,10 @@ TEST(HeroAnimationTest, PoseFollowsTheAnimatorState) {
     const HeroAnimation death = HeroAnimation::Of(body);
     EXPECT_EQ(death.pose, HeroPose::Death);
     EXPECT_NEAR(death.time, HeroRig::kDeathLength, 1e-4f);  // held at the end: lying down
+    // A value the hero never sets does not pick a pose by its number.
+    animator.SetInteger("AnimationState", 7);
+    animator.Update(0.1f);
+    EXPECT_EQ(HeroAnimation::Of(body).pose, HeroPose::Idle);
     scene.DestroyAll();
 }
 

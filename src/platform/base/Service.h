@@ -8,6 +8,20 @@
 #include <string_view>
 #include <vector>
 
+namespace zorvic {
+
+// The name of T as the compiler spells it below zorvic ("platform::World",
+// "hero::Player"), for messages about a service.
+template <class T>
+constexpr std::string_view TypeName() {
+    const std::string_view signature = __PRETTY_FUNCTION__;
+    const std::size_t start = signature.find("T = ") + 4;
+    const std::size_t end = signature.find_first_of(";]", start);
+    return signature.substr(start, end - start);
+}
+
+}  // namespace zorvic
+
 namespace zorvic::platform {
 
 class ServiceRegistry {
@@ -25,16 +39,6 @@ private:
         return resetters;
     }
 };
-
-// The name of T as the compiler spells it ("zorvic::platform::World"), for
-// messages about a service.
-template <class T>
-constexpr std::string_view TypeName() {
-    const std::string_view signature = __PRETTY_FUNCTION__;
-    const std::size_t start = signature.find("T = ") + 4;
-    const std::size_t end = signature.find_first_of(";]", start);
-    return signature.substr(start, end - start);
-}
 
 template <class T>
 class Service {
