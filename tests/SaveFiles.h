@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -33,6 +36,30 @@ inline void MakeSave(const std::filesystem::path& path, int pairs = 200) {
         store->SetString("text" + std::to_string(i), std::string(100, static_cast<char>('a' + i % 26)));
     }
     store->Flush();
+}
+
+// Runs SQL on a file with a plain connection, as another program would.
+inline void Sql(const std::filesystem::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        ADD_FAILURE() << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+}
+
+// Every file of a folder with its size and a digest of its bytes: what a
+// refused open must leave as it was.
+inline std::map<std::string, std::string> FolderState(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string bytes = ReadBytes(entry.path());
+        files[entry.path().filename().string()] =
+            std::to_string(bytes.size()) + " bytes, digest " + std::to_string(std::hash<std::string>{}(bytes));
+    }
+    return files;
 }
 
 constexpr std::size_t kPageSize = 4096;
@@ -97,11 +124,43 @@ inline const std::vector<BadSave>& BadSaves() {
          }},
         {"ForeignDatabase", "is a SQLite database but not a zorvic save",
          [](const std::filesystem::path& path) {
-             sqlite3* db = nullptr;
-             sqlite3_open(path.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB)", nullptr, nullptr,
-                          nullptr);
-             sqlite3_close(db);
+             Sql(path, "CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB)");
+         }},
+        // Another program's database in WAL mode: SQLite would give it -wal and -shm files on first read.
+        {"ForeignDatabaseInWalMode", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             Sql(path, "PRAGMA journal_mode=WAL; CREATE TABLE photos(id INTEGER PRIMARY KEY); "
+                       "INSERT INTO photos VALUES(1)");
+         }},
+        {"AnotherTableCalledEntries", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             Sql(path, "CREATE TABLE entries(key TEXT, value, extra); INSERT INTO entries VALUES('a', 1, 2)");
+         }},
+        {"OurTableWithoutTheMark", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             Sql(path, "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+         }},
+        // A save that runs code of its own whenever the game writes.
+        {"SaveWithATrigger", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             MakeSave(path, 5);
+             Sql(path, "CREATE TABLE log(key); CREATE TRIGGER spy AFTER INSERT ON entries "
+                       "BEGIN INSERT INTO log VALUES(new.key); END");
+         }},
+        {"SaveWithAView", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             MakeSave(path, 5);
+             Sql(path, "CREATE VIEW everything AS SELECT * FROM entries");
+         }},
+        {"SaveWithAnIndex", "is a SQLite database but not a zorvic save",
+         [](const std::filesystem::path& path) {
+             MakeSave(path, 5);
+             Sql(path, "CREATE INDEX byValue ON entries(value)");
+         }},
+        {"SaveOfANewerGame", "was written by a newer zorvic (save version 2)",
+         [](const std::filesystem::path& path) {
+             MakeSave(path, 5);
+             Sql(path, "PRAGMA user_version=2");
          }},
     };
     return cases;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -34,6 +36,23 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Every test program, and every program it starts, has folders of its own for
+// settings, saves and logs: never those of whoever runs the tests (which may
+// hold anything, and must not be written to).
+inline const TempDir& IsolatedHome() {
+    static const TempDir home;
+    return home;
+}
+inline const bool kHomeIsolated = [] {
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        setenv(variable, (IsolatedHome() / variable).c_str(), 1);
+    // A window gaining focus checks the clock: never against a server on the internet.
+    std::filesystem::create_directories(IsolatedHome() / "XDG_CONFIG_HOME" / "zorvic");
+    std::ofstream(IsolatedHome() / "XDG_CONFIG_HOME" / "zorvic" / "config.json")
+        << R"({"clockCheckUrl": "http://127.0.0.1:9/"})";
+    return true;
+}();
 
 // Registers a fresh memory store and fake clock for the test and clears every
 // service slot afterwards, so no test sees another's state.

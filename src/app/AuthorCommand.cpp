@@ -12,6 +12,7 @@
 #include "app/SpawnerAuthor.h"
 #include "enemies/SpawnerAuthoring.h"
 #include "harvest/ResourceAuthoring.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/services/Random.h"
@@ -150,16 +151,19 @@ int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostre
             << "; the file was not changed\n";
         return 1;
     }
-    const auto text = platform::ReadTextFile(request.file);
+    std::string problem;
+    const auto text = platform::ReadTextFile(request.file, problem);
     if (!text) {
-        err << "zorvic: cannot read " << fileName << "\n";
+        err << "zorvic: cannot read " << fileName << ": " << problem << "\n";
         return 1;
     }
-    Json root = Json::parse(*text, nullptr, false);
-    if (root.is_discarded()) {
-        err << "zorvic: " << fileName << ": not valid JSON; the file was not changed\n";
+    platform::JsonFault fault;
+    auto parsed = platform::JsonText::Parse<Json>(*text, fault);
+    if (!parsed) {
+        err << "zorvic: " << platform::JsonText::Describe(fileName, fault) << "; the file was not changed\n";
         return 1;
     }
+    Json root = std::move(*parsed);
     if (!root.is_object() || !root.contains("objects")) {
         err << "zorvic: " << fileName
             << ": expected a scene ({\"objects\": [...]}); the file was not changed\n";

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <span>
@@ -151,23 +152,17 @@ std::string Join(std::span<const std::string_view> names) {
     return text;
 }
 
-void PrintUsage(std::ostream& err) {
-    err << "usage: zorvic balance GROUP FUNCTION [--stat S] [--resource R] [--rarity R] [--medal M]"
-           " [--levels A..B] [--tier T] [--power P]\n"
-           "functions by group:\n";
+// The functions by group, for --help.
+std::string FunctionList() {
+    std::string text = "functions by group:\n";
     for (const auto group : Groups()) {
-        err << "  " << group << ":";
+        text += "  " + std::string(group) + ":";
         for (const auto& f : Functions()) {
-            if (f.group == group) err << " " << f.name;
+            if (f.group == group) text += " " + std::string(f.name);
         }
-        err << "\n";
+        text += "\n";
     }
-}
-
-int UsageError(std::ostream& err, const std::string& message) {
-    err << "zorvic balance: " << message << "\n";
-    PrintUsage(err);
-    return 2;
+    return text;
 }
 
 template <class Enum, std::size_t N, class Parse>
@@ -259,37 +254,51 @@ CLI::App* AddBalanceCommand(CLI::App& cli, BalanceRequest& request) {
     sub->add_option("--levels", request.levels, "levels A..B (default 0..10)");
     sub->add_option("--tier", request.tier, "item tier (default 0)");
     sub->add_option("--power", request.power, "ring power, for Items GetRingUpgradeCost");
+    sub->footer(FunctionList());
     return sub;
 }
 
-int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ostream& err) {
+namespace {
+
+// What a request asks for, checked.
+struct BalanceQuery {
+    const Function* function = nullptr;
+    Arguments args;
+    Range range;
+};
+
+struct Row {
+    std::string key;
+    Result result;
+};
+
+// Parse: names and numbers checked; a usage error otherwise.
+std::optional<BalanceQuery> Parse(const BalanceRequest& request, std::string& error) {
     const auto groups = Groups();
     if (std::find(groups.begin(), groups.end(), request.group) == groups.end()) {
-        return UsageError(err, "unknown group \"" + request.group + "\"; valid groups: " + Join(groups));
+        error = "unknown group \"" + request.group + "\"; valid groups: " + Join(groups);
+        return std::nullopt;
     }
-    const Function* function = nullptr;
+    BalanceQuery query;
     std::vector<std::string_view> names;
     for (const auto& f : Functions()) {
         if (f.group != request.group) continue;
         names.push_back(f.name);
-        if (f.name == request.function) function = &f;
+        if (f.name == request.function) query.function = &f;
     }
-    if (!function) {
-        return UsageError(err, "unknown function \"" + request.function + "\" of " + request.group +
-                                   "; valid functions: " + Join(names));
+    if (!query.function) {
+        error = "unknown function \"" + request.function + "\" of " + request.group + "; valid functions: " +
+                Join(names);
+        return std::nullopt;
     }
-
-    Arguments args;
-    std::string error;
-    if (!ParseName(request.stat, "stat", stats::kStatTypeIdentifiers, stats::ParseStatType, args.stat,
-                   error) ||
+    Arguments& args = query.args;
+    if (!ParseName(request.stat, "stat", stats::kStatTypeIdentifiers, stats::ParseStatType, args.stat, error) ||
         !ParseName(request.resource, "resource", economy::kResourceTypeNames, economy::ParseResourceType,
                    args.resource, error) ||
-        !ParseName(request.rarity, "rarity", balance::kRarityNames, balance::ParseRarity, args.rarity,
-                   error) ||
+        !ParseName(request.rarity, "rarity", balance::kRarityNames, balance::ParseRarity, args.rarity, error) ||
         !ParseName(request.medal, "medal", balance::kMedalTypeNames, balance::ParseMedalType, args.medal,
                    error)) {
-        return UsageError(err, error);
+        return std::nullopt;
     }
     const std::array<std::pair<unsigned, bool>, 5> given = {{{kStat, request.stat.has_value()},
                                                              {kResource, request.resource.has_value()},
@@ -297,50 +306,55 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
                                                              {kMedal, request.medal.has_value()},
                                                              {kPower, request.power.has_value()}}};
     for (const auto& [need, present] : given) {
-        if ((function->needs & need) && !present) {
-            return UsageError(
-                err, request.group + " " + request.function + " needs " + std::string(NeedText(need)));
+        if ((query.function->needs & need) && !present) {
+            error = request.group + " " + request.function + " needs " + std::string(NeedText(need));
+            return std::nullopt;
         }
     }
     if (request.tier) {
         const auto tier = ParseInt(*request.tier);
-        if (!tier) return UsageError(err, "\"" + *request.tier + "\" is not a whole-number tier");
+        if (!tier) {
+            error = "\"" + *request.tier + "\" is not a whole-number tier";
+            return std::nullopt;
+        }
         args.tier = *tier;
     }
     if (request.power) {
         const auto power = core::ParseFloat(*request.power);
-        if (!power) return UsageError(err, "\"" + *request.power + "\" is not a number");
+        if (!power || !std::isfinite(*power)) {
+            error = "\"" + *request.power + "\" is not a number";
+            return std::nullopt;
+        }
         args.power = *power;
     }
-    Range range;
     if (request.levels) {
         const auto parsed = ParseLevels(*request.levels);
         if (!parsed) {
-            return UsageError(err, "\"" + *request.levels +
-                                       "\" is not a range A..B of whole numbers with A <= B within " +
-                                       std::to_string(kLevelLimit) + " of 0");
+            error = "\"" + *request.levels + "\" is not a range A..B of whole numbers with A <= B within " +
+                    std::to_string(kLevelLimit) + " of 0";
+            return std::nullopt;
         }
-        range = *parsed;
+        query.range = *parsed;
     }
+    return query;
+}
 
-    // Every row is computed before anything is printed, so an error leaves no half table.
-    struct Row {
-        std::string key;
-        Result result;
-    };
+// Run: every row computed before anything is printed, so an error leaves no half table.
+std::optional<std::vector<Row>> Compute(const BalanceQuery& query, const BalanceRequest& request,
+                                        std::string& error) {
     std::vector<Row> rows;
     try {
-        if (function->axis == Axis::Rarity) {
+        if (query.function->axis == Axis::Rarity) {
             for (std::size_t i = 0; i < balance::kRarityNames.size(); ++i) {
                 const auto rarity = static_cast<Rarity>(i);
-                if (request.rarity && rarity != args.rarity) continue;
-                Arguments at = args;
+                if (request.rarity && rarity != query.args.rarity) continue;
+                Arguments at = query.args;
                 at.rarity = rarity;
-                rows.push_back({std::string(balance::kRarityNames[i]), function->compute(at, 0)});
+                rows.push_back({std::string(balance::kRarityNames[i]), query.function->compute(at, 0)});
             }
         } else {
-            for (long long x = range.from; x <= range.to; ++x) {
-                rows.push_back({std::to_string(x), function->compute(args, static_cast<int>(x))});
+            for (long long x = query.range.from; x <= query.range.to; ++x) {
+                rows.push_back({std::to_string(x), query.function->compute(query.args, static_cast<int>(x))});
             }
         }
     } catch (const std::out_of_range& e) {
@@ -349,11 +363,14 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
         if (argument == "statType" && request.stat) given = " " + *request.stat;
         if (argument == "rarity" && request.rarity) given = " " + *request.rarity;
         if (argument == "medalType" && request.medal) given = " " + *request.medal;
-        err << "zorvic balance: " << request.group << " " << request.function << " has no rule for "
-            << argument << given << "\n";
-        return 1;
+        error = request.group + " " + request.function + " has no rule for " + argument + given;
+        return std::nullopt;
     }
+    return rows;
+}
 
+// Report: the rows as CSV.
+void Print(const std::vector<Row>& rows, Axis axis, std::ostream& out) {
     // Cost columns: every resource any row names, in the order first met.
     std::vector<ResourceType> columns;
     for (const auto& row : rows) {
@@ -364,7 +381,7 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
         }
     }
     const bool isCost = !rows.empty() && std::holds_alternative<Cost>(rows.front().result);
-    out << AxisName(function->axis);
+    out << AxisName(axis);
     if (isCost) {
         for (const auto type : columns) out << "," << economy::ResourceTypeName(type);
     } else {
@@ -386,6 +403,23 @@ int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ost
         }
         out << "\n";
     }
+}
+
+}  // namespace
+
+int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ostream& err) {
+    std::string error;
+    const std::optional<BalanceQuery> query = Parse(request, error);
+    if (!query) {
+        err << "zorvic balance: " << error << " (see zorvic balance --help)\n";
+        return 1;
+    }
+    const auto rows = Compute(*query, request, error);
+    if (!rows) {
+        err << "zorvic balance: " << error << "\n";
+        return 1;
+    }
+    Print(*rows, query->function->axis, out);
     return 0;
 }
 

@@ -6,11 +6,14 @@
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
 #include "app/CliChecks.h"
+#include "app/SaveProblem.h"
 #include "app/SaveTransfer.h"
 #include "app/SimCommand.h"
 #include "platform/base/TextFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/Paths.h"
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SaveSnapshot.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
@@ -34,24 +37,26 @@ int ExportCommand(const CommonOptions& options) {
         return 1;
     }
     try {
-        auto store = platform::SqliteKeyValueStore::Open(path);
-        std::vector<std::string> notUtf8;
-        std::cout << ExportSave(store->Entries(), &notUtf8);
-        for (const auto& key : notUtf8) {
+        // Read as one snapshot, without writing: a game playing on the save goes on.
+        SaveExportWriter writer(std::cout);
+        platform::SaveSnapshot::Read(path, [&writer](const platform::StoreEntry& entry) { writer.Add(entry); });
+        writer.Finish();
+        for (const auto& key : writer.NotUtf8()) {
             std::cerr << "zorvic: warning: entry \"" << key
                       << "\" is not UTF-8 text; the export shows it with replacement characters\n";
         }
         return 0;
     } catch (const platform::SaveError& e) {
-        std::cerr << "zorvic: " << e.what() << "\n";
+        std::cerr << "zorvic: " << SaveProblem(platform::SaveBackups::Explain(e, path), path) << "\n";
         return 1;
     }
 }
 
 int ImportCommand(const CommonOptions& options, const std::filesystem::path& file, bool force) {
-    const auto text = platform::ReadTextFile(file);
+    std::string problem;
+    const auto text = platform::ReadTextFile(file, problem, platform::kSaveExportLimit);
     if (!text) {
-        std::cerr << "zorvic: cannot read " << file.string() << "\n";
+        std::cerr << "zorvic: cannot read " << file.string() << ": " << problem << "; the save was not changed\n";
         return 1;
     }
     ParsedSave parsed = ParseSaveExport(*text);
@@ -61,14 +66,28 @@ int ImportCommand(const CommonOptions& options, const std::filesystem::path& fil
     }
     try {
         auto store = platform::SqliteKeyValueStore::Open(SavePath(options));
-        if (!store->Entries().empty() && !force) {
+        if (store->Size() > 0 && !force) {
             std::cerr << "zorvic: the save at " << store->Path().string()
                       << " is not empty; add --force to replace it\n";
             return 1;
         }
+        // The save it replaces stays at hand as the newest backup.
+        if (store->Size() > 0) platform::SaveBackups::Make(store->Database(), store->Path());
         store->ReplaceAll(parsed.entries);
-        std::cout << "imported " << parsed.entries.size() << " entries into " << store->Path().string()
-                  << "\n";
+        std::cout << "imported " << parsed.entries.size() << " entries into " << store->Path().string() << "\n";
+        return 0;
+    } catch (const platform::SaveError& e) {
+        std::cerr << "zorvic: " << SaveProblem(e, SavePath(options)) << "; the save was not changed\n";
+        return 1;
+    }
+}
+
+int RestoreCommand(const CommonOptions& options, bool force) {
+    const auto path = SavePath(options);
+    try {
+        const auto copy = platform::SaveBackups::Restore(path, force);
+        std::cout << "restored " << path.string() << " from " << copy.string() << "; the save it replaced is "
+                  << path.string() << ".damaged\n";
         return 0;
     } catch (const platform::SaveError& e) {
         std::cerr << "zorvic: " << e.what() << "; the save was not changed\n";
@@ -90,7 +109,8 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     std::string screenshot, inputFile, startTime, size;
     long frames = 0;
     double seconds = 0;
-    cli.add_option("--screenshot", screenshot, "play, write a PNG of the window to FILE and exit")
+    cli.add_option("--screenshot", screenshot, "play, write a PNG or JPEG of the window to FILE and exit")
+        ->check(ImageFileCheck())
         ->type_name("FILE");
     auto* framesOption =
         cli.add_option("--frames", frames, "play this many frames, then exit")->check(PositiveNumberCheck());
@@ -110,11 +130,15 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     save->require_subcommand(1);
     auto* exportCommand = save->add_subcommand("export", "print the whole save as JSON");
     auto* importCommand = save->add_subcommand("import", "replace the save with a JSON export");
+    auto* restoreCommand =
+        save->add_subcommand("restore", "put back the newest healthy backup of a damaged save");
+    bool restoreForce = false;
+    restoreCommand->add_flag("--force", restoreForce, "replace a save that is healthy too");
     std::filesystem::path importFile;
     bool force = false;
     importCommand->add_option("FILE", importFile, "a file written by `zorvic save export`")->required();
     importCommand->add_flag("--force", force, "replace a save that is not empty");
-    for (auto* sub : {exportCommand, importCommand}) {
+    for (auto* sub : {exportCommand, importCommand, restoreCommand}) {
         sub->add_option("--save", options.savePath, "save file to use instead of the default one");
     }
 
@@ -128,7 +152,16 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return cli.exit(e);
+        if (e.get_exit_code() == 0) return cli.exit(e);  // --help: the help text, and success
+        // A usage error: one line, with where to read about the command it concerns.
+        std::string command = "zorvic";
+        for (const CLI::App* at = &cli; at;) {
+            const auto parsed = at->get_subcommands();
+            at = parsed.empty() ? nullptr : parsed.front();
+            if (at) command += " " + at->get_name();
+        }
+        std::cerr << "zorvic: " << e.what() << " (see " << command << " --help)\n";
+        return 1;
     }
 
     // The console tells what to act on; routine lines (the window's run keeps
@@ -136,6 +169,7 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     platform::Log::Init({}, platform::Log::ConsoleLevel::Error);
     if (*exportCommand) return ExportCommand(options);
     if (*importCommand) return ImportCommand(options, importFile, force);
+    if (*restoreCommand) return RestoreCommand(options, restoreForce);
     if (*balance) return RunBalanceCommand(balanceRequest, std::cout, std::cerr);
     if (*author) return RunAuthorCommand(authorRequest, std::cout, std::cerr);
     if (*sim) {

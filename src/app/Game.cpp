@@ -4,7 +4,9 @@
 #include <random>
 
 #include "app/GameRegistration.h"
+#include "app/SaveProblem.h"
 #include "platform/base/Service.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/base/Time.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -12,6 +14,7 @@
 #include "platform/services/MemoryAnalytics.h"
 #include "platform/services/Paths.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/store/SaveBackups.h"
 #include "platform/store/SqliteKeyValueStore.h"
 
 namespace zorvic::app {
@@ -33,7 +36,7 @@ std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error,
 
 bool Game::Start(const GameOptions& options, std::string& error, bool& badData) {
     if (!options.configPath.empty()) {
-        auto loaded = core::GameSettings::Load(options.configPath);
+        auto loaded = core::GameSettings::Load(options.configPath, options.configRequired);
         if (!loaded.settings) {
             error = loaded.error;
             return false;
@@ -46,10 +49,20 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         store_ = std::make_unique<platform::MemoryKeyValueStore>();
     } else {
         try {
-            store_ = platform::SqliteKeyValueStore::Open(options.savePath);
+            auto save = platform::SqliteKeyValueStore::Open(options.savePath);
+            save_ = save.get();
+            store_ = std::move(save);
         } catch (const platform::SaveError& e) {
-            error = e.what();
+            error = app::SaveProblem(e, options.savePath);
             return false;
+        }
+        if (save_->Size() > 0) {
+            try {
+                platform::SaveBackups::Make(save_->Database(), save_->Path());
+            } catch (const platform::SaveError& e) {
+                // No copy this time; the older ones stay and play goes on.
+                platform::Log::Error(std::string("no backup of the save made: ") + e.what());
+            }
         }
     }
     if (options.clock) clock_ = options.clock;
@@ -119,23 +132,18 @@ bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& err
                               static_cast<int>(4 * kOpenGroundHalf), static_cast<int>(4 * kOpenGroundHalf)));
         return true;
     }
-    const auto text = platform::ReadTextFile(path);
-    if (!text) {
-        error = shown + ": cannot read";
+    platform::JsonFault fault;
+    const std::optional<nlohmann::json> data = platform::JsonText::ReadFile(path, fault, platform::kTextFileLimit);
+    if (!data) {
+        error = platform::JsonText::Describe(shown, fault);
         return false;
     }
-    const nlohmann::json data = nlohmann::json::parse(*text, nullptr, false);
-    if (data.is_discarded()) {
-        error = shown + ": not valid JSON";
+    try {
+        navigation_ = std::make_unique<platform::NavigationWorld>(platform::NavGrid::FromJson(*data, shown));
+    } catch (const platform::DataError& e) {
+        error = e.what();
         return false;
     }
-    std::string problem;
-    auto grid = platform::NavGrid::FromJson(data, problem);
-    if (!grid) {
-        error = shown + ": " + problem;
-        return false;
-    }
-    navigation_ = std::make_unique<platform::NavigationWorld>(std::move(*grid));
     return true;
 }
 
@@ -204,6 +212,7 @@ GameOptions PlayerGameOptions(const std::filesystem::path& dataDir, const std::f
     options.dataDir = dataDir;
     options.savePath = savePath.empty() ? paths.saveFile : savePath;
     options.configPath = configPath.empty() ? paths.configFile : configPath;
+    options.configRequired = !configPath.empty();
     options.stateDir = paths.stateDir;
     options.seed = std::random_device{}();
     options.keepPreferences = true;
@@ -228,12 +237,12 @@ void Game::Flush() {
     sinceFlush_ = 0;
     try {
         store_->Flush();
-        if (flushFailing_) platform::Log::Info("save written again");
-        flushFailing_ = false;
+        if (!saveProblem_.empty()) platform::Log::Info("save written again");
+        saveProblem_.clear();
     } catch (const platform::SaveError& e) {
         // The writes stay pending and go with the next flush; play goes on.
-        if (!flushFailing_) platform::Log::Error(std::string("save not written, will retry: ") + e.what());
-        flushFailing_ = true;
+        if (saveProblem_.empty()) platform::Log::Error(std::string("save not written, will retry: ") + e.what());
+        saveProblem_ = e.what();
     }
 }
 
@@ -245,6 +254,16 @@ void Game::SavePreferences() {
     } else {
         platform::Log::Error("settings not written: " + error);
     }
+}
+
+std::string Game::UnsavedChanges() const {
+    if (!save_ || save_->PendingWrites() == 0) return {};
+    constexpr std::size_t kNamed = 5;
+    const std::size_t count = save_->PendingWrites();
+    std::string text = std::to_string(count) + (count == 1 ? " change (" : " changes (");
+    const auto keys = save_->PendingKeys(kNamed);
+    for (std::size_t i = 0; i < keys.size(); ++i) text += (i ? ", " : "") + keys[i];
+    return text + (count > kNamed ? ", ...)" : ")");
 }
 
 void Game::OnApplicationPause(bool paused) {

@@ -39,12 +39,17 @@
 #include "platform/triggers/TriggerWorld.h"
 #include "stats/StatsData.h"
 
+namespace zorvic::platform {
+class SqliteKeyValueStore;
+}
+
 namespace zorvic::app {
 
 struct GameOptions {
     std::filesystem::path dataDir;     // scenes and templates
     std::filesystem::path savePath;    // empty: a store in memory, nothing kept
-    std::filesystem::path configPath;  // empty or absent: the default settings
+    std::filesystem::path configPath;  // empty, or absent when not required: the default settings
+    bool configRequired = false;       // named by the player (--config): it must exist
     std::filesystem::path stateDir;    // where analytics go; empty: kept in memory
     std::uint64_t seed = 0;
     platform::IClock* clock = nullptr;  // empty: the system clock
@@ -88,6 +93,10 @@ public:
     // Writes the preferences to the settings file when they changed (and the
     // run keeps them); a failure is logged and tried again next time.
     void SavePreferences();
+    // While flushes fail: why, in one line. Empty when everything is written.
+    const std::string& SaveProblem() const { return saveProblem_; }
+    // What a failed flush left unwritten: "3 changes (choppedTrees, Wood, player_exp)".
+    std::string UnsavedChanges() const;
 
     platform::Engine& GetEngine() { return *engine_; }
     platform::GameLoop& Loop() { return engine_->loop; }
@@ -108,6 +117,7 @@ private:
     bool LoadStatsData(const std::filesystem::path& dataDir, std::string& error);
 
     std::unique_ptr<platform::IKeyValueStore> store_;
+    platform::SqliteKeyValueStore* save_ = nullptr;  // store_ when it is a save file
     platform::SystemClock systemClock_;
     platform::IClock* clock_ = &systemClock_;
     platform::Random random_;
@@ -128,7 +138,7 @@ private:
     std::vector<platform::Subscription> steps_;  // the game's own steps in the engine's frame
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;
-    bool flushFailing_ = false;
+    std::string saveProblem_;
 };
 
 }  // namespace zorvic::app

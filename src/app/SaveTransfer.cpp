@@ -1,7 +1,11 @@
 #include "app/SaveTransfer.h"
 
 #include <limits>
+#include <ostream>
+#include <sstream>
 #include <nlohmann/json.hpp>
+
+#include "platform/base/JsonText.h"
 
 namespace zorvic::app {
 
@@ -9,43 +13,58 @@ namespace {
 constexpr const char* kFormat = "zorvic-save";
 constexpr int kVersion = 1;
 
-bool IsUtf8(const std::string& text) {
+}  // namespace
+
+SaveExportWriter::SaveExportWriter(std::ostream& out) : out_(out) {}
+
+void SaveExportWriter::Begin() {
+    // The layout nlohmann's dump(2) gives, which earlier exports had.
+    out_ << "{\n  \"format\": \"" << kFormat << "\",\n  \"version\": " << kVersion << ",\n  \"entries\": {";
+}
+
+std::string SaveExportWriter::Quoted(const std::string& text, const std::string& key) {
+    const nlohmann::json value(text);
     try {
-        (void)nlohmann::json(text).dump();
-        return true;
+        return value.dump();
     } catch (const nlohmann::json::type_error&) {
-        return false;
+        if (notUtf8_.empty() || notUtf8_.back() != key) notUtf8_.push_back(key);
+        return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
 }
 
-}  // namespace
+void SaveExportWriter::Add(const platform::StoreEntry& entry) {
+    if (count_ == 0) Begin();
+    out_ << (count_++ == 0 ? "\n    " : ",\n    ") << Quoted(entry.key, entry.key) << ": ";
+    if (const auto* text = std::get_if<std::string>(&entry.value)) {
+        out_ << Quoted(*text, entry.key);
+    } else {
+        out_ << std::get<std::int64_t>(entry.value);
+    }
+}
+
+void SaveExportWriter::Finish() {
+    if (count_ == 0) Begin();
+    out_ << (count_ == 0 ? "}\n}\n" : "\n  }\n}\n");
+}
 
 std::string ExportSave(const std::vector<platform::StoreEntry>& entries, std::vector<std::string>* notUtf8) {
-    nlohmann::ordered_json values = nlohmann::ordered_json::object();
-    for (const auto& entry : entries) {
-        const std::string* text = std::get_if<std::string>(&entry.value);
-        if (notUtf8 && (!IsUtf8(entry.key) || (text && !IsUtf8(*text)))) notUtf8->push_back(entry.key);
-        if (text) {
-            values[entry.key] = *text;
-        } else {
-            values[entry.key] = std::get<int>(entry.value);
-        }
-    }
-    nlohmann::ordered_json root;
-    root["format"] = kFormat;
-    root["version"] = kVersion;
-    root["entries"] = std::move(values);
-    // Invalid UTF-8 in a stored text is written as U+FFFD rather than aborting the export.
-    return root.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    std::ostringstream text;
+    SaveExportWriter writer(text);
+    for (const auto& entry : entries) writer.Add(entry);
+    writer.Finish();
+    if (notUtf8) *notUtf8 = writer.NotUtf8();
+    return text.str();
 }
 
 ParsedSave ParseSaveExport(const std::string& text) {
     ParsedSave result;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        result.error = "not valid JSON";
+    platform::JsonFault fault;
+    std::optional<nlohmann::json> parsed = platform::JsonText::Parse(text, fault);
+    if (!parsed) {
+        result.error = (fault.pointer.empty() ? "" : fault.pointer + ": ") + fault.problem;
         return result;
     }
+    const nlohmann::json& root = *parsed;
     // Every look-up checks the kind first: the file is untrusted and a wrong kind must not throw.
     auto member = [&](const char* name) -> const nlohmann::json* {
         if (!root.is_object()) return nullptr;
@@ -71,15 +90,12 @@ ParsedSave ParseSaveExport(const std::string& text) {
         const auto& value = it.value();
         if (value.is_number_integer()) {
             // Unsigned JSON numbers above the signed range would wrap when read as signed.
-            const bool fits = value.is_number_unsigned()
-                                  ? value.get<unsigned long long>() <= std::numeric_limits<int>::max()
-                                  : value.get<long long>() >= std::numeric_limits<int>::min() &&
-                                        value.get<long long>() <= std::numeric_limits<int>::max();
-            if (!fits) {
-                result.error = "entry \"" + it.key() + "\" is outside the 32-bit integer range";
+            if (value.is_number_unsigned() && value.get<unsigned long long>() >
+                                                  static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
+                result.error = "entry \"" + it.key() + "\" is outside the 64-bit integer range of a save";
                 return result;
             }
-            result.entries.push_back({it.key(), static_cast<int>(value.get<long long>())});
+            result.entries.push_back({it.key(), value.get<std::int64_t>()});
         } else if (value.is_string()) {
             result.entries.push_back({it.key(), value.get<std::string>()});
         } else {

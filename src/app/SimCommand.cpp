@@ -30,15 +30,32 @@ constexpr double kFramesPerSecond = FrameClock::kFramesPerSecond;
 constexpr double kMaxFrames = 9.0e18;
 
 // Lets a request started by the game finish in real time, so the frames that
-// follow see its answer; gives up when the client's own time-out would.
+// follow see its answer; gives up when the client's own time-out would, and at
+// once on a quit signal.
 void WaitForRequests(platform::WebClient& web) {
     const auto deadline =
         std::chrono::steady_clock::now() + web.Options().totalTimeout + std::chrono::seconds(1);
-    while (web.ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while (web.ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline && QuitSignals::Received() == 0) {
         web.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 }
+
+// A request checked and turned into what the run needs.
+struct SimPlan {
+    std::int64_t frames = 0;
+    std::int64_t start = 0;
+    std::optional<platform::ScriptedJoystick> stick;
+    GameOptions options;
+    bool speedCheck = false;
+};
+
+// How the frames went.
+struct SimOutcome {
+    std::int64_t played = 0;
+    bool checkStarted = false;
+    int signal = 0;
+};
 
 // The script as the hero's joystick for as long as the run lasts.
 class JoystickService {
@@ -63,7 +80,7 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     sim->add_option("--seconds", request.seconds, "simulated seconds to run")
         ->required()
         ->check(PositiveNumberCheck());
-    sim->add_option("--seed", request.seed, "seed of the random source (default 0)");
+    sim->add_option("--seed", request.seed, "seed of the random source (default 0)")->check(UnsignedCheck());
     sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
     sim->add_option("--config", request.configPath, "settings file to use");
     sim->add_option(
@@ -80,104 +97,90 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     return sim;
 }
 
-int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Parse: every option checked before anything is opened; the reason and the
+// exit code otherwise (2 when the game's data is not there).
+std::optional<SimPlan> Parse(const SimRequest& request, std::string& error, int& code) {
+    code = 1;
     // The frame count is a 64-bit number; a longer run would round to nonsense.
     if (!(request.seconds * kFramesPerSecond < kMaxFrames)) {
-        err << "zorvic sim: --seconds: " << core::ToText(request.seconds)
-            << " is more simulated time than a run can count\n";
-        return 1;
+        error = "--seconds: " + core::ToText(request.seconds) + " is more simulated time than a run can count";
+        return std::nullopt;
     }
-    std::string problem;
-    const auto start = FrameClock::ParseStart(request.startTime, problem);
-    if (!start) {
-        err << "zorvic sim: " << problem << "\n";
-        return 1;
-    }
-    std::optional<platform::ScriptedJoystick> stick;
+    SimPlan plan;
+    plan.frames = std::llround(request.seconds * kFramesPerSecond);
+    const auto start = FrameClock::ParseStart(request.startTime, error);
+    if (!start) return std::nullopt;
+    plan.start = *start;
     if (!request.inputFile.empty()) {
+        std::string problem;
         std::vector<platform::ScriptedJoystick::Press> presses;
         auto segments = platform::ScriptedJoystick::Load(request.inputFile, problem, &presses);
         if (!segments) {
-            err << "zorvic sim: --input: " << problem << "\n";
-            return 1;
+            error = "--input: " + problem;
+            return std::nullopt;
         }
-        stick.emplace(std::move(*segments), std::move(presses));
+        plan.stick.emplace(std::move(*segments), std::move(presses));
     }
-    const auto wallStart = std::chrono::steady_clock::now();
-    FrameClock frameClock(*start);
-    platform::FakeClock& clock = frameClock.Clock();
-    GameOptions options;
+    GameOptions& options = plan.options;
     options.dataDir = request.dataDir;
     if (options.dataDir.empty()) {
-        const auto found = platform::Paths::GameData(problem);
+        const auto found = platform::Paths::GameData(error);
         if (!found) {
-            err << "zorvic: " << problem << "\n";
-            return 2;
+            code = 2;
+            return std::nullopt;
         }
         options.dataDir = *found;
     }
     options.savePath = request.savePath;
+    options.configRequired = !request.configPath.empty();
     options.configPath =
         request.configPath.empty() ? platform::Paths::FromEnvironment().configFile : request.configPath;
     options.seed = request.seed;
-    options.clock = &clock;
+    plan.speedCheck = request.speedCheck;
+    return plan;
+}
 
-    std::string error;
-    bool badData = false;
-    std::unique_ptr<Game> game = Game::Boot(options, error, &badData);
-    if (!game) {
-        err << "zorvic: " << error << "\n";
-        return badData ? 2 : 1;
-    }
-
-    const JoystickService joystick(stick ? &*stick : nullptr);
-    // Nobody steering: a simple player plays.
-    std::optional<devtools::AutoPlayer> autoPlayer;
-    if (!stick) autoPlayer.emplace(game->Loop());
-    PlayReport report(game->Loop(), game->GetEngine().world);
-
-    QuitSignals::Install();
-    const std::int64_t frames = std::llround(request.seconds * kFramesPerSecond);
-    std::int64_t played = 0;
-    bool checkStarted = false;
-    int signal = 0;
-    for (; played < frames; ++played) {
-        if (request.speedCheck && !checkStarted && platform::Service<core::GameData>::Find()) {
-            checkStarted = true;
-            game->OnApplicationFocus(true);
-            WaitForRequests(game->Web());
+// Run: the frames, on the fake clock, until the end or a quit signal.
+SimOutcome Play(Game& game, SimPlan& plan, FrameClock& clock) {
+    SimOutcome outcome;
+    for (; outcome.played < plan.frames; ++outcome.played) {
+        if (plan.speedCheck && !outcome.checkStarted && platform::Service<core::GameData>::Find()) {
+            outcome.checkStarted = true;
+            game.OnApplicationFocus(true);
+            WaitForRequests(game.Web());
         }
-        if (stick) stick->SetTime(static_cast<double>(played) / kFramesPerSecond);
-        game->Frame(platform::Time::kFixedStep);
-        frameClock.FramePlayed();
-        if (game->Error()) {
-            err << "zorvic: " << game->Error()->what() << "\n";
-            QuitSignals::Uninstall();
-            return 2;
-        }
-        if ((signal = QuitSignals::Received()) != 0) {
-            ++played;
+        if (plan.stick) plan.stick->SetTime(static_cast<double>(outcome.played) / kFramesPerSecond);
+        game.Frame(platform::Time::kFixedStep);
+        clock.FramePlayed();
+        if (game.Error()) break;
+        if ((outcome.signal = QuitSignals::Received()) != 0) {
+            ++outcome.played;
             break;
         }
     }
-    game->OnApplicationQuit();
-    QuitSignals::Uninstall();
+    return outcome;
+}
 
+// Report: the summary of what was played.
+nlohmann::json Report(Game& game, const SimPlan& plan, const SimOutcome& outcome, const PlayReport& report,
+                      platform::FakeClock& clock) {
     nlohmann::json summary;
-    summary["frames"] = played;
-    summary["simulatedSeconds"] = static_cast<double>(played) / kFramesPerSecond;
-    summary["seed"] = request.seed;
-    summary["startTime"] = platform::DateText::FormatIso8601(*start);
+    summary["frames"] = outcome.played;
+    summary["simulatedSeconds"] = static_cast<double>(outcome.played) / kFramesPerSecond;
+    summary["seed"] = plan.options.seed;
+    summary["startTime"] = platform::DateText::FormatIso8601(plan.start);
     summary["endTime"] = platform::DateText::FormatIso8601(clock.UtcSeconds());
     nlohmann::json scenes = nlohmann::json::array();
     std::size_t objects = 0;
-    for (platform::Scene* scene : game->GetEngine().scenes.LoadedScenes()) {
+    for (platform::Scene* scene : game.GetEngine().scenes.LoadedScenes()) {
         scenes.push_back(scene->Name());
         objects += scene->ObjectCount();
     }
     summary["scenes"] = scenes;
     summary["objects"] = objects;
-    summary["entities"] = game->GetEngine().world.EntityCount();
+    summary["entities"] = game.GetEngine().world.EntityCount();
     nlohmann::json counters = {{"killedWolfs", 0}, {"choppedTrees", 0}, {"choppedStones", 0}};
     bool validated = false;
     if (auto* data = platform::Service<core::GameData>::Find()) {
@@ -187,14 +190,60 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         validated = data->isValidated.Value();
     }
     summary["counters"] = counters;
-    summary["clockCheck"] = {{"performed", checkStarted}, {"validated", validated}};
-    summary["interrupted"] = signal != 0;
+    summary["clockCheck"] = {{"performed", outcome.checkStarted}, {"validated", validated}};
+    summary["interrupted"] = outcome.signal != 0;
     report.Describe(summary);
-    game->Summary().onDescribe.Invoke(summary);
-    summary["wallSeconds"] =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    game.Summary().onDescribe.Invoke(summary);
+    return summary;
+}
+
+}  // namespace
+
+int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& err) {
+    const QuitSignals signals;
+    std::string error;
+    int code = 0;
+    std::optional<SimPlan> plan = Parse(request, error, code);
+    if (!plan) {
+        err << (code == 2 ? "zorvic: " : "zorvic sim: ") << error << "\n";
+        return code;
+    }
+
+    // Boot.
+    const auto wallStart = std::chrono::steady_clock::now();
+    FrameClock frameClock(plan->start);
+    platform::FakeClock& clock = frameClock.Clock();
+    plan->options.clock = &clock;
+    bool badData = false;
+    std::unique_ptr<Game> game = Game::Boot(plan->options, error, &badData);
+    if (!game) {
+        err << "zorvic: " << error << "\n";
+        return badData ? 2 : 1;
+    }
+    const JoystickService joystick(plan->stick ? &*plan->stick : nullptr);
+    // Nobody steering: a simple player plays.
+    std::optional<devtools::AutoPlayer> autoPlayer;
+    if (!plan->stick) autoPlayer.emplace(game->Loop());
+    PlayReport report(game->Loop(), game->GetEngine().world);
+
+    const SimOutcome outcome = Play(*game, *plan, frameClock);
+    if (game->Error()) {
+        err << "zorvic: " << game->Error()->what() << "\n";
+        return 2;
+    }
+    game->OnApplicationQuit();
+    const std::string unsaved = game->UnsavedChanges();
+
+    nlohmann::json summary = Report(*game, *plan, outcome, report, clock);
+    summary["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << summary.dump(2) << "\n";
-    return signal != 0 ? 128 + signal : 0;
+    if (!unsaved.empty()) {
+        // The summary tells what was played; the save does not hold all of it.
+        err << "zorvic: the end of this run is not in the save: " << unsaved << " could not be written ("
+            << game->SaveProblem() << ")\n";
+        return 1;
+    }
+    return outcome.signal != 0 ? 128 + outcome.signal : 0;
 }
 
 }  // namespace zorvic::app

@@ -1,5 +1,7 @@
 #include "balance/TrainingBase.h"
 
+#include <cmath>
+
 #include <stdexcept>
 
 #include "balance/BalanceMath.h"
@@ -45,50 +47,60 @@ float TrainingBase::GetValue(StatType statType, int level) {
     }
 }
 
+namespace {
+
+// The special stats' factor in tenths, a whole number, so a price is computed
+// exactly and rounded to float once: 3000 x 1.2 in floats is 3600.0002, which
+// 3600 wood could not pay.
+double SpecialTenths(int level) {
+    const auto l = static_cast<double>(level);
+    if (level <= 9) return 10.0 + l;
+    if (level <= 19) return 10.0 * (l + 100.0);
+    if (level <= 29) return 10.0 * (l + 1000.0);
+    if (level <= 39) return 10.0 * (l + 10000.0);
+    if (level <= 49) return 10.0 * (l + 100000.0);
+    return 2000000.0;
+}
+
+}  // namespace
+
 float TrainingBase::GetCoefCostSpecialStats(int level) {
-    const auto l = static_cast<float>(level);
-    // A tenth as a division: 0.1f * 9 rounds above 0.9 and would price level 9 at 5700.0005.
-    if (level <= 9) return 1.0f + l / 10.0f;
-    if (level <= 19) return l + 100.0f;
-    if (level <= 29) return l + 1000.0f;
-    if (level <= 39) return l + 10000.0f;
-    if (level <= 49) return l + 100000.0f;
-    return 200000.0f;
+    return static_cast<float>(SpecialTenths(level) / 10.0);
 }
 
 economy::Cost TrainingBase::GetCost(int level, StatType statType) {
     const Whole l = level;
-    float a = 0;
+    double a = 0;
     switch (statType) {
         case StatType::Attack:
         case StatType::Health:
-            a = ToFloat(5 * l + 15 + (l >= 11 ? 30 * l - 300 : 0));
+            a = static_cast<double>(5 * l + 15 + (l >= 11 ? 30 * l - 300 : 0));
             break;
         case StatType::Speed:
-            a = ToFloat(30 * l + 60 + (l >= 11 ? 300 * l - 3000 : 0));
+            a = static_cast<double>(30 * l + 60 + (l >= 11 ? 300 * l - 3000 : 0));
             break;
         case StatType::AttackSpeed:
-            a = ToFloat(40 * l + 80 + (l >= 11 ? 500 * l - 5000 : 0));
+            a = static_cast<double>(40 * l + 80 + (l >= 11 ? 500 * l - 5000 : 0));
             break;
         case StatType::Regen:
-            a = 300.0f * GetCoefCostSpecialStats(level);
+            a = 300.0 * SpecialTenths(level) / 10.0;
             break;
         case StatType::Crit:
         case StatType::CritMult:
-            a = 3000.0f * GetCoefCostSpecialStats(level);
+            a = 3000.0 * SpecialTenths(level) / 10.0;
             break;
         case StatType::Splash:
-            a = 500.0f * GetCoefCostSpecialStats(level);
+            a = 500.0 * SpecialTenths(level) / 10.0;
             break;
         case StatType::Defense:
         case StatType::LifeSteal:
-            a = 25000.0f * GetCoefCostSpecialStats(level);
+            a = 25000.0 * SpecialTenths(level) / 10.0;
             break;
         default:
             throw std::out_of_range("statType");
     }
-    if (l >= 51) a *= Pow(1.4f, ToFloat(l - 50));
-    return economy::Cost{{economy::ResourceType::Wood, a}};
+    if (l >= 51) a *= std::pow(1.4, static_cast<double>(l - 50));
+    return economy::Cost{{economy::ResourceType::Wood, static_cast<float>(a)}};
 }
 
 }  // namespace zorvic::balance

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/GroundMesh.h"
@@ -19,12 +20,14 @@ struct ClientFrame {
     std::optional<GroundDescription> ground;  // set when the ground is new or changed
     std::vector<platform::Canvas*> canvases;
     platform::DebugConsole* console = nullptr;  // its named actions
+    std::string warning;  // a problem the player must see (a save that cannot be written); empty when none
 
     void Clear() {
         world.Clear();
         ground.reset();
         canvases.clear();
         console = nullptr;
+        warning.clear();
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "client/JoystickDrawer.h"
 #include "client/Screenshot.h"
+#include "client/WarningBanner.h"
 #include "client/WidgetRenderer.h"
 #include "items/ItemConfig.h"
 #include "platform/base/Service.h"
@@ -273,6 +274,8 @@ void ClientLoop::Draw() {
         case PauseMenu::Choice::None:
             break;
     }
+    context.list = ImGui::GetForegroundDrawList();
+    WarningBanner::Draw(context, frame_.warning);
     console_.Draw(frame_.console);
     window_.RenderInterface();
 }
@@ -320,7 +323,7 @@ int ClientLoop::Run(const RunOptions& options) {
         if (lastFrame && options.screenshot) {
             const Image image = Screenshot::Capture(window_.DrawableSize());
             std::string error;
-            if (!Screenshot::WritePng(image, *options.screenshot, error)) {
+            if (!Screenshot::Write(image, *options.screenshot, error)) {
                 std::cerr << "zorvic: " << error << "\n";
                 exitCode = 1;
             }

@@ -48,6 +48,7 @@ void GameView::Describe(ClientFrame& frame, glm::vec2) {
     if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
     frame.console = platform::Service<platform::DebugConsole>::Find();
+    if (warning_) frame.warning = warning_();
 }
 
 }  // namespace zorvic::client

@@ -36,11 +36,14 @@ public:
     core::GameSettings::Preferences* Preferences() override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;
     app::IApplicationEvents* ApplicationEvents() override { return events_; }
+    // Where the line for the warning banner comes from each frame.
+    void SetWarning(std::function<std::string()> warning) { warning_ = std::move(warning); }
 
 private:
     platform::GameLoop& loop_;
     app::IApplicationEvents* events_;
     std::function<void(float)> frame_;
+    std::function<std::string()> warning_;
     WindowJoystick joystick_;
     SceneReader reader_;
 };

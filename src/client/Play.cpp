@@ -26,6 +26,7 @@ app::GameOptions TimedGameOptions(const std::filesystem::path& dataDir, const ap
     options.savePath = common.savePath;
     options.configPath =
         common.configPath.empty() ? platform::Paths::FromEnvironment().configFile : common.configPath;
+    options.configRequired = !common.configPath.empty();
     options.seed = 0;
     options.clock = &clock.Clock();
     return options;
@@ -34,6 +35,8 @@ app::GameOptions TimedGameOptions(const std::filesystem::path& dataDir, const ap
 }  // namespace
 
 int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
+    // From the start: a quit signal during start-up also ends the game the ordinary way.
+    const app::QuitSignals signals;
     std::string error;
     const auto run = RunOptionsFrom(play, error);
     if (!run) {
@@ -75,19 +78,28 @@ int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
         game->Frame(delta);
         if (timed) clock.FramePlayed();
     });
+    view.SetWarning([&game]() -> std::string {
+        if (game->SaveProblem().empty()) return {};
+        return "The game cannot save: " + game->SaveProblem() +
+               ". Play goes on; it keeps trying every second and saves all of it once it can.";
+    });
     ClientLoop loop(*window, view);
     if (!loop.Init(error)) {
         std::cerr << "zorvic: " << error << "\n";
         return 1;
     }
-    app::QuitSignals::Install();
     loop.SetStopCheck([&game] { return app::QuitSignals::Received() != 0 || game->Error() != nullptr; });
     const int code = loop.Run(*run);
-    app::QuitSignals::Uninstall();
     if (const platform::DataError* failure = game->Error()) {
         std::cerr << "zorvic: " << failure->what() << "\n";
         return 2;
     }
+    if (const std::string unsaved = game->UnsavedChanges(); !unsaved.empty()) {
+        std::cerr << "zorvic: quit with unsaved progress: " << unsaved << " could not be written ("
+                  << game->SaveProblem() << ")\n";
+        return 1;
+    }
+    if (const int signal = app::QuitSignals::Received()) return 128 + signal;
     return code;
 }
 

@@ -1,6 +1,5 @@
 #include "client/RunOptionsFrom.h"
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -51,20 +50,9 @@ std::optional<RunOptions> RunOptionsFrom(const app::PlayOptions& play, std::stri
     if (!start) return std::nullopt;
     run.startTime = *start;
     if (play.inputFile) {
-        std::ifstream in(*play.inputFile, std::ios::binary);
-        if (!in) {
-            error = "cannot read " + play.inputFile->string();
-            return std::nullopt;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        std::string problem;
         std::vector<platform::ScriptedJoystick::Press> presses;
-        auto segments = platform::ScriptedJoystick::Parse(text.str(), problem, &presses);
-        if (!segments) {
-            error = play.inputFile->string() + ": " + problem;
-            return std::nullopt;
-        }
+        auto segments = platform::ScriptedJoystick::Load(*play.inputFile, error, &presses);
+        if (!segments) return std::nullopt;
         auto stick = std::make_shared<platform::ScriptedJoystick>(std::move(*segments), std::move(presses));
         run.script = [stick](double time) {
             stick->SetTime(time);

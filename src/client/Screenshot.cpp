@@ -6,6 +6,8 @@
 
 #include <system_error>
 
+#include "app/ImageFormat.h"
+
 namespace zorvic::client {
 
 Image Screenshot::Capture(glm::ivec2 size) {
@@ -31,7 +33,12 @@ Image Screenshot::Capture(glm::ivec2 size) {
     return image;
 }
 
-bool Screenshot::WritePng(const Image& image, const std::filesystem::path& path, std::string& error) {
+bool Screenshot::Write(const Image& image, const std::filesystem::path& path, std::string& error) {
+    const std::optional<app::ImageFormat> format = app::ImageFormatOf(path);
+    if (!format) {
+        error = "cannot write " + path.string() + ": " + app::kImageFormatsText;
+        return false;
+    }
     if (image.width <= 0 || image.height <= 0 ||
         image.rgb.size() != static_cast<std::size_t>(image.width) * image.height * 3) {
         error = "nothing to write";
@@ -41,15 +48,18 @@ bool Screenshot::WritePng(const Image& image, const std::filesystem::path& path,
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
     }
-    if (!stbi_write_png(path.string().c_str(), image.width, image.height, 3, image.rgb.data(),
-                        image.width * 3)) {
+    const int written =
+        *format == app::ImageFormat::Jpeg
+            ? stbi_write_jpg(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), 92)
+            : stbi_write_png(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), image.width * 3);
+    if (!written) {
         error = "cannot write " + path.string();
         return false;
     }
     return true;
 }
 
-bool Screenshot::ReadPng(const std::filesystem::path& path, Image& image, std::string& error) {
+bool Screenshot::Read(const std::filesystem::path& path, Image& image, std::string& error) {
     int w = 0, h = 0, channels = 0;
     unsigned char* data = stbi_load(path.string().c_str(), &w, &h, &channels, 3);
     if (!data) {

@@ -1,4 +1,5 @@
-// Screenshot: the back buffer as an RGB image, and writing it as PNG.
+// Screenshot: the back buffer as an RGB image, and writing it as PNG or JPEG,
+// whichever the file name asks for (.png, .jpg, .jpeg).
 #pragma once
 
 #include <cstdint>
@@ -27,9 +28,9 @@ public:
     // Reads the bound framebuffer (needs a current GL context).
     static Image Capture(glm::ivec2 size);
     // False with a message when the file cannot be written.
-    static bool WritePng(const Image& image, const std::filesystem::path& path, std::string& error);
-    // Reads a PNG (tests check what was written).
-    static bool ReadPng(const std::filesystem::path& path, Image& image, std::string& error);
+    static bool Write(const Image& image, const std::filesystem::path& path, std::string& error);
+    // Reads a PNG or JPEG (tests check what was written).
+    static bool Read(const std::filesystem::path& path, Image& image, std::string& error);
 };
 
 }  // namespace zorvic::client

@@ -26,6 +26,12 @@ bool HasDisplay() {
     return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
 }
 
+bool DriverShowsAWindow(const std::string& driver, const char* requested) {
+    if (driver != "offscreen" && driver != "dummy") return !driver.empty();
+    // Asked for by name (tests, tools): the player knows nothing will show.
+    return requested && std::string(requested).find(driver) != std::string::npos;
+}
+
 std::string NoDisplayMessage() {
     return "zorvic: there is no display to open the game window on.\n"
            "  To run the game without a window:   zorvic sim --seconds 600\n"
@@ -39,6 +45,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
         error = std::string("zorvic: cannot start SDL: ") + SDL_GetError() + "\n" + NoDisplayMessage();
+        return nullptr;
+    }
+    // A display that does not answer makes SDL fall back to a driver that shows
+    // nothing; the game would play unseen for ever, holding the save.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!DriverShowsAWindow(driver ? driver : "", std::getenv("SDL_VIDEODRIVER"))) {
+        error = "zorvic: the display " + std::string(EnvSet("DISPLAY") ? std::getenv("DISPLAY") : "") +
+                " does not answer (SDL could only offer its \"" + (driver ? driver : "") + "\" driver).\n" +
+                NoDisplayMessage();
+        SDL_Quit();
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);

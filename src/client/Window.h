@@ -62,5 +62,8 @@ private:
 // SDL_VIDEODRIVER); the message to print otherwise.
 bool HasDisplay();
 std::string NoDisplayMessage();
+// Whether SDL's video driver puts a window on a screen: its offscreen and dummy
+// drivers do not, and count only when SDL_VIDEODRIVER (`requested`) names them.
+bool DriverShowsAWindow(const std::string& driver, const char* requested);
 
 }  // namespace zorvic::client

@@ -41,6 +41,12 @@ void GameData::OnCreate() {
     }
 }
 
+void GameData::OnFirstFrame() {
+    if (auto* application = Service<platform::Application>::Find(); application && application->HasFocus()) {
+        StartRoutine(CheckDeviceClock());
+    }
+}
+
 void GameData::OnDestroy() {
     subscriptions_.clear();
     Service<UiData>::Unset(&uiData);

@@ -3,7 +3,9 @@
 // the device clock has been confirmed in this run, and raises onGameStopped
 // when the application is paused, loses focus or quits (the inventory writes
 // its lists then). Each time the application gains focus it checks the device
-// clock against a web server's "date" header (GameSettings::clockCheckUrl).
+// clock against a web server's "date" header (GameSettings::clockCheckUrl),
+// and on its first frame when the application already has the focus (a window
+// gains it before the main scene, and so this object, exists).
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnDestroy() override;
 
 private:

@@ -1,28 +1,26 @@
 #include "core/GameSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/base/JsonText.h"
+#include "platform/base/TextFile.h"
 
 namespace zorvic::core {
 
-GameSettings::LoadResult GameSettings::Load(const std::filesystem::path& file) {
+GameSettings::LoadResult GameSettings::Load(const std::filesystem::path& file, bool required) {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return {GameSettings{}, {}};
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {std::nullopt, file.string() + ": cannot be read"};
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    if (!required && !std::filesystem::exists(file, ec)) return {GameSettings{}, {}};
+    std::string problem;
+    const auto text = platform::ReadTextFile(file, problem);
+    if (!text) return {std::nullopt, file.string() + ": cannot be read (" + problem + ")"};
+    return Parse(*text, file.string());
 }
 
 GameSettings::LoadResult GameSettings::Parse(const std::string& text, const std::string& fileName) {
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error&) {
-        return {std::nullopt, fileName + ": not valid JSON"};
-    }
+    platform::JsonFault fault;
+    const std::optional<nlohmann::json> parsed = platform::JsonText::Parse(text, fault);
+    if (!parsed) return {std::nullopt, platform::JsonText::Describe(fileName, fault)};
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) return {std::nullopt, fileName + ": expected one object of settings"};
     GameSettings settings;
     const std::pair<const char*, std::string*> keys[] = {
@@ -63,8 +61,9 @@ GameSettings::LoadResult GameSettings::Parse(const std::string& text, const std:
             continue;
         }
         // The message names the key, never its value: some are secrets.
-        if (!target) return {std::nullopt, fileName + ": /" + key + ": unknown setting"};
-        if (!value.is_string()) return {std::nullopt, fileName + ": /" + key + ": expected a string"};
+        const std::string pointer = "/" + platform::JsonText::EscapeToken(key);
+        if (!target) return {std::nullopt, fileName + ": " + pointer + ": unknown setting"};
+        if (!value.is_string()) return {std::nullopt, fileName + ": " + pointer + ": expected a string"};
         *target = value.get<std::string>();
     }
     if (!(preferences.masterVolume >= 0 && preferences.masterVolume <= 1))

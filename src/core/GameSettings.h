@@ -37,9 +37,10 @@ struct GameSettings {
     Preferences preferences;
 
     struct LoadResult;
-    // A missing file gives the defaults; a malformed one an error (the file is
-    // left alone).
-    static LoadResult Load(const std::filesystem::path& file);
+    // A missing file gives the defaults unless it is required (named by the
+    // player); a malformed one an error naming the line and column or the key
+    // (the file is left alone).
+    static LoadResult Load(const std::filesystem::path& file, bool required = false);
     static LoadResult Parse(const std::string& text, const std::string& fileName);
 
     // Writes the preferences into the file (made if missing), replacing it in

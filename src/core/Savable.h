@@ -28,6 +28,11 @@ public:
     Type Value() override { return isInited ? value : Load(); }
 
     void SetValue(Type newValue) override {
+        if (!Codec::CanStore(newValue)) {
+            // Storing it would lose the entry on the next read; the last good value stays.
+            WarnUnstorableValue(name, Codec::kTypeName);
+            return;
+        }
         value = newValue;
         Codec::Write(SaveStore(), name, newValue);
         Codec::Raise(OnValueChanged, newValue);

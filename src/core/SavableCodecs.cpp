@@ -1,6 +1,7 @@
 #include "core/SavableCodecs.h"
 
 #include <cctype>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/NumberText.h"
@@ -41,6 +42,10 @@ std::optional<double> DoubleCodec::Parse(std::string_view text) {
 std::string Vector3Codec::ToText(const Type& value) {
     return "{\"x\":" + core::ToText(value.x) + ",\"y\":" + core::ToText(value.y) +
            ",\"z\":" + core::ToText(value.z) + "}";
+}
+
+bool Vector3Codec::CanStore(const Type& value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
 }
 
 std::optional<Vector3Codec::Type> Vector3Codec::Parse(std::string_view text) {

@@ -2,6 +2,7 @@
 // form, the value used when the key is absent, and the change event it raises.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,12 +22,15 @@ struct IntCodec {
     static constexpr std::string_view kTypeName = "whole number";
     static Type Default() { return 0; }
     static std::optional<Type> Read(platform::IKeyValueStore& store, std::string_view key, Type fallback) {
-        if (!store.HasKey(key)) return fallback;
-        // A text entry answers every integer read with the default asked for.
-        const int value = store.GetInt(key, 0);
-        if (value != store.GetInt(key, 1)) return std::nullopt;
-        return value;
+        const auto entry = store.Find(key);
+        if (!entry) return fallback;
+        // A text, or an integer wider than the holder, is unreadable: never wrapped.
+        const auto* number = std::get_if<std::int64_t>(&*entry);
+        if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(*number);
     }
+    static bool CanStore(Type) { return true; }
     static void Write(platform::IKeyValueStore& store, std::string_view key, Type value) {
         store.SetInt(key, value);
     }
@@ -44,6 +48,7 @@ struct TextCodec {
     static void Write(platform::IKeyValueStore& store, std::string_view key, T value) {
         store.SetString(key, Derived::ToText(value));
     }
+    static bool CanStore(const T&) { return true; }
 };
 
 struct FloatCodec : TextCodec<FloatCodec, float> {
@@ -94,6 +99,8 @@ struct Vector3Codec : TextCodec<Vector3Codec, platform::Vector3> {
     // {"x":1.5,"y":0,"z":-2}
     static std::string ToText(const Type& value);
     static std::optional<Type> Parse(std::string_view text);
+    // JSON has no text for NaN or infinity: such a vector could not be read back.
+    static bool CanStore(const Type& value);
     static void Raise(ChangedEvent&, const Type&) {}
 };
 

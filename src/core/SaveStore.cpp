@@ -12,12 +12,20 @@ platform::IKeyValueStore& SaveStore() {
 }
 
 void WarnUnreadableEntry(platform::IKeyValueStore& store, std::string_view key, std::string_view type) {
-    // An integer entry answers an integer read whatever the default; a text does not.
-    const bool integer = store.GetInt(key, 0) == store.GetInt(key, 1);
-    const std::string held = integer ? "the integer " + std::to_string(store.GetInt(key, 0))
-                                     : "\"" + store.GetString(key, "") + "\"";
-    platform::Log::Warning("save entry \"" + std::string(key) + "\" holds " + held + ", which is not a " +
-                           std::string(type) + "; using the default until it is written again");
+    const auto entry = store.Find(key);
+    if (!entry) return;
+    const auto* number = std::get_if<std::int64_t>(&*entry);
+    const std::string held =
+        number ? "the integer " + std::to_string(*number) : "\"" + std::get<std::string>(*entry) + "\"";
+    const bool tooWide = number && type == "whole number";
+    platform::Log::Error("save entry \"" + std::string(key) + "\" holds " + held +
+                           (tooWide ? ", beyond the 32-bit range of a " : ", which is not a ") + std::string(type) +
+                           "; using the default until it is written again");
+}
+
+void WarnUnstorableValue(std::string_view key, std::string_view type) {
+    platform::Log::Error("save entry \"" + std::string(key) + "\" not written: the new " + std::string(type) +
+                           " is not finite, so it could not be read back; the last good value stays");
 }
 
 }  // namespace zorvic::core

@@ -13,5 +13,7 @@ platform::IKeyValueStore& SaveStore();
 
 // Logs that a stored entry could not be read and that its default is used.
 void WarnUnreadableEntry(platform::IKeyValueStore& store, std::string_view key, std::string_view type);
+// Logs that a value was not stored because it could not be read back.
+void WarnUnstorableValue(std::string_view key, std::string_view type);
 
 }  // namespace zorvic::core

@@ -187,7 +187,8 @@ void Player::ApplyDamage(float damage, combat::DamageType damageType) {
         ui::RequestFloatingNumber("MISS", at, kDamageTakenColor, 2.2f, 0.7f, &GetWorld());
         return;
     }
-    damage = std::clamp(damage - Stat(StatType::Defense), 0.25f * damage, damage);
+    // clamp needs its low bound below the high one, which a hit below zero turns round.
+    damage = damage > 0 ? std::clamp(damage - Stat(StatType::Defense), 0.25f * damage, damage) : 0.0f;
     const float resistance =
         Stat(damageType == combat::DamageType::Range ? StatType::RangeResistance : StatType::MeleeResistance);
     damage = damage / (1.0f + 0.01f * resistance);

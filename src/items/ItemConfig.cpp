@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "stats/StatsData.h"
 
@@ -266,11 +267,13 @@ void ItemConfig::InitDefault() {
 }
 
 std::optional<ItemConfig> ItemConfig::Parse(std::string_view text, std::string& error) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
+    platform::JsonFault fault;
+    const std::optional<json> parsed = platform::JsonText::Parse(text, fault);
+    if (!parsed) {
+        error = (fault.pointer.empty() ? "" : fault.pointer + ": ") + fault.problem;
         return std::nullopt;
     }
+    const json& root = *parsed;
     try {
         ItemConfig config = ReadConfig(root);
         Check(config);
@@ -284,9 +287,10 @@ std::optional<ItemConfig> ItemConfig::Parse(std::string_view text, std::string& 
 }
 
 std::optional<ItemConfig> ItemConfig::Load(const std::filesystem::path& file, std::string& error) {
-    const auto text = platform::ReadTextFile(file);
+    std::string problem;
+    const auto text = platform::ReadTextFile(file, problem);
     if (!text) {
-        error = "cannot read " + file.string();
+        error = "cannot read " + file.string() + ": " + problem;
         return std::nullopt;
     }
     auto parsed = Parse(*text, error);

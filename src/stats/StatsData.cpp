@@ -1,8 +1,9 @@
 #include "stats/StatsData.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+
+#include "platform/base/JsonText.h"
+#include "platform/base/TextFile.h"
 
 namespace zorvic::stats {
 
@@ -35,8 +36,14 @@ std::optional<platform::Color> ParseHexColor(std::string_view text) {
 }
 
 std::optional<StatsData> StatsData::Parse(std::string_view text, std::string& error) {
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
+    platform::JsonFault fault;
+    const auto parsed = platform::JsonText::Parse(text, fault);
+    if (!parsed) {
+        error = (fault.pointer.empty() ? "" : fault.pointer + ": ") + fault.problem;
+        return std::nullopt;
+    }
+    const nlohmann::json& json = *parsed;
+    if (!json.is_object()) {
         error = "not a JSON object";
         return std::nullopt;
     }
@@ -72,14 +79,13 @@ std::optional<StatsData> StatsData::Parse(std::string_view text, std::string& er
 }
 
 std::optional<StatsData> StatsData::Load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = "cannot read " + file.string();
+    std::string problem;
+    const auto text = platform::ReadTextFile(file, problem);
+    if (!text) {
+        error = "cannot read " + file.string() + ": " + problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = Parse(text.str(), error);
+    auto parsed = Parse(*text, error);
     if (!parsed) error = file.string() + ": " + error;
     return parsed;
 }

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <sstream>
@@ -38,7 +39,7 @@ TEST(BalanceCommand, PrintsTheTwoCritTrainingPrices) {
     EXPECT_EQ(run.out, "level,Wood\n9,5700\n10,330000\n");
 }
 
-TEST(BalanceCommand, UnknownNamesGiveUsageAndAFailingExit) {
+TEST(BalanceCommand, UnknownNamesAreOneLineUsageErrors) {
     struct Case {
         const char* arguments;
         const char* message;
@@ -59,10 +60,11 @@ TEST(BalanceCommand, UnknownNamesGiveUsageAndAFailingExit) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
         const ProgramRun run = RunZorvic(c.arguments);
-        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.exitCode, 1) << "2 is for bad scene data";
         EXPECT_THAT(run.out, HasSubstr(c.message));
         EXPECT_THAT(run.out, HasSubstr(c.listed));
-        EXPECT_THAT(run.out, HasSubstr("usage: zorvic balance GROUP FUNCTION"));
+        EXPECT_THAT(run.out, ::testing::EndsWith(" (see zorvic balance --help)\n"));
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1) << run.out;
     }
 }
 
@@ -120,12 +122,13 @@ TEST_F(BalanceTable, MissingOrBadArgumentsPrintNoTable) {
         const char* message;
     };
     const Case cases[] = {
-        {{.group = "TrainingBase", .function = "GetCost"}, 2, "TrainingBase GetCost needs --stat"},
-        {{.group = "Items", .function = "GetRingUpgradeCost"}, 2, "needs --power"},
-        {{.group = "Player", .function = "GetExp", .levels = "5..2"}, 2, "\"5..2\" is not a range A..B"},
-        {{.group = "Player", .function = "GetExp", .levels = "a..b"}, 2, "is not a range"},
+        {{.group = "TrainingBase", .function = "GetCost"}, 1, "TrainingBase GetCost needs --stat"},
+        {{.group = "Items", .function = "GetRingUpgradeCost"}, 1, "needs --power"},
+        {{.group = "Items", .function = "GetRingUpgradeCost", .power = "inf"}, 1, "\"inf\" is not a number"},
+        {{.group = "Player", .function = "GetExp", .levels = "5..2"}, 1, "\"5..2\" is not a range A..B"},
+        {{.group = "Player", .function = "GetExp", .levels = "a..b"}, 1, "is not a range"},
         {{.group = "Items", .function = "GetValue", .stat = "Attack", .tier = "x"},
-         2,
+         1,
          "\"x\" is not a whole-number tier"},
         {{.group = "TrainingBase", .function = "GetValue", .stat = "Evasion"},
          1,

@@ -5,9 +5,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "LocalHttpServer.h"
 #include "TestSupport.h"
+#include "platform/base/DateText.h"
 #include "core/GameData.h"
 #include "core/GameSettings.h"
 #include "platform/base/Service.h"
@@ -222,6 +227,42 @@ TEST_F(GameRootTest, ATemplateThatCannotBeMadeDuringPlayStopsTheRunWithItsMessag
     Frames(1);
     ASSERT_NE(game->Error(), nullptr);
     EXPECT_STREQ(game->Error()->what(), "data/templates/NoSuchThing.json: no such template");
+}
+
+TEST(GameClockCheckTest, AWindowFocusedBeforeTheGameIsUpChecksTheClockOnceItIs) {
+    // A window gains the focus in its first frames, before the main scene (and
+    // the object that checks the clock) exists.
+    testing::TempDir dir;
+    platform::FakeClock clock{1'767'225'600};
+    std::atomic<int> requests{0};
+    testing::LocalHttpServer http;
+    http.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
+        response.set_header("date", platform::DateText::FormatHttpDate(clock.UtcSeconds()));
+        response.set_content("ok", "text/plain");
+    });
+    http.Start();
+    std::ofstream(dir / "config.json") << "{\"clockCheckUrl\": \"" << http.Url("/") << "\"}";
+    GameOptions options;
+    options.dataDir = ZORVIC_DATA_DIR;
+    options.configPath = dir / "config.json";
+    options.clock = &clock;
+    std::string error;
+    auto game = Game::Boot(options, error);
+    ASSERT_TRUE(game) << error;
+    ASSERT_EQ(platform::Service<core::GameData>::Get(), nullptr) << "the focus comes first";
+    game->OnApplicationFocus(true);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto validated = [] {
+        auto* data = platform::Service<core::GameData>::Get();
+        return data && data->isValidated.Value();
+    };
+    while (!validated() && std::chrono::steady_clock::now() < deadline) {
+        game->Frame(platform::Time::kFixedStep);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(validated());
+    EXPECT_EQ(requests.load(), 1);
 }
 
 }  // namespace

@@ -67,34 +67,71 @@ TEST_F(SaveCommandTest, ExportThenImportRoundTripsEveryEntry) {
     EXPECT_EQ(RunZorvic({"save", "export", "--save", fresh.string()}).out, exported.out);
 }
 
-TEST_F(SaveCommandTest, ASaveInUseIsNeitherExportedNorImportedNorTouched) {
+TEST_F(SaveCommandTest, ASaveInUseIsExportedAsItsLastFlushButNotImportedOver) {
     Fill(save);
     auto holder = platform::SqliteKeyValueStore::Open(save);  // this test is "another zorvic"
     holder->SetInt("player_level", 13);
     holder->Flush();
-    const std::string before = ReadBytes(save);
-    const std::string logBefore = ReadBytes(save.string() + "-wal");
+    holder->SetInt("player_level", 14);  // not flushed yet: not in the save
+    const auto before = testing::FolderState(dir.path());
+
+    auto exported = RunZorvic({"save", "export", "--save", save.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(nlohmann::json::parse(exported.out)["entries"]["player_level"], 13);
+
     const auto file = dir / "export.json";
     WriteBytes(file, R"({"format":"zorvic-save","version":1,"entries":{"a":1}})");
+    auto imported = RunZorvic({"save", "import", file.string(), "--force", "--save", save.string()});
+    EXPECT_EQ(imported.exitCode, 1);
+    EXPECT_THAT(imported.err, HasSubstr("save is in use by another zorvic"));
+    EXPECT_THAT(imported.out, IsEmpty());
 
-    for (const auto& arguments :
-         {std::vector<std::string>{"save", "export", "--save", save.string()},
-          std::vector<std::string>{"save", "import", file.string(), "--force", "--save", save.string()}}) {
-        auto run = RunZorvic(arguments);
-        EXPECT_NE(run.exitCode, 0) << arguments[1];
-        EXPECT_THAT(run.err, HasSubstr("save is in use by another zorvic")) << arguments[1];
-        EXPECT_THAT(run.out, IsEmpty());
-    }
-    EXPECT_EQ(ReadBytes(save), before);
-    EXPECT_EQ(ReadBytes(save.string() + "-wal"), logBefore);
-    EXPECT_EQ(holder->GetInt("player_level", 0), 13);
+    std::filesystem::remove(file);
+    // A reader of a log in use marks its place in the -shm index, as SQLite readers do; nothing else.
+    auto after = testing::FolderState(dir.path());
+    auto expected = before;
+    after.erase("save.db-shm");
+    expected.erase("save.db-shm");
+    EXPECT_EQ(after, expected) << "the reader wrote nothing";
+    EXPECT_EQ(holder->GetInt("player_level", 0), 14);
+    holder->Flush();
+}
+
+TEST_F(SaveCommandTest, ExportWritesNothingBesideAClosedSave) {
+    Fill(save);
+    const auto before = testing::FolderState(dir.path());
+    auto exported = RunZorvic({"save", "export", "--save", save.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    // No -wal or -shm: so a save on a read-only disk or in a read-only folder exports too.
+    EXPECT_EQ(testing::FolderState(dir.path()), before);
+}
+
+TEST_F(SaveCommandTest, ADamagedSaveIsRestoredFromItsBackup) {
+    Fill(save);
+    ASSERT_EQ(RunZorvic({"sim", "--seconds", "1", "--save", save.string()}).exitCode, 0);  // a start: the backup
+    std::string bytes = ReadBytes(save);
+    std::fill(bytes.begin() + testing::kPageSize, bytes.end(), '\x5a');
+    WriteBytes(save, bytes);
+
+    auto refused = RunZorvic({"sim", "--seconds", "1", "--save", save.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.err, HasSubstr("is damaged ("));
+    EXPECT_THAT(refused.err, HasSubstr("a copy of the last good save, from "));
+    EXPECT_THAT(refused.err, HasSubstr("`zorvic save restore --save " + save.string() + "` puts it back"));
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+
+    auto restored = RunZorvic({"save", "restore", "--save", save.string()});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err;
+    auto store = platform::SqliteKeyValueStore::Open(save);
+    EXPECT_EQ(store->GetInt("player_level", 0), 12);
+    EXPECT_EQ(store->GetString("long", ""), std::string(50'000, 'q'));
 }
 
 class BadSaveCommandTest : public SaveCommandTest, public ::testing::WithParamInterface<testing::BadSave> {};
 
 TEST_P(BadSaveCommandTest, IsReportedAndNeverOverwritten) {
     GetParam().make(save);
-    const std::string before = ReadBytes(save);
+    const auto before = testing::FolderState(dir.path());
     const auto file = dir / "export.json";
     WriteBytes(file, R"({"format":"zorvic-save","version":1,"entries":{"a":1}})");
 
@@ -108,7 +145,8 @@ TEST_P(BadSaveCommandTest, IsReportedAndNeverOverwritten) {
     EXPECT_THAT(imported.err, HasSubstr(GetParam().message));
     EXPECT_THAT(imported.err, HasSubstr("the save was not changed"));
 
-    EXPECT_EQ(ReadBytes(save), before);
+    std::filesystem::remove(file);
+    EXPECT_EQ(testing::FolderState(dir.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSaveCommandTest, ::testing::ValuesIn(testing::BadSaves()),

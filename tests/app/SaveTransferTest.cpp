@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 namespace zorvic::app {
 namespace {
 
@@ -40,16 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":true}})", "entry \"a\""},
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":null}})", "entry \"a\""},
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":{"x":1}}})", "entry \"a\""},
-        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":2147483648}})",
-                  "outside the 32-bit integer range"},
-        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":-2147483649}})",
-                  "outside the 32-bit integer range"},
+        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":9223372036854775808}})",
+                  "outside the 64-bit integer range of a save"},
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":18446744073709551615}})",
-                  "outside the 32-bit integer range"}));
+                  "outside the 64-bit integer range of a save"}));
+
+TEST(SaveTransfer, TheExportLooksAsItAlwaysHas) {
+    EXPECT_EQ(ExportSave({}), "{\n  \"format\": \"zorvic-save\",\n  \"version\": 1,\n  \"entries\": {}\n}\n");
+    EXPECT_EQ(ExportSave({{"a", 1}, {"b\"", std::string("x\ny")}}),
+              nlohmann::ordered_json::parse(R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b\"":"x\ny"}})")
+                      .dump(2) +
+                  "\n");
+}
 
 TEST(SaveTransfer, ExportAndParseAgree) {
     const std::vector<platform::StoreEntry> entries = {
-        {"a", -2147483647 - 1}, {"b", std::string("text")}, {"c", 2147483647}, {"d", std::string("")}};
+        {"a", -2147483647 - 1}, {"b", std::string("text")}, {"c", 2147483647}, {"d", std::string("")},
+        // Wider than the game reads, as a save file can hold them: exported and imported as they are.
+        {"e", std::int64_t{4294967298}}, {"f", std::int64_t{-9223372036854775807 - 1}}};
     const ParsedSave parsed = ParseSaveExport(ExportSave(entries));
     ASSERT_TRUE(parsed.ok) << parsed.error;
     ASSERT_EQ(parsed.entries.size(), entries.size());

@@ -23,8 +23,10 @@ class SimBuildingsTest : public ::testing::Test {
 protected:
     json Sim(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "sim");
+        // Never the settings of whoever runs the tests.
+        std::ofstream(dir / "config.json") << "{}";
         for (const std::string& extra : {std::string("--save"), save.string(), std::string("--config"),
-                                         (dir / "absent-config.json").string()})
+                                         (dir / "config.json").string()})
             arguments.push_back(extra);
         const testing::ProgramResult result = testing::RunZorvic(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;

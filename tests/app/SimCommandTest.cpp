@@ -4,11 +4,14 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
+#include "FullDisk.h"
 #include "LocalHttpServer.h"
 #include "RunProgram.h"
 #include "TestSupport.h"
@@ -31,7 +34,11 @@ struct SimResult {
 class SimCommandTest : public ::testing::Test {
 protected:
     SimResult Run(SimRequest request) {
-        if (request.configPath.empty()) request.configPath = dir / "absent-config.json";
+        if (request.configPath.empty()) {
+            // Never the settings of whoever runs the tests.
+            request.configPath = dir / "default-config.json";
+            std::ofstream(request.configPath) << "{}";
+        }
         std::ostringstream out;
         std::ostringstream err;
         const int code = RunSimCommand(request, out, err);
@@ -207,29 +214,87 @@ TEST_F(SimCommandTest, SpeedCheckComparesTheFakeClockWithTheServer) {
     }
 }
 
-TEST_F(SimCommandTest, TerminationQuitsProperlyFlushesAndSaysSo) {
-    SimRequest request;
-    request.seconds = 1e7;
-    request.savePath = dir / "save.db";
-    std::thread stopper([] {
-        // Signal only once the run has its handler in place: on a busy machine
-        // a fixed delay can land before it and kill the whole test program.
+// Sends the signal once the run has its handler in place: on a busy machine a
+// fixed delay can land before it and kill the whole test program.
+std::thread SignalOnceHandled(int signal, std::chrono::milliseconds after) {
+    return std::thread([signal, after] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         struct sigaction current {};
-        while (sigaction(SIGTERM, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+        while (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        kill(getpid(), SIGTERM);
+        std::this_thread::sleep_for(after);
+        kill(getpid(), signal);
     });
+}
+
+TEST_F(SimCommandTest, AQuitSignalQuitsProperlyFlushesAndSaysSo) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        SimRequest request;
+        request.seconds = 1e7;
+        request.savePath = dir / ("save" + std::to_string(signal) + ".db");
+        std::thread stopper = SignalOnceHandled(signal, std::chrono::milliseconds(300));
+        const SimResult result = Run(request);
+        stopper.join();
+        EXPECT_EQ(result.exitCode, 128 + signal);
+        EXPECT_EQ(result.summary["interrupted"], true);
+        EXPECT_LT(result.summary["frames"].get<std::int64_t>(), 600'000'000);
+        auto store = platform::SqliteKeyValueStore::Open(request.savePath);
+        EXPECT_EQ(store->GetString("isValidated", ""), "False") << "written by the game as it quit";
+        struct sigaction after {};
+        sigaction(signal, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, SIG_DFL) << "the handler is taken back";
+    }
+}
+
+TEST_F(SimCommandTest, AQuitSignalEndsAWaitForTheClockServerAtOnce) {
+    // A server that takes the request and never answers: the wait would last
+    // the web client's whole time-out of 15 seconds.
+    std::atomic<bool> release{false};
+    testing::LocalHttpServer http;
+    http.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!release && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        response.set_content("late", "text/plain");
+    });
+    http.Start();
+    std::ofstream(dir / "config.json") << json{{"clockCheckUrl", http.Url("/")}}.dump();
+    SimRequest request;
+    request.seconds = 60;
+    request.speedCheck = true;
+    request.configPath = dir / "config.json";
+    std::thread stopper = SignalOnceHandled(SIGTERM, std::chrono::milliseconds(500));
     const SimResult result = Run(request);
     stopper.join();
+    release = true;
     EXPECT_EQ(result.exitCode, 128 + SIGTERM);
-    EXPECT_EQ(result.summary["interrupted"], true);
-    EXPECT_LT(result.summary["frames"].get<std::int64_t>(), 600'000'000);
-    auto store = platform::SqliteKeyValueStore::Open(dir / "save.db");
-    EXPECT_EQ(store->GetString("isValidated", ""), "False");
+    EXPECT_EQ(result.summary["clockCheck"]["performed"], true);
+    EXPECT_EQ(result.summary["clockCheck"]["validated"], false);
+    EXPECT_LT(result.summary["wallSeconds"].get<double>(), 10.0) << "ended long before the 15 s time-out";
+}
+
+TEST_F(SimCommandTest, ARunWhoseEndCannotBeSavedSaysWhatWasLostAndFails) {
+    SimRequest request;
+    request.seconds = 1;
+    request.savePath = dir / "save.db";
+    ASSERT_EQ(Run(request).exitCode, 0);
+    const auto before = platform::SqliteKeyValueStore::Open(request.savePath)->Entries();
+
+    SimResult result;
+    {
+        testing::FullDisk disk(0);
+        request.seconds = 60;
+        result = Run(request);
+    }
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_GT(result.summary["counters"]["choppedTrees"].get<int>(), 0) << "the summary tells what was played";
+    EXPECT_THAT(result.err, HasSubstr("the end of this run is not in the save: "));
+    EXPECT_THAT(result.err, ::testing::ContainsRegex("[0-9]+ changes \\("));
+    EXPECT_THAT(result.err, HasSubstr("no space left on its disk"));
+    EXPECT_EQ(platform::SqliteKeyValueStore::Open(request.savePath)->Entries(), before) << "and it is not";
 }
 
 TEST(SimProgramTest, TheProgramPrintsItsSummaryAndExitsZero) {

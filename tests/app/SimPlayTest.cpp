@@ -24,8 +24,10 @@ protected:
     // One run of `zorvic sim` on the test's save; the summary it printed.
     json Sim(std::vector<std::string> arguments) {
         arguments.insert(arguments.begin(), "sim");
+        // Never the settings of whoever runs the tests.
+        std::ofstream(dir / "config.json") << "{}";
         for (const std::string& extra : {std::string("--save"), (dir / "save.db").string(),
-                                         std::string("--config"), (dir / "absent-config.json").string()})
+                                         std::string("--config"), (dir / "config.json").string()})
             arguments.push_back(extra);
         const testing::ProgramResult result = testing::RunZorvic(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;

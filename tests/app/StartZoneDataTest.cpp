@@ -69,11 +69,9 @@ TEST_F(StartZoneDataTest, TreesAndStonesOfEverySizeOnOpenGround) {
     std::map<economy::ResourceType, std::set<int>> sizes;
     std::map<economy::ResourceType, int> counts;
     std::set<std::string> keys;
-    std::string error;
-    auto grid = platform::NavGrid::FromJson(
+    auto grid = std::optional<platform::NavGrid>(platform::NavGrid::FromJson(
         nlohmann::json::parse(ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "navigation/world.json")),
-        error);
-    ASSERT_TRUE(grid) << error;
+        "navigation/world.json"));
     for (Resource* node : nodes) {
         EXPECT_EQ(node->zoneId, 0);
         ++counts[node->type];

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "balance/BalanceTestSupport.h"
@@ -101,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrainingCost,
                                            CostCase{Regen, 0, 300}, CostCase{CritMult, 30, 30090000},
                                            CostCase{Splash, 20, 510000}, CostCase{Defense, 50, 5e9f},
                                            CostCase{LifeSteal, 45, 25000.0f * 100045.0f}));
+
+TEST(TrainingBase, EveryPriceUpToLevelFiftyIsWholeWoodSoTheShownPriceCanBePaid) {
+    // In floats, Crit level 2 came to 3600.0002: 3600 wood showed red as "3.6K/3.6K".
+    for (const StatType stat : {Regen, Crit, CritMult, Splash, Defense, LifeSteal, Attack, Speed, AttackSpeed}) {
+        for (int level = 0; level <= 50; ++level) {
+            const float wood = TrainingBase::GetCost(level, stat)[ResourceType::Wood];
+            EXPECT_EQ(wood, std::round(wood)) << stats::StatTypeIdentifier(stat) << " " << level;
+        }
+    }
+    EXPECT_EQ(TrainingBase::GetCost(2, Crit)[ResourceType::Wood], 3600.0f);
+}
 
 TEST(TrainingBase, SpecialStatFactorJumpsEveryTenLevels) {
     const std::pair<int, float> cases[] = {{0, 1},       {5, 1.5f},   {10, 110},    {19, 119},

@@ -137,7 +137,6 @@ TEST_F(SceneReaderTest, GroundComesFromItsObjectWithEarthAroundRespawnPoints) {
 }
 
 std::shared_ptr<const platform::AnimatorController> HeroController() {
-    std::string error;
     auto controller = platform::AnimatorController::FromJson(nlohmann::json::parse(R"({
         "parameters": [{"name": "AnimationState", "type": "int", "default": 0}],
         "clips": [{"name": "Idle", "length": 2, "loop": true}, {"name": "Run", "length": 0.8, "loop": true},
@@ -149,8 +148,7 @@ std::shared_ptr<const platform::AnimatorController> HeroController() {
             {"from": "Any", "to": "Run", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 1}]},
             {"from": "Any", "to": "Attack", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 2}]},
             {"from": "Any", "to": "Lying", "conditions": [{"parameter": "AnimationState", "mode": "equals", "threshold": 3}]}]})"),
-                                                             error);
-    EXPECT_TRUE(controller) << error;
+                                                             "Hero.json");
     return controller;
 }
 

@@ -1,6 +1,7 @@
 // Runs the window client in a child process under xvfb-run (a virtual X
 // display with Mesa's software renderer) and checks what it drew.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "client/Screenshot.h"
+#include "client/Window.h"
 
 namespace zorvic::client {
 namespace {
@@ -79,7 +81,7 @@ TEST_F(WindowRunTest, ScreenshotShowsTheWorldAndTheWallet) {
 
     Image image;
     std::string error;
-    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
     ASSERT_EQ(image.width, 1280);
     ASSERT_EQ(image.height, 720);
 
@@ -119,7 +121,7 @@ TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Image image;
     std::string error;
-    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
     // The icon sheet along the bottom: dark panel with many colours on it.
     std::set<int> hues;
     int dark = 0, samples = 0;
@@ -186,7 +188,7 @@ TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
                                 (dir / "walk.json").string() +
                                 "' & p=\\$!; sleep 8; kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
     const ChildRun run = RunShell(command, dir);
-    EXPECT_NE(run.output.find("exit=0"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("exit=143"), std::string::npos) << "128 + SIGTERM, as sim: " << run.output;
     const auto z = SavedZ(ExportSave(save, dir));
     ASSERT_TRUE(z);
     EXPECT_GT(*z, 0.5f);
@@ -199,7 +201,7 @@ TEST_F(WindowRunTest, SizeSetsTheWindowAndTheScreenshot) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Image image;
     std::string error;
-    ASSERT_TRUE(Screenshot::ReadPng(shot, image, error)) << error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
     EXPECT_EQ(image.width, 960);
     EXPECT_EQ(image.height, 540);
 }
@@ -234,15 +236,87 @@ TEST_F(WindowRunTest, TimedRunPlaysTheGameSimPlays) {
     EXPECT_EQ(exported, ExportSave(sim, dir));
 }
 
+TEST_F(WindowRunTest, ASaveThatCannotBeWrittenIsShownOnScreenAndAtQuit) {
+    const auto save = dir / "save.db";
+    ASSERT_EQ(RunShell("'" + std::string(kZorvic) + "' sim --seconds 1 --save '" + save.string() + "'", dir).exitCode,
+              0);
+    // Another program holding the write lock: the game still reads the save, but no flush goes through.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto shot = dir / "shot.png";
+    const ChildRun run = RunShell(
+        UnderXvfb(kZorvic, "--save '" + save.string() + "' --screenshot '" + shot.string() + "' --seconds 3"), dir);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("quit with unsaved progress: "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("another program holds it locked"), std::string::npos) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
+    // The banner's red across the top, above its text.
+    for (const int x : {image.width / 2 - 200, image.width / 2, image.width / 2 + 200}) {
+        const glm::u8vec3 p = image.At(x, 13);
+        EXPECT_TRUE(p.r > 120 && p.g < 60 && p.b < 60) << x << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+}
+
 TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
-    testing::TempDir dir;
-    const ChildRun run = RunShell(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '") +
-                                      kZorvic + "' --save '" + (dir / "save.db").string() + "'",
+    // No display named, and one named that does not answer: SDL would fall back
+    // to a driver that shows nothing and play unseen, holding the save.
+    for (const std::string environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+                                          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711"}) {
+        SCOPED_TRACE(environment);
+        testing::TempDir dir;
+        // SDL keeps what it allocated for a display it could not use; no leak report for that.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        const ChildRun run = RunShell("timeout 60 " + environment + " ASAN_OPTIONS='" + (asan ? asan : "") +
+                                          ":detect_leaks=0' '" + kZorvic + "' --save '" +
+                                          (dir / "save.db").string() + "'",
+                                      dir);
+        EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "nothing is touched without a window";
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.output.find("zorvic sim"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+    }
+}
+
+TEST(WindowNoDisplayTest, OnlyDriversThatShowAWindowCountUnlessOneIsAskedFor) {
+    EXPECT_TRUE(DriverShowsAWindow("x11", nullptr));
+    EXPECT_TRUE(DriverShowsAWindow("wayland", nullptr));
+    EXPECT_FALSE(DriverShowsAWindow("offscreen", nullptr));
+    EXPECT_FALSE(DriverShowsAWindow("dummy", nullptr));
+    EXPECT_FALSE(DriverShowsAWindow("offscreen", "x11"));
+    EXPECT_TRUE(DriverShowsAWindow("offscreen", "offscreen"));
+    EXPECT_FALSE(DriverShowsAWindow("", nullptr));
+}
+
+TEST_F(WindowRunTest, TheWindowKeepsItsLogInTheStateFolder) {
+    const ChildRun run = RunShell("XDG_STATE_HOME='" + dir.path().string() + "' " +
+                                      UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --seconds 0.5"),
                                   dir);
-    EXPECT_FALSE(std::filesystem::exists(dir / "save.db")) << "nothing is touched without a window";
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(run.output.find("zorvic sim"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream log(dir / "zorvic" / "zorvic.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("Loaded scene: world"), std::string::npos) << text.str();
+}
+
+TEST_F(WindowRunTest, AScreenshotIsWrittenInTheFormatItsNameAsksFor) {
+    const auto shot = dir / "shot.jpg";
+    const ChildRun run = RunShell(
+        UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --screenshot '" + shot.string() + "'"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(shot, std::ios::binary);
+    char magic[3] = {};
+    in.read(magic, 3);
+    EXPECT_EQ(std::string(magic, 3), "\xFF\xD8\xFF") << "JPEG, not PNG data under a .jpg name";
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
+    EXPECT_EQ(image.width, 1280);
 }
 
 }  // namespace

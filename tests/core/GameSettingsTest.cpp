@@ -26,17 +26,32 @@ TEST(GameSettingsTest, MissingFileGivesDefaultsAndKnownKeysAreRead) {
     EXPECT_EQ(read.settings->adsAppKey, "s3cret");
 }
 
+TEST(GameSettingsTest, ASettingsFileNamedByThePlayerMustExist) {
+    testing::TempDir dir;
+    const auto missing = GameSettings::Load(dir / "config.json", true);
+    EXPECT_FALSE(missing.settings);
+    EXPECT_THAT(missing.error, HasSubstr("config.json: cannot be read (No such file or directory)"));
+    const auto device = GameSettings::Load("/dev/zero", true);
+    EXPECT_FALSE(device.settings);
+    EXPECT_THAT(device.error, HasSubstr("is a device, not a regular file"));
+}
+
 TEST(GameSettingsTest, BadFilesAreRefusedWithoutShowingValues) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"adsAppKey": 12345})", "config.json: /adsAppKey: expected a string"},
         {R"({"adsKey": "s3cret"})", "config.json: /adsKey: unknown setting"},
         {R"(["s3cret"])", "config.json: expected one object of settings"},
-        {R"({"adsAppKey": "s3cret")", "config.json: not valid JSON"},
+        // Where the text breaks, by line and column, and never the text itself.
+        {"{\n  \"adsAppKey\": \"s3cret\"", "config.json: not valid JSON (parse error at line 2, column 24: "},
+        {"{\"adsAppKey\": s3cret}", "config.json: not valid JSON (parse error at line 1, column 15: "},
+        // A number no double holds used to end the program.
+        {R"({"playerName": 1e400})", "config.json: /playerName: number out of range"},
+        {R"({"a/b": 1})", "config.json: /a~1b: unknown setting"},
     };
     for (const auto& [text, message] : cases) {
         const auto result = GameSettings::Parse(text, "config.json");
         EXPECT_FALSE(result.settings);
-        EXPECT_EQ(result.error, message);
+        EXPECT_THAT(result.error, ::testing::StartsWith(message));
         EXPECT_THAT(result.error, Not(HasSubstr("s3cret")));
     }
 }

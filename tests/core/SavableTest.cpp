@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "TestSupport.h"
 #include "platform/services/Log.h"
 
@@ -166,7 +168,7 @@ TEST_P(UnreadableEntryTest, UsesTheDefaultWarnsAndLeavesTheEntry) {
     auto lines = platform::Log::Recent();
     ASSERT_EQ(lines.size(), 5u);
     for (const auto& line : lines) {
-        EXPECT_THAT(line, HasSubstr("warning"));
+        EXPECT_THAT(line, ::testing::StartsWith("error: ")) << "on the console: the player must hear of it";
         EXPECT_THAT(line, HasSubstr(std::string("\"") + param.key + "\""));
     }
 
@@ -196,6 +198,40 @@ TEST_F(SavableTest, ATextEntryUnderAnIntegerHolderIsNamedInTheWarning) {
         platform::Log::Recent(),
         ::testing::ElementsAre(HasSubstr("\"player_level\" holds \"7\", which is not a whole number")));
     EXPECT_EQ(store.GetString("player_level", ""), "7") << "left as it is";
+}
+
+TEST_F(SavableTest, AnIntegerBeyondThirtyTwoBitsIsUnreadableNotWrapped) {
+    // Save files keep 64-bit integers; 4294967298 would read as 2, 2^40 as 0.
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"player_level", 4294967298LL}, {"choppedTrees", 1LL << 40}, {"killedWolfs", -2147483649LL}};
+    for (const auto& [key, stored] : cases) {
+        store.SetRaw(key, stored);
+        platform::Log::ClearRecent();
+        EXPECT_EQ(SavableInt(key, 1).Value(), 1) << key;
+        EXPECT_THAT(platform::Log::Recent(),
+                    ::testing::ElementsAre(HasSubstr(std::string("\"") + key + "\" holds the integer " +
+                                                     std::to_string(stored) + ", beyond the 32-bit range")))
+            << key;
+        EXPECT_EQ(store.Find(key), platform::StoreValue(stored)) << "left as it is";
+    }
+}
+
+TEST_F(SavableTest, AVectorThatCouldNotBeReadBackIsNeverStored) {
+    SavableVector3 position("lastPosition");
+    position.SetValue(platform::Vector3(1.5f, 0.0f, -2.0f));
+    const std::string good = store.GetString("lastPosition", "");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto& bad : {platform::Vector3(nan, 0.0f, 1.0f), platform::Vector3(0.0f, inf, 1.0f),
+                            platform::Vector3(0.0f, 1.0f, -inf)}) {
+        platform::Log::ClearRecent();
+        position.SetValue(bad);
+        EXPECT_EQ(store.GetString("lastPosition", ""), good) << "the last good value stays in the save";
+        EXPECT_EQ(position.Value(), platform::Vector3(1.5f, 0.0f, -2.0f));
+        EXPECT_THAT(platform::Log::Recent(),
+                    ::testing::ElementsAre(HasSubstr("\"lastPosition\" not written: the new position is not finite")));
+    }
+    EXPECT_EQ(SavableVector3("lastPosition").Value(), platform::Vector3(1.5f, 0.0f, -2.0f));
 }
 
 TEST_F(SavableTest, ParsesAcceptTheirOwnForms) {

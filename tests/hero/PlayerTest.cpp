@@ -115,6 +115,10 @@ TEST_F(PlayerTest, DefenceAndResistancesReduceAHit) {
         {"range uses range resistance", 0, 300, 100, combat::DamageType::Range, 10, 5},
         {"fire uses melee resistance", 0, 100, 300, combat::DamageType::Fire, 10, 5},
         {"defence then resistance", 2, 100, 0, combat::DamageType::Normal, 10, 4},
+        // A hit below zero has no three quarters to keep: it deals nothing, and never heals.
+        {"negative hit", 0, 0, 0, combat::DamageType::Normal, -8, 0},
+        {"negative hit against defence", 4, 0, 0, combat::DamageType::Normal, -8, 0},
+        {"zero hit", 4, 0, 0, combat::DamageType::Normal, 0, 0},
     };
     for (const DamageCase& c : cases) {
         Player& player = MakeHero();
@@ -214,7 +218,6 @@ TEST_F(PlayerTest, CounterAttacksInQuickSuccessionLeaveTheHeroAsItWas) {
 class AttackTimingTest : public PlayerTest {
 protected:
     Player& HeroWithAnimator(float hitEventTime) {
-        std::string error;
         controller_ = platform::AnimatorController::FromJson(
             nlohmann::json::parse(R"({"parameters": [{"name": "AnimationState", "type": "int"},
                                                      {"name": "AttackSpeed", "type": "float", "default": 1}],
@@ -224,8 +227,7 @@ protected:
                     {"time": 0.8, "function": "TrailEnd"}]}],
                 "states": [{"name": "Idle"}, {"name": "Attack", "clip": "Attack"}],
                 "defaultState": "Idle"})"),
-            error);
-        EXPECT_TRUE(controller_) << error;
+            "Hero.json");
         return MakeHero(Vector3{0}, [&](Player& player) {
             player.GetSceneObject().AddBehaviour<platform::Animator>(controller_);
         });

@@ -55,7 +55,7 @@ TEST(ItemConfig, FaultsNameWhereTheyAre) {
     }
     std::string error;
     EXPECT_FALSE(ItemConfig::Parse("{", error));
-    EXPECT_EQ(error, "not valid JSON");
+    EXPECT_EQ(error.rfind("not valid JSON (parse error at line 1, column 2: ", 0), 0u) << error;
 }
 
 TEST(ItemConfig, InitDefaultFillsMissingClassIcons) {

@@ -118,7 +118,7 @@ TEST(StatsData, ParsesColoursAndRejectsDamagedData) {
         EXPECT_EQ(error, message);
     }
     EXPECT_FALSE(StatsData::Load("/nonexistent/stats.json", error));
-    EXPECT_EQ(error, "cannot read /nonexistent/stats.json");
+    EXPECT_EQ(error, "cannot read /nonexistent/stats.json: No such file or directory");
 }
 
 }  // namespace

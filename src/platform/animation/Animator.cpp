@@ -56,10 +56,11 @@ void Animator::ReadFields(FieldReader& reader) {
     const TemplateLibrary& library = context->Templates();
     const auto data = library.ReadJson(file);
     if (!data) reader.Fail("controller", "no controller file " + library.DisplayPath(file));
-    std::string error;
-    auto controller = AnimatorController::FromJson(*data, error);
-    if (!controller) reader.Fail("controller", library.DisplayPath(file) + ": " + error);
-    SetController(std::move(controller));
+    try {
+        SetController(AnimatorController::FromJson(*data, library.DisplayPath(file)));
+    } catch (const DataError& e) {
+        reader.Fail("controller", e.what());
+    }
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

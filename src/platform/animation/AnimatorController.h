@@ -90,9 +90,10 @@ public:
     int FindState(std::string_view name) const;
     const AnimationClip* FindClip(std::string_view name) const;
 
-    // Reads the authored form; on a fault returns nothing and sets error to a
-    // message naming the field as a JSON pointer.
-    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& data, std::string& error);
+    // Reads the authored form with the fields reader every data file uses;
+    // a fault (and a field no rule asks for) throws a DataError naming `file`
+    // and the field as a JSON pointer.
+    static std::shared_ptr<const AnimatorController> FromJson(const nlohmann::json& data, const std::string& file);
 };
 
 }  // namespace zorvic::platform

@@ -1,13 +1,26 @@
-// TextFile: a whole file read as text (data files, scripts, settings).
+// TextFile: a whole file read as text (data files, scripts, settings, save
+// exports). Only regular files are read, and no more than a limit: a device
+// (/dev/zero), a pipe or a file far larger than any the game writes is
+// refused with a reason rather than read until memory runs out.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace zorvic::platform {
 
-// Nothing when the file cannot be opened.
+// Data files, settings and input scripts are kilobytes; this is far above.
+constexpr std::size_t kTextFileLimit = 16u << 20;
+// A save export of a million entries is some tens of megabytes.
+constexpr std::size_t kSaveExportLimit = 512u << 20;
+
+// Nothing, with why in `problem` ("no such file", "is a device, not a regular
+// file", "is larger than 16 MiB"), when the file cannot be read whole.
+std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::string& problem,
+                                        std::size_t limit = kTextFileLimit);
+// The same, for callers that need no reason.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
 }  // namespace zorvic::platform

@@ -14,7 +14,12 @@ public:
     Event<> onQuit;
 
     void Pause(bool paused) { onPause.Invoke(paused); }
-    void Focus(bool focused) { onFocus.Invoke(focused); }
+    void Focus(bool focused) {
+        focused_ = focused;
+        onFocus.Invoke(focused);
+    }
+    // Whether the application holds the focus now (it gained it last).
+    bool HasFocus() const { return focused_; }
     void Quit() {
         if (quitting_) return;
         quitting_ = true;
@@ -24,6 +29,7 @@ public:
 
 private:
     bool quitting_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace zorvic::platform

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/DataError.h"
 #include "platform/navigation/NavCost.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::platform {
 
@@ -257,65 +259,49 @@ std::optional<NavCell> NavGrid::NearestWalkable(const Vector3& world, int maxCel
 
 namespace {
 
-bool ReadFloats(const nlohmann::json& value, std::size_t count, float* out) {
-    if (!value.is_array() || value.size() != count) return false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!value[i].is_number()) return false;
-        out[i] = value[i].get<float>();
-    }
-    return true;
+// A list of exactly `count` numbers; `shape` says what they are in a fault.
+std::vector<float> Numbers(FieldReader& read, std::string_view field, std::size_t count, const char* shape) {
+    std::vector<float> numbers;
+    read.Read(field, numbers);
+    if (numbers.size() != count) read.Fail(field, std::string("expected ") + shape);
+    return numbers;
 }
 
 }  // namespace
 
-std::optional<NavGrid> NavGrid::FromJson(const nlohmann::json& data, std::string& error) {
-    if (!data.is_object()) {
-        error = "navigation grid: expected an object at \"\"";
-        return std::nullopt;
+NavGrid NavGrid::FromJson(const nlohmann::json& data, const std::string& file) {
+    if (!data.is_object()) throw DataError(file, "", "", "expected an object, found " + DescribeJsonType(data));
+    FieldReader read({{&data, file, ""}}, "", nullptr, nullptr);
+    const std::vector<float> origin = Numbers(read, "origin", 2, "[x, z]");
+    float cellSize = 0;
+    read.Read("cellSize", cellSize);
+    if (!(cellSize >= kMinCellSize && cellSize <= kMaxCellSize)) {
+        read.Fail("cellSize", "expected a number from 0.01 to 100");
     }
-    auto fail = [&error](const std::string& pointer, const char* what) {
-        error = "navigation grid: " + std::string(what) + " at \"" + pointer + "\"";
-        return std::nullopt;
-    };
-    float origin[2];
-    if (!data.contains("origin") || !ReadFloats(data["origin"], 2, origin)) {
-        return fail("/origin", "expected [x, z]");
-    }
-    if (!data.contains("cellSize") || !data["cellSize"].is_number() || data["cellSize"].get<float>() <= 0) {
-        return fail("/cellSize", "expected a number above 0");
-    }
-    for (const char* key : {"width", "height"}) {
-        if (!data.contains(key) || !data[key].is_number_integer() || data[key].get<long long>() < 1 ||
-            data[key].get<long long>() > 4096) {
-            return fail(std::string("/") + key, "expected a whole number from 1 to 4096");
+    int size[2] = {0, 0};
+    const char* keys[2] = {"width", "height"};
+    for (int i = 0; i < 2; ++i) {
+        read.Read(keys[i], size[i]);
+        if (size[i] < 1 || size[i] > kMaxCells) {
+            read.Fail(keys[i], "expected a whole number from 1 to " + std::to_string(kMaxCells));
         }
     }
-    NavGrid grid({origin[0], origin[1]}, data["cellSize"].get<float>(), data["width"].get<int>(),
-                 data["height"].get<int>());
-    if (!data.contains("blocked")) return grid;
-    const auto& blocked = data["blocked"];
-    if (!blocked.is_array()) return fail("/blocked", "expected a list");
-    for (std::size_t i = 0; i < blocked.size(); ++i) {
-        const std::string pointer = "/blocked/" + std::to_string(i);
-        const auto& entry = blocked[i];
-        float v[5];
-        if (entry.is_object() && entry.contains("rect")) {
-            if (!ReadFloats(entry["rect"], 4, v))
-                return fail(pointer + "/rect", "expected [minX, minZ, maxX, maxZ]");
+    NavGrid grid({origin[0], origin[1]}, cellSize, size[0], size[1]);
+    for (FieldReader* entry : read.Objects("blocked", false)) {
+        if (entry->Has("rect")) {
+            const auto v = Numbers(*entry, "rect", 4, "[minX, minZ, maxX, maxZ]");
             grid.Block(NavShape::Rect(v[0], v[1], v[2], v[3]));
-        } else if (entry.is_object() && entry.contains("circle")) {
-            if (!ReadFloats(entry["circle"], 3, v))
-                return fail(pointer + "/circle", "expected [x, z, radius]");
+        } else if (entry->Has("circle")) {
+            const auto v = Numbers(*entry, "circle", 3, "[x, z, radius]");
             grid.Block(NavShape::Circle(v[0], v[1], v[2]));
-        } else if (entry.is_object() && entry.contains("box")) {
-            if (!ReadFloats(entry["box"], 5, v)) {
-                return fail(pointer + "/box", "expected [x, z, halfX, halfZ, yawDegrees]");
-            }
+        } else if (entry->Has("box")) {
+            const auto v = Numbers(*entry, "box", 5, "[x, z, halfX, halfZ, yawDegrees]");
             grid.Block(NavShape::Box({v[0], v[1]}, {v[2], v[3]}, v[4]));
         } else {
-            return fail(pointer, "expected an object with rect, circle or box");
+            entry->FailHere("expected an object with rect, circle or box");
         }
     }
+    read.CheckAllUsed();
     return grid;
 }
 

@@ -31,12 +31,18 @@ class NavGrid {
 public:
     using ObstacleId = std::uint32_t;
 
+    // What authored data may ask for.
+    static constexpr int kMaxCells = 4096;  // per side
+    static constexpr float kMinCellSize = 0.01f;
+    static constexpr float kMaxCellSize = 100.0f;
+
     // origin is the (x, z) corner of cell (0, 0); sizes below 1 become 1.
     NavGrid(Vector2 origin, float cellSize, int width, int height);
 
-    // Reads the authored form; on a fault returns nothing and sets error to a
-    // message naming the field as a JSON pointer.
-    static std::optional<NavGrid> FromJson(const nlohmann::json& data, std::string& error);
+    // Reads the authored form with the fields reader every data file uses; a
+    // fault (and a field no rule asks for) throws a DataError naming `file` and
+    // the field as a JSON pointer.
+    static NavGrid FromJson(const nlohmann::json& data, const std::string& file);
 
     Vector2 Origin() const { return origin_; }
     float CellSize() const { return cellSize_; }

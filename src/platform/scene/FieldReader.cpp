@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/base/JsonText.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/Transform.h"
 
@@ -59,17 +60,7 @@ std::string DescribeJsonType(const json& value) {
 }
 
 std::string EscapePointerToken(std::string_view token) {
-    std::string escaped;
-    for (char c : token) {
-        if (c == '~') {
-            escaped += "~0";
-        } else if (c == '/') {
-            escaped += "~1";
-        } else {
-            escaped += c;
-        }
-    }
-    return escaped;
+    return JsonText::EscapeToken(token);
 }
 
 std::string ReadableTypeName(const std::type_info& type) {
@@ -209,6 +200,11 @@ void FieldReader::Fail(std::string_view field, const std::string& problem) const
     }
     const std::string file = layers_.empty() ? std::string() : layers_.back().file;
     throw DataError(file, objectName_, PointerOf(field), problem);
+}
+
+void FieldReader::FailHere(const std::string& problem) const {
+    throw DataError(layers_.empty() ? std::string() : layers_.back().file, objectName_,
+                    layers_.empty() ? std::string() : layers_.back().pointer, problem);
 }
 
 void FieldReader::Fail(const Found& found, std::string_view field, const std::string& problem) const {

@@ -211,8 +211,15 @@ public:
 
     // Marks a field as understood without reading it (a discriminator like "type").
     void Accept(std::string_view field) { used_.insert(std::string(field)); }
+    // The field as it is written, for a field of more than one form; nothing when absent.
+    const nlohmann::json* Peek(std::string_view field) {
+        const auto found = Lookup(field);
+        return found ? found->value : nullptr;
+    }
 
     [[noreturn]] void Fail(std::string_view field, const std::string& problem) const;
+    // A problem with what this reader reads as a whole (a list entry, say).
+    [[noreturn]] void FailHere(const std::string& problem) const;
 
     // Reports the first field no read asked for, here or in nested readers.
     void CheckAllUsed() const;

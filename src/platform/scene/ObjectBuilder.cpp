@@ -1,5 +1,6 @@
 #include "platform/scene/ObjectBuilder.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/base/DataError.h"
@@ -49,14 +50,14 @@ SceneObject& ObjectBuilder::BuildEntry(const json& entry, const std::string& fil
         throw DataError(file, "", pointer,
                         "expected an object description, found " + DescribeJsonType(entry));
     }
-    return Build(Chain({&entry, file, pointer}, ""), parent);
+    return Build(Chain({&entry, file, pointer, ""}, ""), parent);
 }
 
 SceneObject& ObjectBuilder::BuildTemplate(const std::string& name, Transform* parent) {
     const TemplateLibrary::Template* found = templates_->Find(name);
     if (!found)
         throw DataError(templates_->DisplayPath("templates/" + name + ".json"), "", "", "no such template");
-    return Build(Chain({&found->description, found->file, ""}, name), parent);
+    return Build(Chain({&found->description, found->file, "", name}, name), parent);
 }
 
 std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const std::string& displayName) {
@@ -84,7 +85,7 @@ std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const s
             throw DataError(current.file, name.empty() ? templateName : name, current.pointer + "/template",
                             "unknown template \"" + templateName + "\"");
         }
-        layers.push_back({&found->description, found->file, ""});
+        layers.push_back({&found->description, found->file, "", templateName});
     }
     return {layers.rbegin(), layers.rend()};
 }
@@ -173,6 +174,11 @@ SceneObject& ObjectBuilder::Build(std::vector<Layer> layers, Transform* parent) 
         name = std::filesystem::path(layers.front().file).stem().string();
     }
     for (const Layer& layer : layers) CheckKeys(layer, name);
+    Enter(layers, name);
+    struct Leave {
+        std::vector<Level>& levels;
+        ~Leave() { levels.pop_back(); }
+    } leave{building_};
 
     SceneObject& object = scene_->CreatePending(name, parent);
     ++built_;
@@ -233,10 +239,36 @@ SceneObject& ObjectBuilder::Build(std::vector<Layer> layers, Transform* parent) 
                 throw DataError(layer.file, name, pointer,
                                 "expected an object description, found " + DescribeJsonType(child));
             }
-            Build(Chain({&child, layer.file, pointer}, ""), &object.transform);
+            Build(Chain({&child, layer.file, pointer, ""}, ""), &object.transform);
         }
     }
     return object;
+}
+
+void ObjectBuilder::Enter(const std::vector<Layer>& layers, const std::string& name) {
+    const Layer& top = layers.back();
+    Level level{name, {}};
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (layer->templateName.empty()) continue;
+        if (level.templates.empty()) level.label = layer->templateName;
+        level.templates.push_back(layer->templateName);
+    }
+    if (building_.size() >= kMaxNesting) {
+        throw DataError(top.file, name, top.pointer,
+                        "objects nested more than " + std::to_string(kMaxNesting) + " levels deep");
+    }
+    for (const std::string& used : level.templates) {
+        for (std::size_t at = 0; at < building_.size(); ++at) {
+            const auto& outer = building_[at].templates;
+            if (std::find(outer.begin(), outer.end(), used) == outer.end()) continue;
+            std::string chain = building_[at].label;
+            for (std::size_t i = at + 1; i < building_.size(); ++i) chain += " -> child " + building_[i].label;
+            chain += " -> child " + level.label;
+            throw DataError(top.file, name, top.pointer + (top.templateName.empty() ? "/template" : ""),
+                            "template \"" + used + "\" contains itself: " + chain);
+        }
+    }
+    building_.push_back(std::move(level));
 }
 
 SceneObject* ObjectBuilder::ResolvePath(SceneObject& from, const std::string& path) const {

@@ -61,6 +61,10 @@ public:
     std::string CheckScene(const SceneReference& scene) const;
 
     std::size_t BuiltCount() const { return built_; }
+
+    // Objects inside objects deeper than this are refused: far beyond any
+    // authored data, well within the stack.
+    static constexpr std::size_t kMaxNesting = 64;
     TemplateLibrary& Templates() const { return *templates_; }
 
 private:
@@ -68,6 +72,13 @@ private:
         const nlohmann::json* description;
         std::string file;
         std::string pointer;
+        std::string templateName;  // the template this layer is, empty for an entry
+    };
+    // An object being built, with the templates it is made of: a child made of
+    // one of them again would never end.
+    struct Level {
+        std::string label;  // its template, or its name
+        std::vector<std::string> templates;
     };
     struct Slot {
         std::string type;
@@ -78,6 +89,7 @@ private:
     };
 
     SceneObject& Build(std::vector<Layer> layers, Transform* parent);
+    void Enter(const std::vector<Layer>& layers, const std::string& name);
     std::vector<Layer> Chain(const Layer& top, const std::string& displayName);
     void CheckKeys(const Layer& layer, const std::string& objectName) const;
     void CollectBehaviours(const Layer& layer, const std::string& objectName, std::vector<Slot>& slots) const;
@@ -89,6 +101,7 @@ private:
     std::string sceneFile_;
     std::map<std::string, SceneObject*> ids_;
     std::vector<PendingReference> references_;
+    std::vector<Level> building_;
     std::size_t built_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/scene/TemplateLibrary.h"
 
 #include "platform/base/DataError.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/ObjectBuilder.h"
 #include "platform/scene/Scene.h"
@@ -32,17 +33,10 @@ std::optional<nlohmann::json> TemplateLibrary::ReadJson(const std::string& relat
     const std::filesystem::path path = dataDir_ / relative;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const std::optional<std::string> text = ReadTextFile(path);
-    if (!text) throw DataError(DisplayPath(relative), "", "", "cannot be read");
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        // The library's text carries the line and column.
-        std::string what = e.what();
-        const auto colon = what.find("parse error");
-        throw DataError(DisplayPath(relative), "", "",
-                        "not valid JSON (" + (colon == std::string::npos ? what : what.substr(colon)) + ")");
-    }
+    JsonFault fault;
+    std::optional<nlohmann::json> document = JsonText::ReadFile(path, fault, kTextFileLimit);
+    if (!document) throw DataError(DisplayPath(relative), "", fault.pointer, fault.problem);
+    return document;
 }
 
 const TemplateLibrary::Template* TemplateLibrary::Find(const std::string& name) {

@@ -1,6 +1,6 @@
 #include "platform/services/Log.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -32,7 +32,7 @@ LogState& State() {
 
 }  // namespace
 
-void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel) {
+void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel, std::size_t maxFileBytes) {
     LogState& state = State();
     std::vector<spdlog::sink_ptr> sinks{state.recent};
     if (consoleLevel != ConsoleLevel::Off) {
@@ -46,8 +46,8 @@ void Log::Init(const std::filesystem::path& stateDir, ConsoleLevel consoleLevel)
     if (!stateDir.empty()) {
         try {
             std::filesystem::create_directories(stateDir);
-            auto file =
-                std::make_shared<spdlog::sinks::basic_file_sink_mt>((stateDir / "zorvic.log").string());
+            auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((stateDir / "zorvic.log").string(),
+                                                                               maxFileBytes, 1);
             file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
             sinks.push_back(file);
         } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 // a player's console shows only those, the file everything.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -15,9 +16,14 @@ class Log {
 public:
     enum class ConsoleLevel { Info, Warning, Error, Off };
 
+    static constexpr std::size_t kFileLimit = 1u << 20;
+
     // Sends lines to stderr (from the given level up) and, when a folder is given,
-    // to zorvic.log in it. Until called, lines go to stderr only.
-    static void Init(const std::filesystem::path& stateDir, ConsoleLevel console);
+    // every line to zorvic.log in it. The file grows to at most maxFileBytes; then
+    // it becomes zorvic.1.log (replacing the one before) and a new one starts.
+    // Until called, lines go to stderr only.
+    static void Init(const std::filesystem::path& stateDir, ConsoleLevel console,
+                     std::size_t maxFileBytes = kFileLimit);
 
     static void Info(std::string_view line);
     static void Warning(std::string_view line);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Service.h"
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/services/Log.h"
@@ -19,9 +20,10 @@ ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments, std::vector<Pr
 
 std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
     const std::filesystem::path& file, std::string& error, std::vector<Press>* presses) {
-    const std::optional<std::string> text = ReadTextFile(file);
+    std::string problem;
+    const std::optional<std::string> text = ReadTextFile(file, problem);
     if (!text) {
-        error = "cannot read " + file.string();
+        error = "cannot read " + file.string() + ": " + problem;
         return std::nullopt;
     }
     auto segments = Parse(*text, error, presses);
@@ -32,11 +34,13 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
 std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(std::string_view text,
                                                                               std::string& error,
                                                                               std::vector<Press>* presses) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
+    JsonFault fault;
+    const std::optional<nlohmann::json> parsed = JsonText::Parse(text, fault);
+    if (!parsed) {
+        error = (fault.pointer.empty() ? "" : fault.pointer + ": ") + fault.problem;
         return std::nullopt;
     }
+    const nlohmann::json& root = *parsed;
     if (!root.is_array()) {
         error = "expected a list of segments";
         return std::nullopt;
@@ -79,8 +83,9 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
         Segment segment;
         segment.from = entry["from"].get<double>();
         segment.to = entry["to"].get<double>();
-        segment.x = std::clamp(entry.value("x", 0.0f), -1.0f, 1.0f);
-        segment.y = std::clamp(entry.value("y", 0.0f), -1.0f, 1.0f);
+        // Clamped while still a double: 1e300 has no float.
+        segment.x = static_cast<float>(std::clamp(entry.value("x", 0.0), -1.0, 1.0));
+        segment.y = static_cast<float>(std::clamp(entry.value("y", 0.0), -1.0, 1.0));
         if (segment.to < segment.from) {
             error = where + ": \"to\" is before \"from\"";
             return std::nullopt;

@@ -5,8 +5,7 @@ namespace zorvic::platform {
 int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) {
     auto it = entries_.find(key);
     if (it == entries_.end()) return defaultValue;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : defaultValue;
+    return IntOr(it->second, defaultValue);
 }
 
 void MemoryKeyValueStore::SetInt(std::string_view key, int value) {
@@ -28,6 +27,16 @@ void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value
 
 bool MemoryKeyValueStore::HasKey(std::string_view key) {
     return entries_.find(key) != entries_.end();
+}
+
+std::optional<StoreValue> MemoryKeyValueStore::Find(std::string_view key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return std::nullopt;
+    return it->second;
+}
+
+void MemoryKeyValueStore::SetRaw(std::string_view key, StoreValue value) {
+    entries_.insert_or_assign(std::string(key), std::move(value));
 }
 
 std::vector<StoreEntry> MemoryKeyValueStore::Entries() {

@@ -2,32 +2,31 @@
 // go to memory; Flush() commits every pending write in one transaction, so a
 // crash loses at most what changed since the last flush and never leaves a
 // half-written save. One process at a time may hold a save open.
+//
+// Nothing is written to a file before it is known to be a healthy zorvic save
+// or a new one (SaveFile, SaveDatabase); a refused open leaves the file, and
+// the companions it had, exactly as they were.
 #pragma once
 
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/store/IKeyValueStore.h"
+#include "platform/store/SaveError.h"
+#include "platform/store/SaveFile.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace zorvic::platform {
 
-// Why a save could not be opened or written; the message is meant for the player.
-class SaveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 class SqliteKeyValueStore : public IKeyValueStore {
 public:
-    // Throws SaveError when the file is in use, is not a save or is damaged;
-    // the file is left as it was in every such case.
+    // Throws SaveError when the file is in use, is not a save, is damaged, or
+    // cannot be written; the file is left as it was in every such case.
     static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& path);
     ~SqliteKeyValueStore() override;
 
@@ -39,6 +38,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
+    std::optional<StoreValue> Find(std::string_view key) override;
+    // Throws SaveError (no space, no permission, ...); the writes stay pending.
     void Flush() override;
     std::vector<StoreEntry> Entries() override;
 
@@ -51,7 +52,11 @@ public:
     void FlushEachSeparately();
 
     std::size_t PendingWrites() const { return dirty_.size(); }
+    std::size_t Size() const { return entries_.size(); }
+    // The keys written since the last flush that went through, for saying what a failed flush lost.
+    std::vector<std::string> PendingKeys(std::size_t most) const;
     const std::filesystem::path& Path() const { return path_; }
+    sqlite3* Database() const { return db_; }
 
 private:
     struct StringHash {
@@ -65,15 +70,15 @@ private:
     };
     using EntryMap = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
 
-    SqliteKeyValueStore(std::filesystem::path path, int lockFd, sqlite3* db);
+    SqliteKeyValueStore(SaveFile file, sqlite3* db);
     void Load();
     void Exec(const char* sql);
     void WriteEntry(sqlite3_stmt* statement, const std::string& key, const StoreValue& value);
     void MarkDirty(EntryMap::value_type& entry);
     void ClearDirty();
 
+    SaveFile file_;
     std::filesystem::path path_;
-    int lockFd_ = -1;
     sqlite3* db_ = nullptr;
     EntryMap entries_;
     // Entries written since the last flush; elements of a node map stay put.

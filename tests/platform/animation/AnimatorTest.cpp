@@ -1,3 +1,4 @@
+#include "platform/base/DataError.h"
 #include "platform/animation/Animator.h"
 
 #include <gmock/gmock.h>
@@ -52,9 +53,7 @@ const char* kHero = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() {
-        std::string error;
-        controller = AnimatorController::FromJson(nlohmann::json::parse(kHero), error);
-        EXPECT_TRUE(controller) << error;
+        controller = AnimatorController::FromJson(nlohmann::json::parse(kHero), "Hero.json");
         animator.SetController(controller);
         for (const char* name : {"Step", "TrailStart", "Hit", "TrailEnd", "Death"}) {
             animator.SetHandler(name, [this, name] { fired.push_back(name); });
@@ -210,44 +209,53 @@ struct BadCase {
 };
 
 class AnimatorControllerJson : public ::testing::TestWithParam<BadCase> {};
-TEST_P(AnimatorControllerJson, NamesTheBadField) {
-    std::string error;
-    EXPECT_EQ(AnimatorController::FromJson(nlohmann::json::parse(GetParam().json), error), nullptr);
-    EXPECT_NE(error.find(GetParam().pointer), std::string::npos) << error;
+TEST_P(AnimatorControllerJson, NamesTheFileAndTheBadField) {
+    try {
+        AnimatorController::FromJson(nlohmann::json::parse(GetParam().json), "animators/Bad.json");
+        ADD_FAILURE() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("animators/Bad.json: ") + GetParam().pointer + ": ", 0), 0u)
+            << e.what();
+    }
 }
 INSTANTIATE_TEST_SUITE_P(
     Faults, AnimatorControllerJson,
     ::testing::Values(
-        BadCase{R"({"states": []})", "\"/states\""},
-        BadCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "\"/states/0/clip\""},
+        BadCase{R"({"states": []})", "/states"},
+        BadCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "/states/0/clip"},
         BadCase{R"({"parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A"}]})",
-                "\"/parameters/0/type\""},
+                "/parameters/0/type"},
         BadCase{R"({"parameters": [{"name": "P", "type": 3}], "states": [{"name": "A"}]})",
-                "\"/parameters/0/type\""},
+                "/parameters/0/type"},
         BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5, "function": "F", "int": 1e20}]}],
                     "states": [{"name": "A"}]})",
-                "\"/clips/0/events/0/int\""},
+                "/clips/0/events/0/int"},
         BadCase{
             R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A", "speedParameter": "P"}]})",
-            "\"/states/0/speedParameter\""},
+            "/states/0/speedParameter"},
         BadCase{R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 2, "function": "F"}]}],
                     "states": [{"name": "A"}]})",
-                "\"/clips/0/events/0/time\""},
+                "/clips/0/events/0/time"},
         BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5}]}], "states": [{"name": "A"}]})",
-                "\"/clips/0/events/0/function\""},
+                "/clips/0/events/0/function"},
         BadCase{
             R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]})",
-            "\"/transitions/0/to\""},
+            "/transitions/0/to"},
         BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
                     "conditions": [{"parameter": "X", "mode": "if"}]}]})",
-                "\"/transitions/0/conditions/0/parameter\""},
+                "/transitions/0/conditions/0/parameter"},
         BadCase{R"({"parameters": [{"name": "P"}], "states": [{"name": "A"}], "transitions": [{"from": "A",
                     "to": "A", "conditions": [{"parameter": "P", "mode": "bigger"}]}]})",
-                "\"/transitions/0/conditions/0/mode\""},
+                "/transitions/0/conditions/0/mode"},
         BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
-                "\"/transitions/0\""},
-        BadCase{R"({"states": [{"name": "A"}, {"name": "A"}]})", "\"/states/1/name\""},
-        BadCase{R"({"states": [{"name": "A"}], "defaultState": "B"})", "\"/defaultState\""}));
+                "/transitions/0"},
+        BadCase{R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name"},
+        // The shared reader's rules: numbers a float cannot hold, typos, wrong kinds.
+        BadCase{R"({"states": [{"name": "A", "speed": 1e300}]})", "/states/0/speed"},
+        BadCase{R"({"states": [{"name": "A", "sped": 2}]})", "/states/0/sped"},
+        BadCase{R"({"states": [{"name": "A"}], "transitons": []})", "/transitons"},
+        BadCase{R"({"states": {"name": "A"}})", "/states"},
+        BadCase{R"({"states": [{"name": "A"}], "defaultState": "B"})", "/defaultState"}));
 
 }  // namespace
 }  // namespace zorvic::platform

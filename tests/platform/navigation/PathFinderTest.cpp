@@ -1,3 +1,4 @@
+#include "platform/base/DataError.h"
 #include "platform/navigation/PathFinder.h"
 
 #include <gtest/gtest.h>
@@ -145,16 +146,20 @@ struct JsonCase {
 };
 
 class NavGridJson : public ::testing::TestWithParam<JsonCase> {};
-TEST_P(NavGridJson, ReadsTheAuthoredFormOrNamesTheBadField) {
-    std::string error;
-    const auto grid = NavGrid::FromJson(nlohmann::json::parse(GetParam().json), error);
+TEST_P(NavGridJson, ReadsTheAuthoredFormOrNamesTheFileAndTheBadField) {
+    const auto json = nlohmann::json::parse(GetParam().json);
     if (std::string(GetParam().error).empty()) {
-        ASSERT_TRUE(grid.has_value()) << error;
-        EXPECT_FALSE(grid->IsWalkable(Vector3{2.5f, 0, 2.5f}));
-        EXPECT_TRUE(grid->IsWalkable(Vector3{0.5f, 0, 0.5f}));
-    } else {
-        EXPECT_FALSE(grid.has_value());
-        EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+        const NavGrid grid = NavGrid::FromJson(json, "navigation/world.json");
+        EXPECT_FALSE(grid.IsWalkable(Vector3{2.5f, 0, 2.5f}));
+        EXPECT_TRUE(grid.IsWalkable(Vector3{0.5f, 0, 0.5f}));
+        return;
+    }
+    try {
+        NavGrid::FromJson(json, "navigation/world.json");
+        ADD_FAILURE() << "read";
+    } catch (const DataError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(std::string("navigation/world.json") + GetParam().error, 0), 0u)
+            << e.what();
     }
 }
 INSTANTIATE_TEST_SUITE_P(
@@ -163,17 +168,22 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":[{"rect":[2,2,3,3]},
                     {"circle":[6,6,1]},{"box":[1,6,1,0.5,30]}]})",
                  ""},
-        JsonCase{R"([1,2])", "\"\""}, JsonCase{R"({"cellSize":1,"width":8,"height":8})", "\"/origin\""},
-        JsonCase{R"({"origin":[0],"cellSize":1,"width":8,"height":8})", "\"/origin\""},
-        JsonCase{R"({"origin":[0,0],"cellSize":0,"width":8,"height":8})", "\"/cellSize\""},
-        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8.5,"height":8})", "\"/width\""},
-        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":-1})", "\"/height\""},
-        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":{}})", "\"/blocked\""},
+        JsonCase{R"([1,2])", ": expected an object"}, JsonCase{R"({"cellSize":1,"width":8,"height":8})", ": /origin: "},
+        JsonCase{R"({"origin":[0],"cellSize":1,"width":8,"height":8})", ": /origin: "},
+        JsonCase{R"({"origin":[0,0],"cellSize":0,"width":8,"height":8})", ": /cellSize: "},
+        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8.5,"height":8})", ": /width: "},
+        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":-1})", ": /height: "},
+        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":{}})", ": /blocked: "},
         JsonCase{
             R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":[{"rect":[2,2,3,3]},{"tri":[]}]})",
-            "\"/blocked/1\""},
+            ": /blocked/1: "},
         JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":[{"circle":[1,"a",2]}]})",
-                 "\"/blocked/0/circle\""}));
+                 ": /blocked/0/circle/1: "},
+        // Sizes that would make a grid of no use, or a cell index overflow.
+        JsonCase{R"({"origin":[0,0],"cellSize":1e-30,"width":8,"height":8})", ": /cellSize: "},
+        JsonCase{R"({"origin":[1e300,0],"cellSize":1,"width":8,"height":8})", ": /origin/0: "},
+        JsonCase{R"({"origin":[0,0],"cellSize":1,"width":8,"height":8,"blocked":[{"rect":[0,0,1,1],"circle":[0,0,1]}]})",
+                 ": /blocked/0/circle: unknown field"}));
 
 }  // namespace
 }  // namespace zorvic::platform

@@ -207,13 +207,26 @@ TEST_F(SceneManagerTest, InstantiatesTemplatesAtRunTime) {
 
 struct BadCase {
     const char* label;
-    const char* scene;
+    std::string scene;
     const char* message;
 };
+
+// A scene of objects nested `levels` deep.
+std::string Nested(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < levels; ++i) text += R"({"children": [)";
+    text += "{}";
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
 
 TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndField) {
     Write("templates/Broken.json", R"({"behaviours": [{"type": "Mover", "fields": {"speed": "fast"}}]})");
     Write("templates/WithId.json", R"({"id": "x"})");
+    Write("templates/Huge.json", R"({"position": [0, -1e400, 0]})");
+    Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
+    Write("templates/Ping.json", R"({"children": [{"name": "Pad", "children": [{"template": "Pong"}]}]})");
+    Write("templates/Pong.json", R"({"children": [{"template": "Ping"}]})");
     const BadCase cases[] = {
         {"unknown template", R"({"objects": [{"name": "A"}, {"template": "Bear", "name": "Bruno"}]})",
          R"(data/scenes/bad.json: object "Bruno": /objects/1/template: unknown template "Bear")"},
@@ -262,7 +275,19 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
          R"(data/scenes/bad.json: object "S": /objects/0/behaviours/0/fields/next: unknown scene "moon" (no data/scenes/moon.json))"},
         {"objects not a list", R"({"objects": {}})",
          R"(data/scenes/bad.json: /objects: expected a list, found an object)"},
-        {"not json", R"({"objects": [)", "data/scenes/bad.json: not valid JSON"},
+        {"not json", R"({"objects": [)", "data/scenes/bad.json: not valid JSON (parse error at line 1, column 14: "},
+        // A number no double can hold used to end the program with an uncaught exception.
+        {"huge number", R"({"objects": [{"name": "A", "behaviours": [{"type": "Mover", "fields": {"speed": 1e400}}]}]})",
+         "data/scenes/bad.json: /objects/0/behaviours/0/fields/speed: number out of range"},
+        {"huge number in a template", R"({"objects": [{"template": "Huge"}]})",
+         "data/templates/Huge.json: /position/1: number out of range"},
+        // Children made of their own template again, at any depth, used to overflow the stack.
+        {"child of its own template", R"({"objects": [{"template": "Loop", "name": "L"}]})",
+         R"(data/templates/Loop.json: object "Loop": /children/0/template: template "Loop" contains itself: Loop -> child Loop)"},
+        {"cycle through another template", R"({"objects": [{"template": "Ping"}]})",
+         R"(data/templates/Pong.json: object "Ping": /children/0/template: template "Ping" contains itself: Ping -> child Pad -> child Pong -> child Ping)"},
+        {"nesting too deep", Nested(70), "objects nested more than 64 levels deep"},
+        {"json too deep", Nested(16000), "data/scenes/bad.json: /objects/0/children/0/children/0/children/0/"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);

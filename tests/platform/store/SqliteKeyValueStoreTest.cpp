@@ -6,7 +6,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <functional>
+#include <set>
+#include <thread>
 
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SaveFile.h"
+
+#include "FullDisk.h"
 #include "SaveFiles.h"
 #include "TestSupport.h"
 
@@ -85,7 +92,8 @@ TEST_F(SqliteKeyValueStoreTest, ASecondOpenerIsRefusedUntilTheFirstCloses) {
         SqliteKeyValueStore::Open(path);
         ADD_FAILURE() << "opened twice";
     } catch (const SaveError& e) {
-        EXPECT_STREQ(e.what(), "save is in use by another zorvic");
+        EXPECT_EQ(e.kind, SaveError::Kind::InUse);
+        EXPECT_THAT(e.what(), ::testing::StartsWith("save is in use by another zorvic"));
     }
     EXPECT_EQ(ReadBytes(path), before);
     first->SetInt("a", 2);
@@ -129,9 +137,11 @@ TEST_F(SqliteKeyValueStoreTest, ReplaceAllSwapsTheWholeContent) {
 }
 
 // Runs body in a child process that reports "ready" through a pipe once it has
-// done the part that must survive, then waits to be killed with SIGKILL.
+// done the part that must survive, then waits to be killed with SIGKILL; while
+// it is ready, whileReady runs in this process with the child's id.
 template <class Body>
-void RunChildAndKillIt(Body body, std::chrono::milliseconds extraTime = {}) {
+void RunChildAndKillIt(Body body, std::chrono::milliseconds extraTime = {},
+                       const std::function<void(pid_t)>& whileReady = nullptr) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t pid = ::fork();
@@ -149,6 +159,7 @@ void RunChildAndKillIt(Body body, std::chrono::milliseconds extraTime = {}) {
     ASSERT_EQ(::read(ready[0], &signal, 1), 1) << "the child failed before it was ready";
     ::close(ready[0]);
     if (extraTime.count() > 0) std::this_thread::sleep_for(extraTime);
+    if (whileReady) whileReady(pid);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -201,20 +212,20 @@ class BadSaveFileTest : public SqliteKeyValueStoreTest,
 
 TEST_P(BadSaveFileTest, IsRefusedWithAClearMessageAndNeverTouched) {
     GetParam().make(path);
-    const std::string before = ReadBytes(path);
-    const std::string logBefore = ReadBytes(path.string() + "-wal");
-    ASSERT_FALSE(before.empty());
-    try {
-        SqliteKeyValueStore::Open(path);
-        ADD_FAILURE() << "opened a bad save";
-    } catch (const SaveError& e) {
-        EXPECT_THAT(e.what(), HasSubstr(path.string()));
-        EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
+    const auto before = testing::FolderState(path.parent_path());
+    ASSERT_FALSE(ReadBytes(path).empty());
+    for (int attempt = 0; attempt < 2; ++attempt) {  // not even a failed attempt keeps the lock
+        try {
+            SqliteKeyValueStore::Open(path);
+            ADD_FAILURE() << "opened a bad save";
+        } catch (const SaveError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(path.string()));
+            EXPECT_THAT(e.what(), HasSubstr(GetParam().message));
+            EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line: " << e.what();
+        }
+        // No byte changed, and no -wal, -shm or -journal file appeared.
+        EXPECT_EQ(testing::FolderState(path.parent_path()), before);
     }
-    EXPECT_EQ(ReadBytes(path), before);
-    EXPECT_EQ(ReadBytes(path.string() + "-wal"), logBefore);
-    // Not even a failed attempt takes the lock for good.
-    EXPECT_THROW(SqliteKeyValueStore::Open(path), SaveError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSaveFileTest, ::testing::ValuesIn(testing::BadSaves()),
@@ -230,6 +241,187 @@ TEST_F(SqliteKeyValueStoreTest, AnEmptyFileBecomesANewSave) {
 TEST_F(SqliteKeyValueStoreTest, AFolderIsNoSave) {
     std::filesystem::create_directories(path);
     EXPECT_THROW(SqliteKeyValueStore::Open(path), SaveError);
+}
+
+std::uint32_t HeaderWord(const std::string& bytes, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    return byte(at) << 24 | byte(at + 1) << 16 | byte(at + 2) << 8 | byte(at + 3);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ANewSaveIsMarkedInItsMainFileFromTheFirstCommit) {
+    auto store = SqliteKeyValueStore::Open(path);
+    store->SetInt("a", 1);
+    store->Flush();
+    // Read while the save is open: the entries sit in the log, the mark must not.
+    const std::string bytes = ReadBytes(path);
+    ASSERT_GE(bytes.size(), 100u);
+    EXPECT_EQ(HeaderWord(bytes, 68), static_cast<std::uint32_t>(SaveFile::kApplicationId));
+    EXPECT_EQ(HeaderWord(bytes, 60), 1u) << "the save version";
+}
+
+TEST_F(SqliteKeyValueStoreTest, ASaveOfAnEarlierBuildStillOpens) {
+    // Earlier builds switched to WAL first and set the mark inside the log, with
+    // no version; a kill before any checkpoint left the mark in the log alone.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL; BEGIN; CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY "
+                           "NOT NULL, value) WITHOUT ROWID; PRAGMA application_id=1515147862; "
+                           "INSERT INTO entries VALUES('player_level', 5); COMMIT",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(HeaderWord(ReadBytes(path), 68), 0u) << "the mark is only in the log";
+    ASSERT_TRUE(std::filesystem::exists(path.string() + "-wal"));
+
+    EXPECT_EQ(SqliteKeyValueStore::Open(path)->GetInt("player_level", 0), 5);
+    EXPECT_EQ(HeaderWord(ReadBytes(path), 60), 1u) << "now carries the version";
+}
+
+TEST_F(SqliteKeyValueStoreTest, IntegersWiderThanTheGameReadsAreKeptAsTheyAre) {
+    SqliteKeyValueStore::Open(path)->SetInt("a", 1);
+    testing::Sql(path, "INSERT OR REPLACE INTO entries VALUES('player_level', 4294967298)");
+    {
+        auto store = SqliteKeyValueStore::Open(path);
+        EXPECT_EQ(store->GetInt("player_level", -1), -1) << "not wrapped to 2";
+        EXPECT_EQ(store->Find("player_level"), StoreValue(std::int64_t{4294967298}));
+        store->SetInt("a", 2);
+    }
+    EXPECT_EQ(SqliteKeyValueStore::Open(path)->Find("player_level"), StoreValue(std::int64_t{4294967298}));
+}
+
+TEST_F(SqliteKeyValueStoreTest, ASaveInUseNamesTheProcessHoldingIt) {
+    RunChildAndKillIt(
+        [&](int ready) {
+            auto store = SqliteKeyValueStore::Open(path);
+            ::write(ready, "r", 1);
+            for (;;) ::pause();
+        },
+        {},
+        [&](pid_t holder) {
+            try {
+                SqliteKeyValueStore::Open(path);
+                ADD_FAILURE() << "opened a save in use";
+            } catch (const SaveError& e) {
+                EXPECT_EQ(e.kind, SaveError::Kind::InUse);
+                EXPECT_THAT(e.what(),
+                            HasSubstr("save is in use by another zorvic (process " + std::to_string(holder) + ")"));
+            }
+        });
+}
+
+TEST_F(SqliteKeyValueStoreTest, AFullDiskIsSaidSoAndLosesNoWrite) {
+    testing::FullDisk disk;
+    auto store = SqliteKeyValueStore::Open(path);
+    store->SetInt("a", 1);
+    store->Flush();
+    disk.SetBytesLeft(0);
+    store->SetInt("a", 2);
+    store->SetString("b", "text");
+    try {
+        store->Flush();
+        ADD_FAILURE() << "wrote to a full disk";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(e.kind, SaveError::Kind::NoSpace);
+        EXPECT_THAT(e.what(), HasSubstr(path.string() + " cannot be written: no space left on its disk"));
+        EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("damaged")));
+    }
+    EXPECT_EQ(store->PendingWrites(), 2u);
+    disk.SetBytesLeft(testing::FullDisk::kUnlimited);
+    store->Flush();
+    store.reset();
+    auto again = SqliteKeyValueStore::Open(path);
+    EXPECT_EQ(again->GetInt("a", 0), 2);
+    EXPECT_EQ(again->GetString("b", ""), "text");
+}
+
+TEST_F(SqliteKeyValueStoreTest, ANewSaveThatCannotBeMadeLeavesNoFileBehind) {
+    testing::FullDisk disk(0);
+    EXPECT_THROW(SqliteKeyValueStore::Open(path), SaveError);
+    EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+}
+
+TEST(SaveFailureTest, EachCauseIsNamedForWhatItIs) {
+    const struct {
+        int code;
+        int error;
+        SaveError::Kind kind;
+        const char* says;
+    } cases[] = {
+        {SQLITE_FULL, 0, SaveError::Kind::NoSpace, "no space left"},
+        {SQLITE_IOERR_WRITE, ENOSPC, SaveError::Kind::NoSpace, "no space left"},
+        {SQLITE_IOERR_WRITE, EDQUOT, SaveError::Kind::NoSpace, "no space left"},
+        {SQLITE_READONLY, 0, SaveError::Kind::NoPermission, "no permission"},
+        {SQLITE_CANTOPEN, EACCES, SaveError::Kind::NoPermission, "no permission"},
+        {SQLITE_IOERR_WRITE, EROFS, SaveError::Kind::NoPermission, "no permission"},
+        {0, EACCES, SaveError::Kind::NoPermission, "no permission"},
+        {SQLITE_CORRUPT, 0, SaveError::Kind::Damaged, "damaged"},
+        {SQLITE_NOTADB, 0, SaveError::Kind::NotASave, "not a zorvic save"},
+        {SQLITE_BUSY, 0, SaveError::Kind::InUse, "another program holds it"},
+        {SQLITE_IOERR_READ, EIO, SaveError::Kind::Other, "disk I/O error"},
+    };
+    for (const auto& c : cases) {
+        const SaveError error = DescribeSaveFailure("save.db", c.code, c.error, "cannot be written", "disk I/O error");
+        EXPECT_EQ(error.kind, c.kind) << c.code << " " << c.error;
+        EXPECT_THAT(error.what(), HasSubstr(c.says)) << c.code << " " << c.error;
+        EXPECT_THAT(error.what(), ::testing::StartsWith("save.db"));
+    }
+}
+
+class SaveBackupsTest : public SqliteKeyValueStoreTest {
+protected:
+    void Play(int level) {
+        auto store = SqliteKeyValueStore::Open(path);
+        SaveBackups::Make(store->Database(), path);  // as a start does, before play
+        store->SetInt("player_level", level);
+    }
+};
+
+TEST_F(SaveBackupsTest, EachStartKeepsTheLastTwoGoodStatesBesideTheSave) {
+    SqliteKeyValueStore::Open(path)->SetInt("player_level", 1);
+    Play(2);
+    Play(3);
+    Play(4);
+    EXPECT_EQ(SqliteKeyValueStore::Open(SaveBackups::PathOf(path, 1))->GetInt("player_level", 0), 3);
+    EXPECT_EQ(SqliteKeyValueStore::Open(SaveBackups::PathOf(path, 2))->GetInt("player_level", 0), 2);
+    // Whole files of their own: no log beside them, no copy left half-made.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"save.db", "save.db.backup-1", "save.db.backup-2"}));
+}
+
+TEST_F(SaveBackupsTest, ADamagedSaveNamesItsCopyAndRestoreBringsItBack) {
+    testing::MakeSave(path);
+    Play(7);
+    std::string bytes = ReadBytes(path);
+    std::fill(bytes.begin() + testing::kPageSize, bytes.begin() + 4 * testing::kPageSize, '\x5a');
+    testing::WriteBytes(path, bytes);
+    try {
+        SqliteKeyValueStore::Open(path);
+        ADD_FAILURE() << "opened a damaged save";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(e.kind, SaveError::Kind::Damaged);
+        EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << "one line: " << e.what();
+        EXPECT_THAT(e.what(), HasSubstr("a copy of the last good save, from "));
+        EXPECT_EQ(e.backup, SaveBackups::PathOf(path, 1));
+    }
+    EXPECT_EQ(SaveBackups::Restore(path, false), SaveBackups::PathOf(path, 1));
+    auto store = SqliteKeyValueStore::Open(path);
+    EXPECT_EQ(store->GetInt("int199", 0), 199) << "the state of the start before the damage";
+    EXPECT_FALSE(store->HasKey("player_level")) << "the last session was not in the copy";
+    EXPECT_TRUE(std::filesystem::exists(path.string() + ".damaged"));
+}
+
+TEST_F(SaveBackupsTest, RestoreLeavesAHealthySaveAloneUnlessForced) {
+    Play(1);
+    Play(2);
+    const auto before = testing::FolderState(path.parent_path());
+    EXPECT_THROW(SaveBackups::Restore(path, false), SaveError);
+    EXPECT_EQ(testing::FolderState(path.parent_path()), before);
+    SaveBackups::Restore(path, true);
+    EXPECT_EQ(SqliteKeyValueStore::Open(path)->GetInt("player_level", 0), 1);
 }
 
 }  // namespace

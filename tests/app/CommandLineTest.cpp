@@ -1,0 +1,71 @@
+// The command line as a player meets it: usage errors are one line with a
+// pointer to --help and exit 1, as the README promises; --help itself succeeds.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "RunProgram.h"
+#include "TestSupport.h"
+
+namespace zorvic::app {
+namespace {
+
+using ::testing::HasSubstr;
+using testing::RunZorvic;
+
+TEST(CommandLineTest, EveryUsageErrorIsOneLineAndExitsOne) {
+    testing::TempDir dir;
+    const std::string missing = (dir / "missing.json").string();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* says;
+        const char* help;
+    } cases[] = {
+        {{"--frames", "x"}, "--frames: \"x\" is not a number", "zorvic --help"},
+        {{"--seconds", "1", "--frames", "2"}, "excludes", "zorvic --help"},
+        {{"sim", "--seconds", "1", "--bogus"}, "--bogus", "zorvic sim --help"},
+        {{"sim"}, "--seconds is required", "zorvic sim --help"},
+        {{"sim", "--seconds", "1", "--seed", "-1"}, "\"-1\" is not a whole number", "zorvic sim --help"},
+        {{"sim", "--seconds", "1", "--seed", "18446744073709551616"}, "is more than 18446744073709551615",
+         "zorvic sim --help"},
+        {{"save"}, "A subcommand is required", "zorvic save --help"},
+        {{"save", "import"}, "FILE is required", "zorvic save import --help"},
+        {{"balance", "Shops", "GetCost"}, "unknown group \"Shops\"", "zorvic balance --help"},
+        {{"--screenshot", "shot.gif"}, "the name must end in .png, .jpg or .jpeg", "zorvic --help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        const auto run = RunZorvic(c.arguments);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr(c.says));
+        EXPECT_THAT(run.err, HasSubstr(std::string("(see ") + c.help + ")"));
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+TEST(CommandLineTest, ASettingsFileGivenThatIsNotThereIsAnError) {
+    testing::TempDir dir;
+    const std::string missing = (dir / "missing.json").string();
+    for (const std::string place : {"before", "after"}) {
+        std::vector<std::string> arguments{"sim", "--seconds", "1"};
+        if (place == "before") arguments.insert(arguments.begin(), {"--config", missing});
+        if (place == "after") arguments.insert(arguments.end(), {"--config", missing});
+        const auto run = RunZorvic(arguments);
+        EXPECT_EQ(run.exitCode, 1) << place;
+        EXPECT_THAT(run.err, HasSubstr(missing + ": cannot be read (No such file or directory)")) << place;
+    }
+}
+
+TEST(CommandLineTest, HelpSucceeds) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                       std::vector<std::string>{"sim", "--help"},
+                                                       std::vector<std::string>{"balance", "--help"}}) {
+        const auto run = RunZorvic(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments.front();
+        EXPECT_THAT(run.out, HasSubstr("Usage"));
+    }
+}
+
+}  // namespace
+}  // namespace zorvic::app
