@@ -1,5 +1,8 @@
 #include "core/GameSettings.h"
 
+#include <cmath>
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/base/JsonText.h"
@@ -52,7 +55,11 @@ GameSettings::LoadResult GameSettings::Parse(const std::string& text, const std:
         }
         if (number) {
             if (!value.is_number()) return {std::nullopt, fileName + ": /" + key + ": expected a number"};
-            *number = value.get<float>();
+            // Checked while a double: a float cannot take 1e300.
+            const double wide = value.get<double>();
+            if (!(std::abs(wide) <= std::numeric_limits<float>::max()))
+                return {std::nullopt, fileName + ": /" + key + ": number out of range"};
+            *number = static_cast<float>(wide);
             continue;
         }
         if (flag) {
@@ -77,14 +84,13 @@ bool GameSettings::SavePreferences(const std::filesystem::path& file, std::strin
     nlohmann::json document = nlohmann::json::object();
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        document = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!in || document.is_discarded() || !document.is_object()) {
+        platform::JsonFault fault;
+        auto read = platform::JsonText::ReadFile(file, fault, platform::kTextFileLimit);
+        if (!read || !read->is_object()) {
             error = file.string() + ": no longer a settings object; the preferences were not written";
             return false;
         }
+        document = std::move(*read);
     }
     document["masterVolume"] = preferences.masterVolume;
     document["muted"] = preferences.muted;

@@ -47,6 +47,7 @@ TEST(GameSettingsTest, BadFilesAreRefusedWithoutShowingValues) {
         // A number no double holds used to end the program.
         {R"({"playerName": 1e400})", "config.json: /playerName: number out of range"},
         {R"({"a/b": 1})", "config.json: /a~1b: unknown setting"},
+        {R"({"masterVolume": 1e300})", "config.json: /masterVolume: number out of range"},
     };
     for (const auto& [text, message] : cases) {
         const auto result = GameSettings::Parse(text, "config.json");
