@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
@@ -214,17 +215,17 @@ TEST_F(SimCommandTest, SpeedCheckComparesTheFakeClockWithTheServer) {
     }
 }
 
-// Sends the signal once the run has its handler in place: on a busy machine a
-// fixed delay can land before it and kill the whole test program.
-std::thread SignalOnceHandled(int signal, std::chrono::milliseconds after) {
-    return std::thread([signal, after] {
+// Sends the signal once the run has its handler in place (on a busy machine a
+// fixed delay can land before it and kill the whole test program), and once
+// `ready` holds.
+std::thread SignalOnceHandled(int signal, std::function<bool()> ready) {
+    return std::thread([signal, ready = std::move(ready)] {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         struct sigaction current {};
-        while (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL &&
+        while (((sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) || !ready()) &&
                std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        std::this_thread::sleep_for(after);
         kill(getpid(), signal);
     });
 }
@@ -235,14 +236,21 @@ TEST_F(SimCommandTest, AQuitSignalQuitsProperlyFlushesAndSaysSo) {
         SimRequest request;
         request.seconds = 1e7;
         request.savePath = dir / ("save" + std::to_string(signal) + ".db");
-        std::thread stopper = SignalOnceHandled(signal, std::chrono::milliseconds(300));
+        // Once the game is up and has saved a first time.
+        const auto log = request.savePath.string() + "-wal";
+        std::thread stopper = SignalOnceHandled(signal, [log] {
+            std::error_code ec;
+            return std::filesystem::file_size(log, ec) > 0 && !ec;
+        });
         const SimResult result = Run(request);
         stopper.join();
         EXPECT_EQ(result.exitCode, 128 + signal);
         EXPECT_EQ(result.summary["interrupted"], true);
         EXPECT_LT(result.summary["frames"].get<std::int64_t>(), 600'000'000);
         auto store = platform::SqliteKeyValueStore::Open(request.savePath);
-        EXPECT_EQ(store->GetString("isValidated", ""), "False") << "written by the game as it quit";
+        EXPECT_EQ(store->GetString("isValidated", ""), "False");
+        EXPECT_EQ(store->GetInt("choppedTrees", 0), result.summary["counters"]["choppedTrees"].get<int>())
+            << "the save holds the run to its last frame";
         struct sigaction after {};
         sigaction(signal, nullptr, &after);
         EXPECT_EQ(after.sa_handler, SIG_DFL) << "the handler is taken back";
@@ -253,8 +261,10 @@ TEST_F(SimCommandTest, AQuitSignalEndsAWaitForTheClockServerAtOnce) {
     // A server that takes the request and never answers: the wait would last
     // the web client's whole time-out of 15 seconds.
     std::atomic<bool> release{false};
+    std::atomic<bool> asked{false};
     testing::LocalHttpServer http;
     http.server().Get("/", [&](const httplib::Request&, httplib::Response& response) {
+        asked = true;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!release && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -266,7 +276,8 @@ TEST_F(SimCommandTest, AQuitSignalEndsAWaitForTheClockServerAtOnce) {
     request.seconds = 60;
     request.speedCheck = true;
     request.configPath = dir / "config.json";
-    std::thread stopper = SignalOnceHandled(SIGTERM, std::chrono::milliseconds(500));
+    // Once the request is out: the server has it.
+    std::thread stopper = SignalOnceHandled(SIGTERM, [&asked] { return asked.load(); });
     const SimResult result = Run(request);
     stopper.join();
     release = true;
