@@ -250,11 +250,11 @@ TEST(GameClockCheckTest, AWindowFocusedBeforeTheGameIsUpChecksTheClockOnceItIs) 
     std::string error;
     auto game = Game::Boot(options, error);
     ASSERT_TRUE(game) << error;
-    ASSERT_EQ(platform::Service<core::GameData>::Get(), nullptr) << "the focus comes first";
+    ASSERT_EQ(platform::Service<core::GameData>::Find(), nullptr) << "the focus comes first";
     game->OnApplicationFocus(true);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     auto validated = [] {
-        auto* data = platform::Service<core::GameData>::Get();
+        auto* data = platform::Service<core::GameData>::Find();
         return data && data->isValidated.Value();
     };
     while (!validated() && std::chrono::steady_clock::now() < deadline) {
