@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
 
@@ -19,12 +20,15 @@ AuthoringJson FloatJson(float value) {
 AuthoringJson LoadTemplate(const std::filesystem::path& dataDir, const std::string& name,
                            const std::string& wanting) {
     const auto file = dataDir / "templates" / (name + ".json");
-    const auto text = platform::ReadTextFile(file);
+    std::string problem;
+    const auto text = platform::ReadTextFile(file, problem);
     if (!text) throw AuthoringProblem{wanting + ": template \"" + name + "\" not found at " + file.string()};
-    AuthoringJson description = AuthoringJson::parse(*text, nullptr, false);
-    if (description.is_discarded() || !description.is_object())
+    platform::JsonFault fault;
+    auto description = platform::JsonText::Parse<AuthoringJson>(*text, fault);
+    if (!description) throw AuthoringProblem{platform::JsonText::Describe(file.string(), fault)};
+    if (!description->is_object())
         throw AuthoringProblem{file.string() + ": not a valid template (not a JSON object)"};
-    return description;
+    return std::move(*description);
 }
 
 AuthoredBehaviour::AuthoredBehaviour(AuthoringJson& entry, const std::filesystem::path& dataDir, std::string name,
