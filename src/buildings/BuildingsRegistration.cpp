@@ -8,6 +8,7 @@
 #include "buildings/Campfire.h"
 #include "buildings/CampfireProvider.h"
 #include "buildings/ChestBuilding.h"
+#include "buildings/EquipmentScreensRegistration.h"
 #include "buildings/LevelView.h"
 #include "buildings/Merge.h"
 #include "buildings/Mine.h"
@@ -44,6 +45,7 @@ void RegisterBuildingsTypes(platform::BehaviourRegistry& behaviours, platform::S
     behaviours.Register<Stars>("Stars");
     systems.Register<BuildingSystem>("BuildingSystem");
     systems.Register<UpdateViewSystem>("UpdateViewSystem");
+    RegisterEquipmentScreens(behaviours);
 }
 
 }  // namespace zorvic::buildings

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BootedGameTest.h"
 #include "TestSupport.h"
 #include "app/Game.h"
 #include "balance/Items.h"
@@ -33,38 +34,16 @@ namespace {
 using platform::Service;
 using platform::Vector3;
 
-class ItemPlayTest : public ::testing::Test {
+class ItemPlayTest : public testing::BootedGameTest {
 protected:
     void Boot() {
-        GameOptions options;
-        options.dataDir = ZORVIC_DATA_DIR;
-        options.clock = &clock;
-        options.savePath = savePath;
-        std::string error;
-        game = Game::Boot(options, error);
-        ASSERT_TRUE(game) << error;
-        for (int i = 0; i < 600 && !(Service<items::ItemHelper>::Find() && Service<hero::Player>::Find() &&
-                                     Service<hero::Player>::Find()->HasRunFirstFrame());
-             ++i) {
-            Frames(1);
-        }
-        Frames(2);
-        ASSERT_TRUE(Service<items::Inventory>::Find());
+        BootedGameTest::Boot([] { return Service<items::ItemHelper>::Find() != nullptr; });
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) game->Frame(platform::Time::kFixedStep);
-    }
-    hero::Player& Hero() { return *Service<hero::Player>::Find(); }
-    items::Inventory& Bag() { return *Service<items::Inventory>::Find(); }
     items::ItemHelper& Helper() { return *Service<items::ItemHelper>::Find(); }
     bool PopupOpen() {
         auto* popup = Service<ui::NewItem>::Find();
         return popup && popup->canvasGroup && popup->canvasGroup->interactable;
     }
-
-    platform::FakeClock clock{1'767'225'600};
-    std::filesystem::path savePath;  // empty: a save in memory
-    std::unique_ptr<Game> game;
 };
 
 TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePopup) {

@@ -40,6 +40,9 @@ struct LayoutHints {
     bool ignoreLayout = false;
     float preferredWidth = -1;  // -1: the rectangle's size
     float preferredHeight = -1;
+    // As a Vertical or Grid container: as tall as its laid-out children need
+    // (its own height is ignored), so lists of any length stack in a ScrollRect.
+    bool fitHeight = false;
 };
 
 class Widget {

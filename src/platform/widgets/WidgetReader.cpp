@@ -9,6 +9,7 @@
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
+#include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Slider.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
@@ -71,6 +72,7 @@ void ReadLayout(FieldReader& reader, LayoutHints& layout) {
     reader.ReadOptional("ignoreLayout", layout.ignoreLayout);
     reader.ReadOptional("preferredWidth", layout.preferredWidth);
     reader.ReadOptional("preferredHeight", layout.preferredHeight);
+    reader.ReadOptional("fitHeight", layout.fitHeight);
 }
 
 void ReadText(FieldReader& reader, Text& text) {
@@ -208,6 +210,13 @@ void ReadCommon(FieldReader& reader, Widget& widget) {
 }  // namespace
 
 std::unique_ptr<Widget> WidgetReader::Read(FieldReader& reader) {
+    std::string kindName;
+    if (reader.ReadOptional("kind", kindName) && kindName == "ScrollRect") {
+        // A panel of its own class, not a kind of its own: it draws as a panel.
+        auto scroll = std::make_unique<ScrollRect>();
+        ReadCommon(reader, *scroll);
+        return scroll;
+    }
     WidgetKind kind = WidgetKind::Panel;
     reader.ReadEnum("kind", kind, KindNames());
     if (kind == WidgetKind::Canvas) reader.Fail("kind", "a Canvas is only the root of a tree");

@@ -7,7 +7,8 @@
 //    "children": [descriptions]}
 // Every key but "kind" is optional and starts from the widget's defaults.
 // Kinds and their own keys:
-//   Panel; CanvasGroup (alpha, interactable, blocksRaycasts, ignoreParentGroups);
+//   Panel; ScrollRect (a panel that clips and scrolls its children);
+//   CanvasGroup (alpha, interactable, blocksRaycasts, ignoreParentGroups);
 //   Text (text, color, fontSize, alignment, wrap, richText);
 //   Image (sprite, color, imageType, fillMethod, fillOrigin, fillClockwise,
 //          fillAmount, preserveAspect, material);
@@ -16,7 +17,7 @@
 //   InputField (interactable, text, placeholder, characterLimit, contentType);
 //   Canvas (renderMode, sortingOrder, referenceResolution, worldScale, raycasterEnabled).
 // "layout" holds the LayoutHints fields by name ("children" is the container's
-// ChildLayout). Bad data is a DataError at the field, like any other field.
+// ChildLayout; "fitHeight" makes a list as tall as its children). Bad data is a DataError at the field, like any other field.
 #pragma once
 
 #include <memory>

@@ -1,0 +1,440 @@
+// The equipment screens in a booted game: the equipment window with its slots,
+// groups and stat rows, the item pages (equip, unequip, upgrade, sell, the
+// comparison with what is worn), the hero stats window, the tools window and
+// the merge window.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "BootedGameTest.h"
+#include "app/Game.h"
+#include "balance/Items.h"
+#include "buildings/EquipableItemPageView.h"
+#include "buildings/EquipmentWindow.h"
+#include "buildings/MergeWindow.h"
+#include "buildings/RingItemPageView.h"
+#include "buildings/StatsWindow.h"
+#include "buildings/ToolItemPageView.h"
+#include "buildings/ToolsWindow.h"
+#include "economy/CostExtensions.h"
+#include "hero/Player.h"
+#include "items/Inventory.h"
+#include "items/InventoryMention.h"
+#include "items/ItemGenerator.h"
+#include "items/Ring.h"
+#include "items/ToolEntry.h"
+#include "platform/base/Service.h"
+#include "platform/base/Time.h"
+#include "platform/ecs/World.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/MemoryAnalytics.h"
+#include "ui/InfoWindow.h"
+#include "ui/NewItem.h"
+#include "ui/OpenedMarker.h"
+#include "ui/ViewContainer.h"
+#include "ui/WindowRequests.h"
+
+namespace zorvic::app {
+namespace {
+
+using buildings::EquipmentWindow;
+using buildings::ItemView;
+using economy::ResourceType;
+using items::ItemClassType;
+using items::ItemType;
+using items::Rarity;
+using platform::Service;
+using stats::StatType;
+
+class EquipmentPlayTest : public testing::BootedGameTest {
+protected:
+    void Boot() {
+        BootedGameTest::Boot([] {
+            auto* window = Service<EquipmentWindow>::Find();
+            return window && window->HasRunFirstFrame();
+        });
+    }
+    EquipmentWindow& Window() { return *Service<EquipmentWindow>::Find(); }
+    bool Opened(const ui::AWindow& window) {
+        return Service<platform::World>::Get().Has<ui::OpenedMarker>(window.GetSceneObject().GetEntity());
+    }
+    void Open(ui::WindowType type) {
+        ui::RequestOpen(type);
+        Frames(1);
+    }
+    items::EquipableItem& Add(ItemType type, Rarity rarity = Rarity::Common, ItemClassType itemClass = ItemClassType::None,
+                              int level = 1) {
+        auto item = items::ItemGenerator::Plain(type);
+        item->rarity = rarity;
+        item->itemClassType = itemClass;
+        item->level = level;
+        return Bag().Add(std::move(item));
+    }
+    ItemView* ViewOf(const items::Item& item) {
+        for (ItemView* view : Window().AllViews()) {
+            if (view->item == &item) return view;
+        }
+        return nullptr;
+    }
+    // Taps the item's view, then the page's button, as the player does.
+    void PressOnPage(const items::Item& item, buildings::ItemPageView& page, platform::Button* button) {
+        ItemView* view = ViewOf(item);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->Tap());
+        Frames(1);
+        ASSERT_TRUE(Opened(page));
+        ASSERT_TRUE(button->Click());
+        Frames(1);
+    }
+    void Rich() {
+        for (ResourceType type : {ResourceType::Gold, ResourceType::MoonEssence, ResourceType::Rune})
+            Hero().resourcesData.GetResource(type).SetValue(1e9f);
+    }
+
+};
+
+TEST_F(EquipmentPlayTest, EquippingFromThePageMovesStatsBothWaysAndTheViewBetweenListAndSlot) {
+    Boot();
+    auto& page = *Service<buildings::EquipableItemPageView>::Find();
+    const float attack = Hero().Stat(StatType::Attack);
+    items::EquipableItem& sword = Add(ItemType::Weapon, Rarity::Rare, ItemClassType::Fire);
+    Open(ui::WindowType::Inventory);
+    ItemView* view = ViewOf(sword);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->slotView, nullptr);
+    EXPECT_EQ(Window().itemsContainer->viewNums, 1);
+
+    PressOnPage(sword, page, page.equip);
+    EXPECT_TRUE(sword.isEquiped);
+    EXPECT_FALSE(Opened(page));
+    EXPECT_TRUE(Opened(Window()));
+    EXPECT_FLOAT_EQ(Hero().Stat(StatType::Attack), attack + sword.stats[0]->value);
+    ASSERT_NE(view->slotView, nullptr);
+    EXPECT_EQ(Window().itemsContainer->viewNums, 0);
+    EXPECT_EQ(Hero().attackModifiers.size(), 1u);  // the fire aura, bound to the hero
+    EXPECT_EQ(page.equipText->GetText(), "EQUIP");
+
+    PressOnPage(sword, page, page.equip);
+    EXPECT_FALSE(sword.isEquiped);
+    EXPECT_FLOAT_EQ(Hero().Stat(StatType::Attack), attack);
+    EXPECT_EQ(view->slotView, nullptr);
+    EXPECT_EQ(Window().itemsContainer->viewNums, 1);
+    EXPECT_TRUE(Hero().attackModifiers.empty());
+}
+
+TEST_F(EquipmentPlayTest, APageShowsEachStatAgainstTheWornItemAndAWeaponsEffect) {
+    Boot();
+    auto& page = *Service<buildings::EquipableItemPageView>::Find();
+    items::EquipableItem& worn = Add(ItemType::Weapon, Rarity::Common);
+    Bag().Equip(worn);
+    items::EquipableItem& better = Add(ItemType::Weapon, Rarity::Epic, ItemClassType::Poison);
+    Open(ui::WindowType::Inventory);
+    ASSERT_TRUE(ViewOf(better)->Tap());
+    Frames(1);
+    ASSERT_FALSE(page.statViews.empty());
+    const float gain = better.stats[0]->value - worn.stats[0]->value;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(page.statViews[0]->compare->GetText(), buildings::StatView::ComparisonText(gain, ""));
+    EXPECT_NE(page.statViews[0]->compare->GetText().find("#44DD44"), std::string::npos);  // better: green
+    // The next level's value in green, the effect's text in the ability panel.
+    EXPECT_NE(page.statViews[0]->value->GetText().find("<color=#00DD00>("), std::string::npos);
+    EXPECT_TRUE(page.abilityPanel->ActiveSelf());
+    EXPECT_NE(page.abilityDescription->GetText().find("poison damage for 6 seconds"), std::string::npos);
+    EXPECT_EQ(page.levelText->GetText(), "Lvl 1/" + std::to_string(balance::Items::GetMaxLevel(Rarity::Epic)));
+
+    ui::RequestClose(ui::WindowType::ItemPage);
+    Frames(1);
+    ASSERT_TRUE(ViewOf(worn)->Tap());  // the worn one compares with nothing
+    Frames(1);
+    EXPECT_FALSE(page.statViews[0]->compare->ActiveSelf());
+    EXPECT_EQ(page.equipText->GetText(), "UNEQUIP");
+}
+
+TEST_F(EquipmentPlayTest, UpgradingOnThePagePaysRaisesTheLevelAndLightsTheBadges) {
+    Boot();
+    auto& page = *Service<buildings::EquipableItemPageView>::Find();
+    items::EquipableItem& helmet = Add(ItemType::Helmet);
+    Open(ui::WindowType::Inventory);
+    auto* badge = Service<items::InventoryMention>::Find();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_FALSE(badge->State());
+    Rich();  // the essences changed: the badges follow
+    EXPECT_TRUE(ViewOf(helmet)->mention->ActiveSelf());
+    EXPECT_TRUE(badge->State());
+    const economy::Cost price = helmet.cost;
+    ASSERT_TRUE(ViewOf(helmet)->Tap());
+    Frames(1);
+    ASSERT_TRUE(page.upgrade->Click());
+    EXPECT_EQ(helmet.level, 2);
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], 1e9f - price[ResourceType::Gold]);
+    EXPECT_EQ(ViewOf(helmet)->level->GetText(), "Lvl 2");
+    EXPECT_EQ(page.levelText->GetText(), "Lvl 2/10");
+    for (int i = 0; i < 20; ++i) page.upgrade->Click();
+    EXPECT_EQ(helmet.level, 10);
+    EXPECT_EQ(page.upgradeText->GetText(), "MAX");
+    EXPECT_EQ(page.upgradePrice->GetText(), "");
+    EXPECT_FALSE(page.upgrade->interactable);
+}
+
+TEST_F(EquipmentPlayTest, SellingAWornRingTakesItOffFirstAndALevelOneOneGivesNothing) {
+    Boot();
+    auto& page = *Service<buildings::RingItemPageView>::Find();
+    auto* info = Service<ui::InfoWindow>::Find();
+    Hero().level.SetValue(10);  // both ring slots open
+    auto makeRing = [&](int level) -> items::Ring& {
+        auto ring = std::make_unique<items::Ring>();
+        ring->wrappers.push_back({StatType::Attack, stats::StatModType::Flat, "", 5});
+        ring->ringPower = 10;
+        ring->level = level;
+        ring->maxLevel = 18;
+        return Bag().Add(std::move(ring));
+    };
+    items::Ring& plain = makeRing(1);
+    items::Ring& raised = makeRing(4);
+    Bag().Equip(raised);
+    Open(ui::WindowType::Inventory);
+    const float attack = Hero().Stat(StatType::Attack);
+
+    PressOnPage(plain, page, page.dismantle);
+    EXPECT_EQ(info->description->GetText(), "Would you like dismantle item?");
+    EXPECT_EQ(info->buttonText->GetText(), "CONTINUE");
+    const float gold = Hero().resourcesData[ResourceType::Rune];
+    ASSERT_TRUE(info->button->Click());
+    Frames(1);
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Rune], gold);
+    EXPECT_EQ(Bag().rings.size(), 1u);
+
+    const economy::Cost back = raised.GetSellCost();
+    ASSERT_FALSE(back.IsEmpty());
+    PressOnPage(raised, page, page.dismantle);
+    EXPECT_EQ(info->description->GetText(),
+              "Would you like sell item for " + economy::CostExtensions::ToStringCost(back, false));
+    ASSERT_TRUE(info->button->Click());
+    Frames(1);
+    EXPECT_TRUE(Bag().rings.empty());
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Rune], back[ResourceType::Rune]);
+    EXPECT_LT(Hero().Stat(StatType::Attack), attack);  // its stat left the hero
+    EXPECT_FALSE(Opened(page));
+    EXPECT_TRUE(Window().ringViews.empty());
+}
+
+TEST_F(EquipmentPlayTest, RingSlotsLockBelowTheirLevelAndUnlockAtOnceWhileOpen) {
+    Boot();
+    auto& page = *Service<buildings::RingItemPageView>::Find();
+    auto ring = std::make_unique<items::Ring>();
+    ring->wrappers.push_back({StatType::Health, stats::StatModType::Flat, "", 30});
+    ring->maxLevel = 18;
+    items::Ring& added = Bag().Add(std::move(ring));
+    Open(ui::WindowType::Inventory);
+    ASSERT_EQ(Window().ringSlotViews.size(), 2u);
+    buildings::SlotView& first = *Window().ringSlotViews[0];
+    ASSERT_GT(first.levelCondition, 1);
+    EXPECT_TRUE(first.isLocked);
+    EXPECT_EQ(first.levelLock->GetText(), "LV." + std::to_string(first.levelCondition));
+    ASSERT_TRUE(ViewOf(added)->Tap());
+    Frames(1);
+    EXPECT_FALSE(page.equip->interactable);  // its only slots are locked
+    ui::RequestClose(ui::WindowType::RingPage);
+    Frames(1);
+
+    while (Hero().level.Value() < first.levelCondition) Hero().GiveExp(Hero().needExp);
+    EXPECT_FALSE(first.isLocked);
+    EXPECT_FALSE(first.lockPanel->ActiveSelf());
+    PressOnPage(added, page, page.equip);
+    EXPECT_TRUE(added.isEquiped);
+    EXPECT_EQ(ViewOf(added)->slotView, &first);
+}
+
+TEST_F(EquipmentPlayTest, ASwordReplacesTheHatchetInTheWeaponSlotAndTheOtherWayRound) {
+    Boot();
+    auto& page = *Service<buildings::EquipableItemPageView>::Find();
+    auto& toolPage = *Service<buildings::ToolItemPageView>::Find();
+    items::Tool& hatchet = Bag().Add(items::ToolEntry::CreateItem(Bag(), 0, StatType::WoodDamage,
+                                                                  items::ItemConfigType::Hatchet));
+    items::EquipableItem& sword = Add(ItemType::Weapon);
+    Bag().Equip(hatchet);
+    Open(ui::WindowType::Inventory);
+    ASSERT_NE(ViewOf(hatchet)->slotView, nullptr);
+    PressOnPage(sword, page, page.equip);
+    EXPECT_TRUE(sword.isEquiped);
+    EXPECT_FALSE(hatchet.isEquiped);
+    EXPECT_EQ(ViewOf(hatchet)->slotView, nullptr);
+    EXPECT_EQ(Window().toolsContainer->viewNums, 1);
+
+    PressOnPage(hatchet, toolPage, toolPage.equip);
+    EXPECT_TRUE(hatchet.isEquiped);
+    EXPECT_FALSE(sword.isEquiped);
+    EXPECT_EQ(toolPage.goalViews.size(), 0u);  // the page closed: its goal rows went back
+}
+
+TEST_F(EquipmentPlayTest, TheToolPageListsItsGoalsWithTheirProgress) {
+    Boot();
+    auto& toolPage = *Service<buildings::ToolItemPageView>::Find();
+    items::Tool& hatchet = Bag().Add(items::ToolEntry::CreateItem(Bag(), 0, StatType::WoodDamage,
+                                                                  items::ItemConfigType::Hatchet));
+    hatchet.goalsAchieved = 50;
+    Open(ui::WindowType::Inventory);
+    ASSERT_TRUE(ViewOf(hatchet)->Tap());
+    Frames(1);
+    ASSERT_EQ(toolPage.goalViews.size(), 6u);
+    EXPECT_EQ(toolPage.goalViews[0]->achievementProgress->GetText(), "");  // 40 reached
+    EXPECT_EQ(toolPage.goalViews[1]->achievementProgress->GetText(), "50/80");
+    EXPECT_EQ(toolPage.goalViews[0]->imageCompleted->color.a, 1);
+    EXPECT_EQ(toolPage.goalViews[1]->imageCompleted->color.a, 0);
+    EXPECT_TRUE(toolPage.goalViews[2]->permanentBonus->ActiveSelf());
+    EXPECT_FALSE(toolPage.goalViews[0]->permanentBonus->ActiveSelf());
+    EXPECT_FALSE(toolPage.upgrade->ActiveSelf());
+}
+
+TEST_F(EquipmentPlayTest, GroupsSortAndAToggleShowsOneGroupAlone) {
+    Boot();
+    items::EquipableItem& boots = Add(ItemType::Boots, Rarity::Common);
+    items::EquipableItem& rare = Add(ItemType::Armor, Rarity::Rare, ItemClassType::Fire);
+    items::EquipableItem& helmet = Add(ItemType::Helmet, Rarity::Common);
+    Bag().AddChest();
+    auto opening = std::make_unique<items::Chest>();
+    opening->isOpening = true;
+    Bag().Add(std::move(opening));
+    Open(ui::WindowType::Inventory);
+    ASSERT_EQ(Window().equipableViews.size(), 3u);
+    EXPECT_EQ(Window().chestViews.size(), 1u);  // the chest being opened is not in the bag's list
+    const platform::Widget& list = *Window().itemsContainer->root;
+    auto at = [&](const items::Item& item) { return ViewOf(item)->Root().SiblingIndex(); };
+    EXPECT_LT(at(rare), at(helmet));  // rarity first
+    EXPECT_LT(at(helmet), at(boots));  // then the type
+    EXPECT_EQ(list.ChildCount(), 3u);
+
+    ASSERT_TRUE(Window().chestsToggle->Click());
+    EXPECT_FALSE(Window().itemsContainer->isActive);
+    EXPECT_TRUE(Window().chestsContainer->isActive);
+    ASSERT_TRUE(Window().chestsToggle->Click());
+    EXPECT_TRUE(Window().itemsContainer->isActive);
+
+    ui::RequestClose(ui::WindowType::Inventory);
+    Frames(1);
+    EXPECT_TRUE(Window().equipableViews.empty());
+    EXPECT_EQ(Window().itemsContainer->viewNums, 0);
+}
+
+TEST_F(EquipmentPlayTest, TheStatsWindowShowsEveryHeroStat) {
+    Boot();
+    auto& stats = *Service<buildings::StatsWindow>::Find();
+    EXPECT_EQ(stats.statViews.size(), Hero().playerStats.Stats().size());
+    Open(ui::WindowType::Stats);
+    EXPECT_EQ(stats.statViews[0]->value->GetText(), Hero().playerStats[StatType::Attack].ToString());
+}
+
+TEST_F(EquipmentPlayTest, TheToolsWindowSellsOneTierAfterTheOther) {
+    Boot();
+    auto& tools = *Service<buildings::ToolsWindow>::Find();
+    Open(ui::WindowType::Tools);
+    ASSERT_TRUE(tools.ShowingHatchets());
+    ASSERT_EQ(tools.entryViews.size(), 1u);
+    tools.entryViews[0]->PressBuy();  // no gold yet: nothing happens
+    EXPECT_TRUE(Bag().tools.empty());
+    EXPECT_EQ(tools.entryViews.size(), 1u);
+    Hero().resourcesData.GetResource(ResourceType::Gold).SetValue(15);
+    ASSERT_TRUE(tools.entryViews[0]->PressBuy());
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], 5);
+    ASSERT_EQ(Bag().tools.size(), 1u);
+    EXPECT_EQ(Bag().tools[0]->tier, 1);
+    EXPECT_EQ(tools.entryViews.size(), 2u);
+    EXPECT_TRUE(tools.entryViews[0]->boughtText->ActiveSelf());
+    EXPECT_FALSE(tools.entryViews[1]->boughtText->ActiveSelf());
+    EXPECT_TRUE(platform::Service<platform::IKeyValueStore>::Get().HasKey("pickEntry_0          "));
+    EXPECT_TRUE(Service<ui::NewItem>::Find()->canvasGroup->interactable);
+    ASSERT_TRUE(tools.pickaxes->Click());
+    EXPECT_FALSE(tools.ShowingHatchets());
+    EXPECT_EQ(tools.entryViews.size(), 1u);
+}
+
+class MergePlayTest : public EquipmentPlayTest {
+protected:
+    buildings::MergeWindow& Merge() { return *Service<buildings::MergeWindow>::Find(); }
+    ItemView* MergeView(const items::Item& item) {
+        for (ItemView* view : Merge().itemViews) {
+            if (view->item == &item) return view;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(MergePlayTest, ThreeCommonSwordsMakeAnUncommonOneWithAClassAndNoRefund) {
+    Boot();
+    items::EquipableItem& a = Add(ItemType::Weapon);
+    items::EquipableItem& b = Add(ItemType::Weapon);
+    items::EquipableItem& c = Add(ItemType::Weapon);
+    items::EquipableItem& shield = Add(ItemType::Shield);
+    items::EquipableItem& worn = Add(ItemType::Weapon);
+    Bag().Equip(worn);
+    Open(ui::WindowType::Merge);
+    EXPECT_EQ(Merge().itemViews.size(), 4u);  // what is worn is not listed
+    EXPECT_EQ(MergeView(worn), nullptr);
+    ASSERT_TRUE(MergeView(a)->Tap());
+    EXPECT_TRUE(MergeView(shield)->locked);
+    EXPECT_FALSE(MergeView(shield)->Tap());  // a mismatched item cannot join
+    EXPECT_FALSE(Merge().craftButton->interactable);
+    ASSERT_TRUE(MergeView(b)->Tap());
+    ASSERT_TRUE(MergeView(c)->Tap());
+    EXPECT_TRUE(Merge().craftButton->interactable);
+    const float gold = Hero().resourcesData[ResourceType::Gold];
+    ASSERT_TRUE(Merge().craftButton->Click());
+    ASSERT_EQ(Bag().eItems.size(), 3u);
+    EXPECT_EQ(a.rarity, Rarity::Uncommon);
+    EXPECT_NE(a.itemClassType, ItemClassType::None);
+    EXPECT_EQ(a.level, 1);
+    EXPECT_EQ(a.maxLevel, balance::Items::GetMaxLevel(Rarity::Uncommon));
+    EXPECT_TRUE(a.modifier);  // a weapon of an element now
+    EXPECT_EQ(Merge().itemViews.size(), 2u);
+    EXPECT_FALSE(MergeView(shield)->locked);
+    auto* popUp = Service<ui::NewItem>::Find();
+    ASSERT_TRUE(popUp->button->Click());
+    EXPECT_FALSE(Service<ui::InfoWindow>::Find()->canvasGroup->interactable);  // nothing to pay back
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold);
+    auto& analytics = dynamic_cast<platform::MemoryAnalytics&>(Service<platform::IAnalytics>::Get());
+    ASSERT_FALSE(analytics.events.empty());
+    EXPECT_EQ(analytics.events.back().name, "Inventory");
+}
+
+TEST_F(MergePlayTest, MergingLevelFiveItemsRefundsTheUpgradesOfTheTwoConsumed) {
+    Boot();
+    items::EquipableItem& kept = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 5);
+    items::EquipableItem& second = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 5);
+    items::EquipableItem& third = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 3);
+    items::EquipableItem& other = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Fire, 5);
+    economy::Cost refund = second.GetSellCost();
+    refund += third.GetSellCost();
+    Open(ui::WindowType::Merge);
+    ASSERT_TRUE(MergeView(second)->Tap());
+    ASSERT_TRUE(MergeView(kept)->Tap());
+    EXPECT_TRUE(MergeView(other)->locked);  // another class
+    ASSERT_TRUE(MergeView(second)->Tap());  // un-chosen: the kept one is the reference now
+    ASSERT_TRUE(MergeView(third)->Tap());
+    ASSERT_TRUE(MergeView(second)->Tap());
+    ASSERT_EQ(Merge().selectedItems.size(), 3u);
+    EXPECT_TRUE(MergeView(other)->locked);  // three chosen: everything else is locked
+    EXPECT_EQ(Merge().Refund(), refund);
+    const float gold = Hero().resourcesData[ResourceType::Gold];
+    ASSERT_TRUE(Merge().craftButton->Click());
+    EXPECT_EQ(kept.rarity, Rarity::Epic);
+    EXPECT_EQ(kept.level, 5);
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold);  // paid when the pop-up closes
+    ASSERT_TRUE(Service<ui::NewItem>::Find()->button->Click());
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold + refund[ResourceType::Gold]);
+    auto* info = Service<ui::InfoWindow>::Find();
+    EXPECT_EQ(info->description->GetText(), "You got " + economy::CostExtensions::ToStringCost(refund, false));
+}
+
+TEST_F(MergePlayTest, ImmortalItemsCannotBeMerged) {
+    Boot();
+    for (int i = 0; i < 3; ++i) Add(ItemType::Boots, Rarity::Immortal, ItemClassType::Fire);
+    Open(ui::WindowType::Merge);
+    for (ItemView* view : std::vector<ItemView*>(Merge().itemViews)) view->Tap();
+    EXPECT_EQ(Merge().selectedItems.size(), 3u);
+    EXPECT_FALSE(Merge().craftButton->interactable);
+    EXPECT_FALSE(Merge().Craft());
+}
+
+}  // namespace
+}  // namespace zorvic::app
