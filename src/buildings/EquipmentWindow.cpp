@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "buildings/EquipmentWindow.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "buildings/ItemView.h"
 
 #include "items/Item.h"

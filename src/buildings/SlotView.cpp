@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "buildings/SlotView.h"
 
 #include "buildings/ItemView.h"

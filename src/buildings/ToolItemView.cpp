@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "buildings/ToolItemView.h"
 
 #include <algorithm>

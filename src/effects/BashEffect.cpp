@@ -4,6 +4,7 @@
 
 #include "effects/ACarrier.h"
 #include "effects/BashImmune.h"
+#include "combat/IStateController.h"
 #include "effects/IEffectTarget.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"
@@ -17,6 +18,7 @@ void BashEffect::Apply(combat::IBuffable& target) {
     immune.duration = kImmuneSeconds;
     target.ApplyBuff(immune);
     if (!immune.Joined()) immune.Discard();
+    if (combat::IStateController* machine = target.StateController()) machine->ChangeState(combat::StateType::Idle);
     if (auto* stunnable = dynamic_cast<IEffectTarget*>(&target)) stunnable->SetBashed(true);
     if (!particles.empty()) {
         const platform::Vector3 size = BodySize(target);

@@ -9,7 +9,7 @@ namespace zorvic::effects {
 class IEffectTarget {
 public:
     virtual float CurrentHealth() const = 0;
-    // Stunned: stands still (its state machine idles) and notices nobody.
+    // Stunned: stands still and notices nobody (the stun puts its state machine in Idle).
     virtual void SetBashed(bool bashed) = 0;
     virtual bool BuffsRunning() const = 0;
 

@@ -309,6 +309,11 @@ void Enemy::ApplyBuff(combat::IModifier& modifier) {
     modifier.Apply(*this);
 }
 
+bool Enemy::BuffsRunning() const {
+    const bool dying = stateController && stateController->CurrentState() == StateType::Death;
+    return !IsDead() && !dying && stats.currentHealth < stats.maxHealth;
+}
+
 void Enemy::ProcessBuffs(float deltaTime) {
     // An effect may remove itself while processed: the count is read anew each step.
     for (std::size_t i = 0; i < buffs.size(); ++i) buffs[i]->Process(deltaTime);

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/IPoolable.h"
+#include "effects/IEffectTarget.h"
 #include "enemies/EnemyStats.h"
 #include "combat/IBuffable.h"
 #include "combat/IDamagable.h"
@@ -63,6 +64,7 @@ class Enemy : public platform::Behaviour,
               public combat::IDamagable,
               public combat::IBuffable,
               public combat::IDefended,
+              public effects::IEffectTarget,
               public core::IPoolable {
 public:
     // How long a provocation (a hit on the enemy or on what it defends) lasts.
@@ -104,6 +106,12 @@ public:
     void SetBuffs(std::vector<combat::IModifier*> value) override { buffs = std::move(value); }
     void ApplyBuff(combat::IModifier& modifier) override;
     void ProcessBuffs(float deltaTime) override;
+
+    // IEffectTarget: what the effects read and set. The effects on an enemy
+    // wait while it is dead or at full health.
+    float CurrentHealth() const override { return stats.currentHealth; }
+    void SetBashed(bool bashed) override { isBashed = bashed; }
+    bool BuffsRunning() const override;
 
     // IPoolable.
     void OnGet() override;

@@ -43,7 +43,6 @@ void EnemyBehaviourSystem::Update(float deltaTime) {
             machine->ChangeState(StateType::Death);
 
         if (machine->CurrentState() != StateType::Death && stats.currentHealth < stats.maxHealth) {
-            enemy->ProcessBuffs(deltaTime);
             stats.currentHealth += stats.healthRegen * deltaTime;
             if (target.distanceToPlayer > kFarAwaySqr) stats.currentHealth += stats.maxHealth * 0.1f * deltaTime;
             stats.currentHealth = std::min(stats.currentHealth, stats.maxHealth);

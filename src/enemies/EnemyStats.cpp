@@ -1,5 +1,7 @@
 #include "enemies/EnemyStats.h"
 
+#include "effects/ACarrier.h"
+#include "effects/CarrierFactory.h"
 #include "platform/scene/FieldReader.h"
 
 namespace zorvic::enemies {
@@ -19,6 +21,11 @@ void EnemyStats::ReadFields(platform::FieldReader& reader) {
     reader.ReadOptional("attackSpeed", attackSpeed);
     reader.ReadOptional("isPatrol", isPatrol);
     reader.ReadOptional("expReward", expReward);
+    if (reader.Has("modifiers")) {
+        modifiers.clear();
+        for (platform::FieldReader* carrier : reader.Objects("modifiers"))
+            modifiers.push_back(std::shared_ptr<combat::IModifier>(effects::ReadCarrier(*carrier)));
+    }
     if (!(maxHealth > 0)) reader.Fail("maxHealth", "must be above 0");
     if (!(attackSpeed > 0)) reader.Fail("attackSpeed", "must be above 0 (attacks per second)");
     for (const auto& [name, value] : {std::pair{"speed", speed},

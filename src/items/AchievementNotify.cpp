@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "items/AchievementNotify.h"
 
 #include "items/AchievementView.h"

@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "items/InventoryCamera.h"
 
 #include "platform/base/Service.h"

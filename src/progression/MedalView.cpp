@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "progression/MedalView.h"
 
 #include "progression/Medal.h"

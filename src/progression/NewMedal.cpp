@@ -1,3 +1,4 @@
+#include "platform/scene/FieldReader.h"
 #include "progression/NewMedal.h"
 
 #include "platform/base/Service.h"

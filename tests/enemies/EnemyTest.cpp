@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyWorldTest.h"
+#include "effects/DebuffSystem.h"
+#include "platform/scene/SystemRegistry.h"
 #include "core/InPoolMarker.h"
 #include "ui/SpawnFloatingNumberComponent.h"
 #include "core/UiData.h"
@@ -22,12 +24,19 @@ using stats::StatType;
 
 class EnemyTest : public testing::EnemyWorldTest {
 protected:
+    // The effects on enemies run in their own system, as in the game.
+    EnemyTest() {
+        registerSystems = [](platform::SystemRegistry& systems) {
+            systems.Register<effects::DebuffSystem>("DebuffSystem");
+        };
+    }
     // One wolf of 100 health twelve units from the hero (out of its notice).
     Enemy& Wolf(Json fields = Json::object()) {
         Json all = {{"enemyStats", {{"maxHealth", 100}, {"damage", 3}, {"attackSpeed", 2}}},
                     {"lootResources", {{"Gold", 10}, {"Wood", 4}}}};
         for (auto& [key, value] : fields.items()) all[key] = value;
-        Start(Scene(Json::array({Spawner("Wolves", "Wolf", Vector3(12, 0, 0), all)})));
+        Start(Scene(Json::array({Spawner("Wolves", "Wolf", Vector3(12, 0, 0), all)}), Vector3(0), false,
+                    {"DebuffSystem"}));
         Frames(2);
         return First("Wolves");
     }
