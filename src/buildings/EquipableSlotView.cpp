@@ -1,9 +1,9 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/EquipableSlotView.h"
 
 #include "buildings/ItemView.h"
 #include "items/EquipableItem.h"
 #include "items/ItemType.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::buildings {
 

@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/EquipmentWindow.h"
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include "items/InventoryCamera.h"
 #include "items/InventoryMention.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 #include "ui/ViewContainer.h"

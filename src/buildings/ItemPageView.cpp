@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ItemPageView.h"
 
 #include "buildings/EquipmentWindow.h"
@@ -11,6 +10,7 @@
 #include "items/ItemLoot.h"
 #include "items/RarityColors.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 #include "ui/InfoWindow.h"

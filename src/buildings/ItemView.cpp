@@ -1,7 +1,7 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ItemView.h"
 
 #include "items/Item.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::buildings {
 

@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/MergeWindow.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "items/Inventory.h"
 #include "items/ItemView.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/Random.h"

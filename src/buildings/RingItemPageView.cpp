@@ -1,10 +1,10 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/RingItemPageView.h"
 
 #include "buildings/EquipmentWindow.h"
 #include "buildings/RingItemView.h"
 #include "items/Ring.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/widgets/CanvasHost.h"
 
 namespace zorvic::buildings {

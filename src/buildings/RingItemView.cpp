@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/RingItemView.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "items/RarityColors.h"
 #include "items/Ring.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "stats/StatsData.h"
 
 namespace zorvic::buildings {

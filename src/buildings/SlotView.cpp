@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/SlotView.h"
 
 #include "buildings/ItemView.h"

@@ -1,10 +1,10 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/StatView.h"
 
 #include <cmath>
 
 #include "core/FloatExtension.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "stats/StatsData.h"
 
 namespace zorvic::buildings {

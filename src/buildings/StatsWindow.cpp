@@ -1,8 +1,8 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/StatsWindow.h"
 
 #include "hero/Player.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 

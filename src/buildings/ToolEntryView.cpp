@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ToolEntryView.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "items/ItemConfig.h"
 #include "items/ToolEntry.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "stats/StatsData.h"
 
 namespace zorvic::buildings {

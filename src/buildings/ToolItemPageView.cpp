@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ToolItemPageView.h"
 
 #include "buildings/EquipmentWindow.h"
@@ -6,6 +5,7 @@
 #include "core/FloatExtension.h"
 #include "items/Tool.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/widgets/CanvasHost.h"
 #include "stats/StatsData.h"
 

@@ -1,10 +1,10 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ToolItemView.h"
 
 #include <algorithm>
 
 #include "items/ItemConfig.h"
 #include "items/Tool.h"
+#include "platform/scene/FieldReader.h"
 
 namespace zorvic::buildings {
 

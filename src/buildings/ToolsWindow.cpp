@@ -1,10 +1,10 @@
-#include "platform/scene/FieldReader.h"
 #include "buildings/ToolsWindow.h"
 
 #include "hero/Player.h"
 #include "items/Inventory.h"
 #include "items/ItemView.h"
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/widgets/CanvasHost.h"
 #include "ui/NewItem.h"

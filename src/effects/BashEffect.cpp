@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/IStateController.h"
 #include "effects/ACarrier.h"
 #include "effects/BashImmune.h"
-#include "combat/IStateController.h"
 #include "effects/IEffectTarget.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/SceneObject.h"

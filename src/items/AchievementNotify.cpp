@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "items/AchievementNotify.h"
 
 #include "items/AchievementView.h"

@@ -1,8 +1,8 @@
-#include "platform/scene/FieldReader.h"
 #include "items/AchievementView.h"
 
 #include "core/FloatExtension.h"
 #include "items/Goal.h"
+#include "platform/scene/FieldReader.h"
 #include "stats/StatsData.h"
 
 namespace zorvic::items {

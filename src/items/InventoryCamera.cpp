@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "items/InventoryCamera.h"
 
 #include "platform/base/Service.h"

@@ -1,4 +1,3 @@
-#include "platform/scene/FieldReader.h"
 #include "items/InventoryMention.h"
 
 #include "platform/base/Service.h"

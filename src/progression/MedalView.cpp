@@ -1,6 +1,6 @@
-#include "platform/scene/FieldReader.h"
 #include "progression/MedalView.h"
 
+#include "platform/scene/FieldReader.h"
 #include "progression/Medal.h"
 #include "progression/MedalsData.h"
 #include "stats/StatsData.h"

@@ -1,7 +1,7 @@
-#include "platform/scene/FieldReader.h"
 #include "progression/NewMedal.h"
 
 #include "platform/base/Service.h"
+#include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/Easing.h"
 #include "platform/widgets/CanvasHost.h"

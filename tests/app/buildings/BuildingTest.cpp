@@ -7,6 +7,7 @@
 
 #include "BuildingWorld.h"
 #include "buildings/BuildWindow.h"
+#include "buildings/ChestBuilding.h"
 #include "buildings/Merge.h"
 #include "buildings/NotOpenedMarker.h"
 #include "buildings/TrainingBase.h"
@@ -31,6 +32,7 @@ using ui::WindowType;
 const Vector3 kBase{8, 0, 0};
 const Vector3 kHouse{-8, 0, 0};
 const Vector3 kAway{0, 0, -8};
+const Vector3 kStore{16, 0, 0};
 
 class BuildingTest : public testing::BuildingWorld {
 protected:
@@ -39,7 +41,11 @@ protected:
             {BuildingEntry("TrainingBase", "Training Base", kBase),
              BuildingEntry("MergeHouse", "Merge House", kHouse,
                            {{"unlockBuildingName", "Training Base"}, {"handCost", {{"Stone", 5}}}}),
-             BuildingEntry("ChestHouse", "Chest House", {0, 0, 8}, {{"unlockBuildingName", "Nowhere"}})});
+             BuildingEntry("ChestHouse", "Chest House", {0, 0, 8}, {{"unlockBuildingName", "Nowhere"}}),
+             BuildingEntry("ChestHouse", "Chest Store", kStore,
+                           {{"unlockBuildingName", "Training Base"},
+                            {"handCost", {{"Stone", 5}}},
+                            {"buildingData", {{"name", "Chest Store"}, {"icon", "Unknown"}}}})});
     }
 
     BuildWindow& Window() { return Service<BuildWindow>::Get(); }
@@ -143,14 +149,29 @@ TEST_F(BuildingTest, ABuildingLockedByAnotherAppearsTheMomentThatOneIsBuilt) {
     EXPECT_FALSE(chests.interactableZone->ActiveSelf());
 }
 
-TEST_F(BuildingTest, AHouseWhoseWindowIsNotInTheGameYetShowsWhatWillBeThere) {
+TEST_F(BuildingTest, ABuiltMergeHouseOpensTheMergeWindow) {
     ASSERT_TRUE(Boot());
     Give(ResourceType::Wood, 60);
     Give(ResourceType::Stone, 5);
     ASSERT_TRUE(Building("Training Base").TryUpgrade());
     auto& house = Building<Merge>("Merge House");
-    ASSERT_FALSE(house.HasOwnWindow());
+    ASSERT_TRUE(house.HasOwnWindow());
     PutHero(kHouse + Vector3(1.5f, 0, 0));
+    Frame();
+    ASSERT_TRUE(Press());
+    Frames(2);
+    EXPECT_TRUE(IsOpen(WindowType::Merge));
+    EXPECT_FALSE(Service<ui::NoticeWindow>::Get().canvasGroup->interactable);
+}
+
+TEST_F(BuildingTest, AHouseWhoseWindowIsNotInTheGameYetShowsWhatWillBeThere) {
+    ASSERT_TRUE(Boot());
+    Give(ResourceType::Wood, 60);
+    Give(ResourceType::Stone, 5);
+    ASSERT_TRUE(Building("Training Base").TryUpgrade());
+    auto& house = Building<ChestBuilding>("Chest Store");
+    ASSERT_FALSE(house.HasOwnWindow());
+    PutHero(kStore + Vector3(1.5f, 0, 0));
     Frame();
     ASSERT_TRUE(Press());
     Frames(2);
@@ -158,7 +179,7 @@ TEST_F(BuildingTest, AHouseWhoseWindowIsNotInTheGameYetShowsWhatWillBeThere) {
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->canvasGroup->interactable);
     EXPECT_EQ(notice->text->GetText(), house.notice);
-    EXPECT_NE(house.notice.find("merge"), std::string::npos);
+    EXPECT_NE(house.notice.find("chest"), std::string::npos);
     PutHero(kAway);
     Frame();
     EXPECT_FALSE(notice->canvasGroup->interactable);
