@@ -6,6 +6,7 @@
 
 #include "client/IconPainter.h"
 #include "client/ItemIconPainter.h"
+#include "client/StatIconPainter.h"
 #include "items/ItemConfig.h"
 
 namespace zorvic::client {
@@ -33,6 +34,7 @@ void IconAtlas::Build(const items::ItemConfig* itemConfig) {
     std::vector<std::string_view> names;
     for (std::string_view name : IconPainter::AllNames()) names.push_back(name);
     for (const std::string& name : ItemIconPainter::Names()) names.push_back(name);
+    for (std::string_view name : StatIconPainter::kNames) names.push_back(name);
     constexpr int kColumns = 8;
     constexpr int kCell = kIconSize + 2;  // a transparent border keeps neighbours from bleeding in
     const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
@@ -42,6 +44,7 @@ void IconAtlas::Build(const items::ItemConfig* itemConfig) {
     for (std::size_t n = 0; n < names.size(); ++n) {
         auto canvas = IconPainter::Paint(names[n], kIconSize);
         if (!canvas) canvas = ItemIconPainter::Paint(names[n], kIconSize, ToolColor(names[n], itemConfig));
+        if (!canvas) canvas = StatIconPainter::Paint(names[n], kIconSize);
         if (!canvas) continue;
         const int cx = static_cast<int>(n % kColumns) * kCell + 1,
                   cy = static_cast<int>(n / kColumns) * kCell + 1;

@@ -21,16 +21,6 @@ constexpr vec4 kBronze = Rgb(196, 120, 64);
 constexpr vec4 kSilver = Rgb(196, 202, 212);
 constexpr vec4 kGoldMetal = Rgb(246, 198, 52);
 
-std::vector<vec2> Star(vec2 center, float outer, float inner, int points, float turn = 0.0f) {
-    std::vector<vec2> v;
-    for (int i = 0; i < points * 2; ++i) {
-        const float angle = turn - kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(points);
-        const float r = i % 2 == 0 ? outer : inner;
-        v.push_back(center + vec2(std::cos(angle), std::sin(angle)) * r);
-    }
-    return v;
-}
-
 void Coin(IconCanvas& c, vec4 color) {
     Solid(c, c.Circle({0.5f, 0.5f}, 0.4f), color);
     c.Fill(c.Circle({0.5f, 0.5f}, 0.3f), Darker(color, 0.12f));

@@ -2,6 +2,10 @@
 // shine, colour helpers and the outlined, softly shaded fill.
 #pragma once
 
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "client/IconCanvas.h"
@@ -19,6 +23,17 @@ inline glm::vec4 Lighter(glm::vec4 c, float t) {
 }
 inline glm::vec4 Darker(glm::vec4 c, float t) {
     return glm::vec4(glm::vec3(c) * (1.0f - t), c.a);
+}
+
+// The corners of a star of `points` points (y down: the first points up, `turn` radians on).
+inline std::vector<glm::vec2> Star(glm::vec2 center, float outer, float inner, int points, float turn = 0.0f) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    std::vector<glm::vec2> v;
+    for (int i = 0; i < points * 2; ++i) {
+        const float angle = turn - kPi / 2 + kPi * static_cast<float>(i) / static_cast<float>(points);
+        v.push_back(center + glm::vec2(std::cos(angle), std::sin(angle)) * (i % 2 == 0 ? outer : inner));
+    }
+    return v;
 }
 
 // Fill with a dark outline and a soft vertical gradient.

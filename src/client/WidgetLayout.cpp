@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Selectable.h"
 
 namespace zorvic::client {
 
@@ -53,7 +54,8 @@ struct Placer {
     float pixelsPerUnit;
     bool world;
 
-    void Place(Widget& widget, glm::vec2 min, glm::vec2 max, const glm::mat3& parentToScreen, float alpha) {
+    void Place(Widget& widget, glm::vec2 min, glm::vec2 max, const glm::mat3& parentToScreen, float alpha,
+               bool greyed) {
         if (!widget.ActiveSelf()) return;
         const glm::vec2 pivot = glm::mix(min, max, widget.rect.pivot);
         glm::mat3 local = parentToScreen;
@@ -63,11 +65,16 @@ struct Placer {
         }
         alpha = GroupAlpha(widget, alpha);
         const float scale = std::sqrt(std::abs(glm::determinant(glm::mat2(local))));
-        out.push_back({&widget, widget.lifetime.Watch(), min, max, local, alpha, scale, world});
-        PlaceChildren(widget, min, max, local, alpha);
+        out.push_back({&widget, widget.lifetime.Watch(), min, max, local, alpha, scale, world, greyed});
+        // A button's own face shows its state; what it holds (a coloured back, a label) greys with it.
+        if (widget.Kind() == platform::WidgetKind::Button &&
+            !static_cast<const platform::Selectable&>(widget).interactable)
+            greyed = true;
+        PlaceChildren(widget, min, max, local, alpha, greyed);
     }
 
-    void PlaceChildren(Widget& parent, glm::vec2 min, glm::vec2 max, const glm::mat3& toScreen, float alpha) {
+    void PlaceChildren(Widget& parent, glm::vec2 min, glm::vec2 max, const glm::mat3& toScreen, float alpha,
+                       bool greyed = false) {
         const auto& hints = parent.layout;
         const glm::vec2 size = max - min;
         const glm::vec2 innerMin(min.x + hints.paddingLeft, min.y + hints.paddingBottom);
@@ -113,7 +120,7 @@ struct Placer {
                     }
                 }
             }
-            Place(child, cmin, cmax, toScreen, alpha);
+            Place(child, cmin, cmax, toScreen, alpha, greyed);
         }
     }
 };
@@ -166,7 +173,7 @@ void WidgetLayout::PlaceWorld(platform::Canvas& canvas, glm::vec2 anchor, float 
     const glm::vec2 min = -size * canvas.rect.pivot, max = min + size;
     const glm::mat3 toScreen = Translate(anchor) * Scale({pixelsPerUnit, -pixelsPerUnit});
     Placer placer{out, pixelsPerUnit, true};
-    placer.Place(canvas, min, max, toScreen, 1.0f);
+    placer.Place(canvas, min, max, toScreen, 1.0f, false);
 }
 
 }  // namespace zorvic::client

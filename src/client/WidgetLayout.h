@@ -26,6 +26,7 @@ struct PlacedWidget {
     float alpha = 1.0f;              // after the canvas groups above
     float pixelsPerUnit = 1.0f;      // screen points per canvas unit (for font sizes)
     bool world = false;              // on a world canvas
+    bool greyed = false;             // inside a button that cannot be pressed now
 
     glm::vec2 Corner(glm::vec2 local) const { return glm::vec2(toScreen * glm::vec3(local, 1.0f)); }
     // Whether a screen point falls on the rectangle (through its rotation and scale).

@@ -145,6 +145,7 @@ FillPolygon FillShape(const platform::Image& image) {
 
 void DrawImage(const DrawContext& c, const PlacedWidget& p, const platform::Image& image) {
     glm::vec4 color = Vec(image.color);
+    if (p.greyed) color = theme::Greyed(color);
     color.a *= p.alpha;
     if (color.a <= 0.0f) return;
     const FillPolygon fill = FillShape(image);
@@ -297,6 +298,7 @@ void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, con
         case WidgetKind::Text: {
             const auto& text = static_cast<const platform::Text&>(widget);
             glm::vec4 color = Vec(text.color);
+            if (p.greyed) color = theme::Greyed(color);
             color.a *= p.alpha;
             DrawRuns(c, p, text.Runs(), text.fontSize, text.alignment, text.wrap, color);
             break;

@@ -13,6 +13,14 @@ inline constexpr glm::vec4 kButtonFaceDisabled{0.45f, 0.45f, 0.48f, 1.0f};
 inline constexpr glm::vec4 kButtonShadow{0.1f, 0.06f, 0.02f, 0.6f};
 inline constexpr float kButtonHotBrighten = 1.1f;
 inline constexpr float kButtonPressedDarken = 0.8f;
+// What a button that cannot be pressed holds: this share of its colour goes grey, and darker.
+inline constexpr float kGreyedShare = 0.75f;
+inline constexpr float kGreyedDarken = 0.7f;
+
+inline glm::vec4 Greyed(glm::vec4 color) {
+    const float grey = glm::dot(glm::vec3(color), glm::vec3(0.299f, 0.587f, 0.114f));
+    return {glm::mix(glm::vec3(color), glm::vec3(grey), kGreyedShare) * kGreyedDarken, color.a};
+}
 
 inline constexpr glm::vec4 kToggleBox{0.12f, 0.13f, 0.17f, 0.9f};
 inline constexpr glm::vec4 kToggleCheck{0.45f, 0.85f, 0.35f, 1.0f};

@@ -1,4 +1,5 @@
 #include "client/IconPainter.h"
+#include "client/StatIconPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,25 @@ TEST(IconPainterTest, NoTwoResourceIconsLookAlike) {
                 << IconPainter::ResourceNames()[i] << " vs " << IconPainter::ResourceNames()[j];
         }
     }
+}
+
+// The training and mine rows show these; each must be there and tell its stat apart.
+TEST(IconPainterTest, EveryListedStatHasItsOwnIcon) {
+    std::vector<IconCanvas> icons;
+    for (std::string_view name : StatIconPainter::kNames) {
+        SCOPED_TRACE(std::string(name));
+        const auto icon = StatIconPainter::Paint(name, kSize);
+        ASSERT_TRUE(icon);
+        EXPECT_GT(Coverage(*icon), 0.08f);
+        EXPECT_EQ(icon->At(0, 0).a, 0.0f);
+        icons.push_back(*icon);
+    }
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        for (std::size_t j = i + 1; j < icons.size(); ++j)
+            EXPECT_GT(Difference(icons[i], icons[j]), 0.02f)
+                << StatIconPainter::kNames[i] << " vs " << StatIconPainter::kNames[j];
+    }
+    EXPECT_FALSE(StatIconPainter::Paint("StatDragon", kSize));
 }
 
 }  // namespace

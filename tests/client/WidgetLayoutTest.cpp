@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
 
 namespace zorvic::client {
 namespace {
@@ -177,6 +179,27 @@ TEST(WidgetLayoutTest, CanvasGroupsMultiplyOpacity) {
     WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
     EXPECT_FLOAT_EQ(Find(placed, image).alpha, 0.25f);
     EXPECT_FLOAT_EQ(Find(placed, own).alpha, 1.0f);
+}
+
+// A row's upgrade button paints its own coloured back and label: they must
+// show that the button cannot be pressed, and nothing outside it greys.
+TEST(WidgetLayoutTest, WhatAButtonThatCannotBePressedHoldsIsGreyed) {
+    auto canvas = ScreenCanvas();
+    auto& button = canvas->Add<platform::Button>("button");
+    auto& back = button.Add<platform::Image>("back");
+    auto& label = back.Add<platform::Text>("label");
+    auto& beside = canvas->Add<platform::Image>("beside");
+    std::vector<PlacedWidget> placed;
+    WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
+    EXPECT_FALSE(Find(placed, back).greyed);
+    EXPECT_FALSE(Find(placed, label).greyed);
+    button.interactable = false;
+    placed.clear();
+    WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
+    EXPECT_FALSE(Find(placed, button).greyed);
+    EXPECT_TRUE(Find(placed, back).greyed);
+    EXPECT_TRUE(Find(placed, label).greyed);
+    EXPECT_FALSE(Find(placed, beside).greyed);
 }
 
 TEST(WidgetLayoutTest, WorldCanvasSitsOnItsAnchor) {
