@@ -136,6 +136,29 @@ TEST_F(MineTest, TappingTheFullMinesMarkerEmptiesItAndFliesTheIconsToTheWallet) 
     EXPECT_FALSE(TheMine().worldMarker->IsShown());
 }
 
+// The window's collect button empties the mine too, but only the marker's tap
+// flies the icons: the player is looking at the window, not the world.
+TEST_F(MineTest, CollectingFromTheWindowFliesNothing) {
+    ASSERT_TRUE(Boot());
+    Build();
+    Later(4 * 3600);
+    ASSERT_TRUE(TheMine().isFull);
+    PutHero(kAtMine);
+    Frame();
+    ASSERT_TRUE(IsOpen(ui::WindowType::Mine));
+    auto& window = Service<MineWindow>::Get();
+    ASSERT_EQ(window.data, &TheMine());
+    ASSERT_TRUE(window.collect->Click());
+    EXPECT_FLOAT_EQ(Wallet()[ResourceType::Wood], 48);
+    EXPECT_FLOAT_EQ(Stock(), 0);
+    EXPECT_FALSE(TheMine().isFull);
+    EXPECT_EQ(Service<ui::FlyingResourceViews>::Get().Flying(), 0);
+    EXPECT_FALSE(TheMine().worldMarker->IsShown());
+    // Emptied, it fills again from the next second.
+    Later(3600);
+    EXPECT_NEAR(Stock(), 16, 0.01);
+}
+
 TEST_F(MineTest, ItsWindowListsIncomeAndCapacityAndUpgradesThemWithGold) {
     ASSERT_TRUE(Boot());
     Build();
