@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -18,6 +19,7 @@
 #include "platform/base/Time.h"
 #include "platform/scene/Screen.h"
 #include "platform/services/Log.h"
+#include "ui/LoadLevelWindow.h"
 
 namespace zorvic::client {
 
@@ -318,6 +320,9 @@ int ClientLoop::Run(const RunOptions& options) {
         }
         frame_.Clear();
         game_.Describe(frame_, points);
+        hint_.SetCovered(std::any_of(frame_.canvases.begin(), frame_.canvases.end(), [](const platform::Canvas* c) {
+            return c->ActiveSelf() && c->name == ui::LoadLevelWindow::kCanvasName;
+        }));
         Draw();
         const bool lastFrame = timed && frame + 1 >= limit;
         if (lastFrame && options.screenshot) {

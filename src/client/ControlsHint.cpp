@@ -17,7 +17,7 @@ void ControlsHint::Update(float deltaTime, bool steering, core::GameSettings::Pr
     }
     switch (state_) {
         case State::Shown:
-            if (steering) steered_ += deltaTime;
+            if (steering && !covered_) steered_ += deltaTime;
             if (steered_ >= kSteeringToDismiss) {
                 if (preferences) preferences->controlsHintSeen = true;
                 state_ = State::Fading;

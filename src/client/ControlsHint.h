@@ -20,8 +20,11 @@ public:
     // Once a frame: whether the player steers now. Without preferences
     // (nothing to remember it in) the hint never shows.
     void Update(float deltaTime, bool steering, core::GameSettings::Preferences* preferences);
+    // While the loading screen covers the world the hint waits: hidden, and
+    // steering then does not count as having read it.
+    void SetCovered(bool covered) { covered_ = covered; }
     float Alpha() const { return alpha_; }
-    bool Visible() const { return alpha_ > 0.0f; }
+    bool Visible() const { return alpha_ > 0.0f && !covered_; }
 
     void Draw(const DrawContext& context) const;
 
@@ -30,6 +33,7 @@ private:
     State state_ = State::Unknown;
     float steered_ = 0.0f;
     float alpha_ = 0.0f;
+    bool covered_ = false;
 };
 
 }  // namespace zorvic::client

@@ -17,6 +17,9 @@ namespace zorvic::ui {
 
 class LoadLevelWindow : public platform::Behaviour, public core::ILoadingView {
 public:
+    // The name of its canvas, by which the window tells the loading screen is up.
+    static constexpr const char* kCanvasName = "LoadLevelWindow";
+
     LoadLevelWindow();
 
     // value 0..1: the fill, and the label as a whole percentage ("46%" for 0.456).
@@ -35,7 +38,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    platform::Canvas canvas_{"LoadLevelWindow"};
+    platform::Canvas canvas_{kCanvasName};
     platform::Image* fill_;
     platform::Text* label_;
 };

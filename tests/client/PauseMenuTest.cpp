@@ -100,5 +100,19 @@ TEST(ControlsHintTest, ShownUntilThePlayerSteersThenNeverAgain) {
     EXPECT_FALSE(nowhereToRemember.Visible());
 }
 
+TEST(ControlsHintTest, WaitsBehindTheLoadingScreen) {
+    core::GameSettings::Preferences preferences;
+    ControlsHint hint;
+    hint.SetCovered(true);
+    // Steering while the world still loads does not count as having read it.
+    for (int i = 0; i < 10; ++i) hint.Update(0.1f, true, &preferences);
+    EXPECT_FALSE(hint.Visible());
+    EXPECT_FALSE(preferences.controlsHintSeen);
+    hint.SetCovered(false);
+    hint.Update(0.1f, false, &preferences);
+    EXPECT_TRUE(hint.Visible());
+    EXPECT_EQ(hint.Alpha(), 1.0f);
+}
+
 }  // namespace
 }  // namespace zorvic::client
