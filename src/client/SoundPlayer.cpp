@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "client/AlsaMessages.h"
 #include "client/SoundSynth.h"
 
 namespace zorvic::client {
@@ -53,6 +54,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 bool SoundPlayer::Open(std::string& error) {
+    const AlsaMessages quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no audio: ") + SDL_GetError();
         return false;

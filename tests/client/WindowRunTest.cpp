@@ -206,6 +206,24 @@ TEST_F(WindowRunTest, SizeSetsTheWindowAndTheScreenshot) {
     EXPECT_EQ(image.height, 540);
 }
 
+// Without a sound card ALSA itself prints a screenful of errors; they go to
+// the log, and the console keeps only what the player must act on.
+TEST_F(WindowRunTest, NoSoundCardKeepsTheConsoleQuiet) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string command = "XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_STATE_HOME='" +
+                                (dir / "state").string() + "' SDL_AUDIODRIVER=alsa ASAN_OPTIONS='" +
+                                std::string(asan ? asan : "") +
+                                ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x720x24' '" + kZorvic +
+                                "' --frames 2";
+    const ChildRun run = RunShell(command, dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("ALSA lib"), std::string::npos) << run.output;
+    std::ifstream log(dir / "state" / "zorvic" / "zorvic.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("Sound: "), std::string::npos) << "the log tells how the sound went";
+}
+
 TEST_F(WindowRunTest, SecondsPlayGameTimeAtTheFixedStep) {
     const ChildRun run =
         RunShell(UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --seconds 0.5"), dir);
