@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "app/CliChecks.h"
+#include "app/EnemyReport.h"
 #include "app/FrameClock.h"
 #include "app/Game.h"
 #include "app/PlayReport.h"
@@ -225,6 +226,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     std::optional<devtools::AutoPlayer> autoPlayer;
     if (!plan->stick) autoPlayer.emplace(game->Loop());
     PlayReport report(game->Loop(), game->GetEngine().world);
+    EnemyReport fights(game->Loop(), game->GetEngine().world);
 
     const SimOutcome outcome = Play(*game, *plan, frameClock);
     if (game->Error()) {
@@ -235,6 +237,7 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     const std::string unsaved = game->UnsavedChanges();
 
     nlohmann::json summary = Report(*game, *plan, outcome, report, clock);
+    fights.Describe(summary);
     summary["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << summary.dump(2) << "\n";
     if (!unsaved.empty()) {

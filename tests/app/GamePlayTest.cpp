@@ -16,6 +16,7 @@
 #include "combat/IDamagable.h"
 #include "core/FloatExtension.h"
 #include "core/InPoolMarker.h"
+#include "enemies/EnemyComponent.h"
 #include "harvest/Resource.h"
 #include "harvest/ResourceComponent.h"
 #include "hero/CameraComponent.h"
@@ -125,10 +126,14 @@ TEST_F(GamePlayTest, TriggersNavigationAndAnimatorsAreServicesSteppedEachFrame) 
     ASSERT_NE(Service<platform::TriggerWorld>::Find(), nullptr);
     ASSERT_EQ(Service<platform::NavigationWorld>::Find(), &game->Navigation());
     ASSERT_NE(Service<platform::AnimatorWorld>::Find(), nullptr);
-    // The grid of the world's data, with the hero's agent on it.
-    EXPECT_EQ(game->Navigation().Grid().Width(), 128);
-    EXPECT_EQ(game->Navigation().AgentCount(), 1u);
-    EXPECT_EQ(Service<platform::AnimatorWorld>::Find()->Count(), 1u);
+    // The grid of the world's data, with the hero's agent on it and those of
+    // the start zone's enemies out so far (each has an animator too).
+    EXPECT_EQ(game->Navigation().Grid().Width(), 320);
+    auto& enemies =
+        World().GetFilter<platform::With<enemies::EnemyComponent>, platform::Without<core::InPoolMarker>>();
+    EXPECT_GT(enemies.Count(), 0);
+    EXPECT_EQ(game->Navigation().AgentCount(), 1u + static_cast<std::size_t>(enemies.Count()));
+    EXPECT_EQ(Service<platform::AnimatorWorld>::Find()->Count(), 1u + static_cast<std::size_t>(enemies.Count()));
 
     // Standing among the start zone's nodes the hero swings by itself: the
     // animator plays the swing, the timer lands the blow.

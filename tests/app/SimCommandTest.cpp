@@ -83,7 +83,7 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     EXPECT_EQ(result.summary["wallet"]["Stone"], 10.0 * stones);
     EXPECT_EQ(result.summary["wallet"]["Gold"], 0.0);
     EXPECT_EQ(result.summary["wallet"].size(), 23u);
-    EXPECT_EQ(result.summary["nodes"]["count"], 36);
+    EXPECT_EQ(result.summary["nodes"]["count"], 114);
     EXPECT_EQ(result.summary["nodes"]["stumpsAtStart"], json::array());
     EXPECT_EQ(result.summary["nodes"]["stumpsAtEnd"].size(), static_cast<std::size_t>(trees + stones));
     const json& hero = result.summary["hero"];
@@ -94,6 +94,13 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     EXPECT_NEAR(hero["health"].get<double>(), 50.0 + 0.25 * 60, 0.5);
     EXPECT_EQ(hero["startPosition"], (json{0.0, 0.0, 0.0}));
     EXPECT_EQ(hero["position"], hero["startPosition"]);  // nothing in reach needs a walk
+    // The start zone's groups are out, no one has fought yet; the zones
+    // beyond the water wait for the hero.
+    EXPECT_EQ(result.summary["kills"], 0);
+    EXPECT_EQ(result.summary["deaths"], 0);
+    EXPECT_GT(result.summary["enemies"]["0"].get<int>(), 0);
+    for (const char* zone : {"1", "2", "3"}) EXPECT_EQ(result.summary["enemies"][zone], 0) << zone;
+    EXPECT_EQ(result.summary["spawners"].size(), 17u);
     EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
     EXPECT_GE(result.summary["wallSeconds"].get<double>(), 0.0);
 }

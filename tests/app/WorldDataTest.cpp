@@ -1,0 +1,267 @@
+// The authored world: the start zone with enough trees and stones of every
+// size on open, walkable ground, respawn points and weak groups; zones 1, 2
+// and 3 around it behind water, each with its nodes and groups; the ways out
+// closed by their obstacles; node and group values that follow the authoring
+// formulas.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "hero/HeroTestSupport.h"
+#include "app/AuthorCommand.h"
+#include "app/GameRegistration.h"
+#include "enemies/EnemySpawner.h"
+#include "core/Vector3Extensions.h"
+#include "harvest/ResourceAuthoring.h"
+#include "hero/RespawnComponent.h"
+#include "platform/frame/PlatformRegistration.h"
+#include "platform/navigation/NavGrid.h"
+#include "platform/navigation/NavObstacle.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/BehaviourRegistry.h"
+#include "platform/scene/ObjectBuilder.h"
+#include "platform/scene/SystemRegistry.h"
+#include "platform/scene/TemplateLibrary.h"
+
+namespace zorvic::hero {
+namespace {
+
+using harvest::Resource;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class WorldDataTest : public testing::HeroTest {
+protected:
+    WorldDataTest() {
+        grid = platform::NavGrid::FromJson(
+            nlohmann::json::parse(ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "navigation/world.json")),
+            "navigation/world.json");
+        navigation.emplace(*grid);
+        platform::Service<platform::NavigationWorld>::Set(&*navigation);
+        // The scene carries the engine's views, bars and ticks too.
+        platform::RegisterPlatformTypes(behaviours, systems);
+        app::RegisterGameTypes(behaviours, systems);
+        const auto world =
+            nlohmann::json::parse(ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json"));
+        platform::ObjectBuilder builder(scene, templates, behaviours, "data/scenes/world.json");
+        std::vector<platform::SceneObject*> roots;
+        for (std::size_t i = 0; i < world["objects"].size(); ++i) {
+            roots.push_back(&builder.BuildEntry(world["objects"][i], "data/scenes/world.json",
+                                                "/objects/" + std::to_string(i), nullptr));
+        }
+        builder.ResolveReferences();
+        for (auto* root : roots) scene.CompleteCreation(*root);
+        for (auto* root : roots) Collect(*root);
+    }
+
+    ~WorldDataTest() override {
+        if (navigation) platform::Service<platform::NavigationWorld>::Unset(&*navigation);
+    }
+
+    void Collect(platform::SceneObject& object) {
+        if (auto* node = object.GetBehaviour<Resource>()) nodes.push_back(node);
+        if (auto* spawner = object.GetBehaviour<enemies::EnemySpawner>()) spawners.push_back(spawner);
+        // Buildings stand on obstacles too; the ways out are the "WayTo..." ones.
+        auto* way = object.GetBehaviour<platform::NavObstacle>();
+        if (way && object.name.starts_with("WayTo")) ways.push_back(way);
+        for (auto* child : object.transform.Children()) Collect(child->GetSceneObject());
+    }
+
+    platform::BehaviourRegistry behaviours;
+    platform::SystemRegistry systems;
+    platform::TemplateLibrary templates{ZORVIC_DATA_DIR};
+    std::vector<Resource*> nodes;
+    std::vector<enemies::EnemySpawner*> spawners;
+    std::vector<platform::NavObstacle*> ways;
+    std::optional<platform::NavGrid> grid;
+    std::optional<platform::NavigationWorld> navigation;
+};
+
+// Which zone a point of the world lies in: the start zone in the middle, zone
+// 1 east, 2 north and 3 west of it, beyond the water.
+int ZoneAt(const platform::Vector3& p) {
+    if (std::abs(p.x) < 31 && std::abs(p.z) < 31) return 0;
+    if (p.x > 35 && p.z > -31) return 1;
+    if (std::abs(p.x) < 31 && p.z > 35) return 2;
+    if (p.x < -35 && p.z > -31) return 3;
+    return -99;
+}
+
+TEST_F(WorldDataTest, TreesAndStonesOfEverySizeOnOpenGroundInEveryZone) {
+    std::map<int, std::map<economy::ResourceType, std::set<int>>> sizes;
+    std::map<int, std::map<economy::ResourceType, int>> counts;
+    std::set<std::string> keys;
+    ASSERT_TRUE(grid);
+    for (Resource* node : nodes) {
+        const int zone = ZoneAt(node->GetTransform().Position());
+        EXPECT_EQ(node->zoneId, zone) << node->positionText;
+        ++counts[zone][node->type];
+        sizes[zone][node->type].insert(node->hardLevel);
+        EXPECT_TRUE(keys.insert(node->positionText).second) << node->positionText;
+        EXPECT_FLOAT_EQ(node->GetTransform().LocalScale().x, node->BaseScale());
+        const platform::Vector3 at = node->GetTransform().Position();
+        const platform::NavCell cell = grid->CellAt(at);
+        EXPECT_TRUE(grid->InBounds(cell.x, cell.z)) << node->positionText;
+        EXPECT_FALSE(grid->IsWalkable(at)) << node->positionText << " is not an obstacle on the grid";
+        // Open ground around it: a walkable cell within a step.
+        EXPECT_TRUE(grid->NearestWalkable(at, 4)) << node->positionText;
+        for (Resource* other : nodes) {
+            if (other == node) continue;
+            EXPECT_GE(core::Vector3Extensions::FastDistance(at, other->GetTransform().Position()),
+                      2.0f * 2.0f)
+                << node->positionText << " crowds " << other->positionText;
+        }
+    }
+    EXPECT_GE(counts[0][economy::ResourceType::Wood], 20);
+    EXPECT_GE(counts[0][economy::ResourceType::Stone], 12);
+    EXPECT_EQ(sizes[0][economy::ResourceType::Wood], (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(sizes[0][economy::ResourceType::Stone], (std::set<int>{0, 1, 2}));
+    for (const int zone : {1, 2, 3}) {
+        SCOPED_TRACE(zone);
+        EXPECT_GE(counts[zone][economy::ResourceType::Wood], 10);
+        EXPECT_GE(counts[zone][economy::ResourceType::Stone], 6);
+        EXPECT_GE(sizes[zone][economy::ResourceType::Wood].size(), 2u);
+    }
+
+    // The start point's clearing has a tree and a stone within the hero's reach (3).
+    int treesInReach = 0;
+    int stonesInReach = 0;
+    for (Resource* node : nodes) {
+        if (core::Vector3Extensions::FastDistance(platform::Vector3(0), node->GetTransform().Position()) <=
+            9) {
+            (node->type == economy::ResourceType::Wood ? treesInReach : stonesInReach) += 1;
+        }
+    }
+    EXPECT_GE(treesInReach, 1);
+    EXPECT_GE(stonesInReach, 1);
+
+    auto& respawns = world.GetFilter<platform::With<RespawnComponent>>();
+    std::set<int> respawnZones;
+    for (int i = 0; i < respawns.Count(); ++i) {
+        const platform::Vector3 at = respawns.Get<RespawnComponent>(i).transform->Position();
+        EXPECT_TRUE(grid->IsWalkable(at));
+        respawnZones.insert(ZoneAt(at));
+    }
+    EXPECT_GE(respawns.Count(), 6);
+    EXPECT_EQ(respawnZones, (std::set<int>{0, 1, 2, 3}));
+}
+
+// Each zone has groups that come back whole and one by one, one group that
+// others defend, shooters; zone 3 has a boss. The start zone's groups are
+// few and weak, set by hand, and near where a new hero chops.
+TEST_F(WorldDataTest, EveryZoneHasItsGroupsAndTheStartZoneWeakOnesNearTheStartPoint) {
+    ASSERT_TRUE(grid);
+    std::map<int, std::vector<enemies::EnemySpawner*>> byZone;
+    std::set<std::string> keys;
+    for (enemies::EnemySpawner* spawner : spawners) {
+        const platform::Vector3 at = spawner->GetTransform().Position();
+        EXPECT_EQ(spawner->zoneId, ZoneAt(at)) << spawner->KeyPrefix();
+        EXPECT_TRUE(grid->IsWalkable(at)) << spawner->KeyPrefix();
+        EXPECT_TRUE(keys.insert(spawner->KeyPrefix()).second) << spawner->KeyPrefix();
+        // The whole spawn rectangle in the spawner's zone.
+        for (const float dx : {-0.5f, 0.5f}) {
+            for (const float dz : {-0.5f, 0.5f}) {
+                const platform::Vector3 corner = at + platform::Vector3(dx * spawner->spawnerSize.x, 0,
+                                                                        dz * spawner->spawnerSize.z);
+                EXPECT_EQ(ZoneAt(corner), spawner->zoneId) << spawner->KeyPrefix();
+            }
+        }
+        byZone[spawner->zoneId].push_back(spawner);
+    }
+    for (const int zone : {1, 2, 3}) {
+        SCOPED_TRACE(zone);
+        bool whole = false, byOne = false, defended = false, shooters = false, boss = false;
+        for (enemies::EnemySpawner* spawner : byZone[zone]) {
+            EXPECT_FALSE(spawner->inHandSettings);
+            (spawner->spawnByOne ? byOne : whole) = true;
+            defended = defended || !spawner->Defenders.empty();
+            shooters = shooters || spawner->enemyTemplate != "enemies/Wolf";
+            boss = boss || spawner->isBoss;
+        }
+        EXPECT_TRUE(whole && byOne && defended && shooters);
+        EXPECT_EQ(boss, zone == 3);
+    }
+    // Weak groups within a short walk of the start point, one of them where it chops.
+    ASSERT_GE(byZone[0].size(), 3u);
+    float nearest = 1e9f;
+    for (enemies::EnemySpawner* spawner : byZone[0]) {
+        EXPECT_TRUE(spawner->inHandSettings);
+        EXPECT_LE(spawner->enemyStats.maxHealth, 40);
+        EXPECT_LE(spawner->enemyStats.damage * spawner->enemyStats.attackSpeed, 1.0f);
+        nearest = std::min(nearest, glm::length(spawner->GetTransform().Position()));
+    }
+    EXPECT_LT(nearest, 10);
+}
+
+// Water closes the start zone; the three ways out are walkable ground held
+// shut by an obstacle each (the bridges that will open them are buildings).
+TEST_F(WorldDataTest, TheWaysOutOfTheStartZoneAreClosedUntilTheirObstaclesGo) {
+    ASSERT_TRUE(navigation);
+    ASSERT_EQ(ways.size(), 3u);
+    const platform::Vector3 start(0, 0, 0);
+    const platform::Vector3 zones[] = {{55, 0, 0}, {0, 0, 55}, {-55, 0, 0}};
+    std::vector<platform::Vector3> corners;
+    navigation->Step(0);
+    for (const platform::Vector3& goal : zones) {
+        EXPECT_EQ(navigation->FindPath(start, goal, corners), platform::NavPathStatus::Partial);
+    }
+    for (platform::NavObstacle* way : ways) {
+        SCOPED_TRACE(way->GetSceneObject().name);
+        EXPECT_TRUE(way->IsRegistered());
+        way->GetSceneObject().SetActive(false);
+        navigation->Step(0);
+        int opened = 0;
+        for (const platform::Vector3& goal : zones)
+            opened += navigation->FindPath(start, goal, corners) == platform::NavPathStatus::Complete ? 1 : 0;
+        EXPECT_EQ(opened, 1) << "each way opens one zone";
+        way->GetSceneObject().SetActive(true);
+        navigation->Step(0);
+    }
+}
+
+TEST_F(WorldDataTest, NodeAndGroupValuesFollowTheAuthoringFormulas) {
+    for (Resource* node : nodes) {
+        harvest::ResourceValues values;
+        values.type = node->type;
+        values.zoneId = node->zoneId;
+        values.hardLevel = node->hardLevel;
+        harvest::ResourceAuthoring::Balance(values, 1, 0);
+        EXPECT_FLOAT_EQ(node->miningCoef, values.miningCoef) << node->positionText;
+        EXPECT_FLOAT_EQ(node->baseAmount, values.baseAmount) << node->positionText;
+        EXPECT_FLOAT_EQ(node->respawnTime, values.respawnTime) << node->positionText;
+        EXPECT_FLOAT_EQ(node->expReward, values.expReward) << node->positionText;
+    }
+    // And the designer's command finds nothing to change.
+    testing::TempDir dir;
+    std::filesystem::create_directories(dir / "scenes");
+    std::filesystem::copy(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json",
+                          dir / "scenes/world.json");
+    app::AuthorRequest request;
+    request.what = "nodes";
+    request.file = dir / "scenes/world.json";
+    request.dataDir = ZORVIC_DATA_DIR;
+    std::ostringstream out, err;
+    ASSERT_EQ(app::RunAuthorCommand(request, out, err), 0) << err.str();
+    EXPECT_EQ(ReadFile(dir / "scenes/world.json"),
+              ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json"));
+    // The groups were balanced with the command's seed 14.
+    request.what = "spawners";
+    request.seed = 14;
+    ASSERT_EQ(app::RunAuthorCommand(request, out, err), 0) << err.str();
+    EXPECT_EQ(ReadFile(dir / "scenes/world.json"),
+              ReadFile(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes/world.json"));
+}
+
+}  // namespace
+}  // namespace zorvic::hero
