@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include "client/RigMath.h"
 
 namespace zorvic::client {
 
@@ -16,18 +16,11 @@ constexpr float kShoulderHeight = 0.55f;  // above the hip
 constexpr float kNeckHeight = 0.6f;       // above the hip
 constexpr float kArmLength = 0.6f;
 
-glm::mat4 Translate(glm::vec3 v) {
-    return glm::translate(glm::mat4(1.0f), v);
-}
-glm::mat4 RotateX(float radians) {
-    return glm::rotate(glm::mat4(1.0f), radians, glm::vec3(1, 0, 0));
-}
-glm::mat4 RotateY(float radians) {
-    return glm::rotate(glm::mat4(1.0f), radians, glm::vec3(0, 1, 0));
-}
-glm::mat4 RotateZ(float radians) {
-    return glm::rotate(glm::mat4(1.0f), radians, glm::vec3(0, 0, 1));
-}
+using rig::RotateX;
+using rig::RotateY;
+using rig::RotateZ;
+using rig::Smooth;
+using rig::Translate;
 
 // Angles of one pose; arm and leg angles turn about x (positive swings forward,
 // i.e. the limb's lower end towards +z).
@@ -42,11 +35,6 @@ struct Angles {
     float swordPitch = 0;  // the sword's angle in the hand, about x
     float fall = 0;        // death: whole body tips backwards about x at the feet
 };
-
-float Smooth(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3 - 2 * t);
-}
 
 Angles Compute(HeroPose pose, float time, float swingSpeed) {
     Angles a;

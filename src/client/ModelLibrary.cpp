@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "client/BuildingModels.h"
+#include "client/EnemyModels.h"
 #include "client/GearModels.h"
 #include "client/MeshBuilder.h"
 #include "client/Palette.h"
@@ -237,6 +238,7 @@ MeshData ModelLibrary::Build(Model model) {
             break;
         default:
             if (auto building = BuildingModels::Build(model)) return std::move(*building);
+            if (auto enemy = EnemyModels::Build(model)) return std::move(*enemy);
             break;
     }
     return {};
@@ -248,9 +250,12 @@ ModelLook ModelLibrary::Look(Model model) {
             return {false, true};
         case Model::BlobShadow:
         case Model::LootBeam:
+        case Model::ShellMark:
+        case Model::LineBand:
         case Model::WeaponAura:
             return {false, true};
         case Model::Flames:
+        case Model::Missile:
             return {false, false};
         default:
             return {};

@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "client/EnemyAnimation.h"
 #include "client/HeroAnimation.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Camera.h"
+#include "platform/scene/LineRenderer.h"
 #include "platform/scene/ModelView.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
@@ -115,8 +117,11 @@ void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, 
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     // Straight over the behaviours: this runs for every object every frame.
     for (const auto& behaviour : object.Behaviours()) {
-        const auto* view = dynamic_cast<const platform::ModelView*>(behaviour.get());
-        if (view && view->IsEnabled()) Draw(object, *view, world, ground);
+        if (const auto* view = dynamic_cast<const platform::ModelView*>(behaviour.get())) {
+            if (view->IsEnabled()) Draw(object, *view, world, ground);
+        } else if (const auto* line = dynamic_cast<const platform::LineRenderer*>(behaviour.get())) {
+            if (line->IsEnabled()) DrawLine(*line, world);
+        }
     }
     for (const platform::Transform* child : object.transform.Children())
         Visit(child->GetSceneObject(), world, ground);
@@ -140,6 +145,10 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
                       GearOf(object));
         return;
     }
+    if (const auto kind = EnemyRig::KindNamed(view.model)) {
+        world.AddEnemy(*kind, t.LocalToWorldMatrix(), EnemyAnimation::Of(object), Tint(view.tint));
+        return;
+    }
     const auto model = view.model == kStoneBySize ? std::optional<Model>(StoneForScale(t.LossyScale().x))
                                                   : ModelFromName(view.model);
     if (!model) {
@@ -152,6 +161,10 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
     if (*model == Model::RespawnPoint)
         ground.earthPatches.push_back({{position.x, position.z}, kRespawnEarthRadius});
     world.items.push_back({*model, t.LocalToWorldMatrix(), Tint(view.tint)});
+}
+
+void SceneReader::DrawLine(const platform::LineRenderer& line, WorldScene& world) {
+    world.AddLine(line.positions.data(), line.positions.size(), line.width, Tint(line.color));
 }
 
 }  // namespace zorvic::client

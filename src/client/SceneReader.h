@@ -1,6 +1,7 @@
 // SceneReader: turns the loaded scenes into what the world view draws: the
 // main camera, the ground, every active object's ModelView (its model at the
-// object's transform, its blob shadow) and the hero posed from its animator.
+// object's transform, its blob shadow), the hero and the enemies posed from
+// their animators, and every LineRenderer (an aiming line).
 // Only reads: nothing in the scenes changes.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "platform/scene/Scene.h"
 
 namespace zorvic::platform {
+class LineRenderer;
 class ModelView;
 class SceneObject;
 }  // namespace zorvic::platform
@@ -41,6 +43,7 @@ private:
     void Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground);
     void Draw(const platform::SceneObject& object, const platform::ModelView& view, WorldScene& world,
               GroundDescription& ground);
+    void DrawLine(const platform::LineRenderer& line, WorldScene& world);
 
     GroundDescription ground_;
     bool groundChanged_ = true;

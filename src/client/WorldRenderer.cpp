@@ -176,6 +176,11 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     faded_.clear();
     for (const auto& item : scene.items) {
         if (ModelLibrary::Look(item.model).blended || !inView(item)) continue;
+        // A body fading out (a dead enemy) joins the see-through pass.
+        if (item.tint.a < 1.0f) {
+            faded_.push_back(item);
+            continue;
+        }
         if (!item.keepInSight && !inSight.empty && footprint(item).Covers(inSight)) {
             faded_.push_back(item);
             faded_.back().tint.a *= kFadedAlpha;

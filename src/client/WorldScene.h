@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "client/CameraView.h"
+#include "client/EnemyAnimation.h"
 #include "client/GroundMesh.h"
 #include "client/HeroRig.h"
 #include "client/Model.h"
@@ -59,6 +60,12 @@ struct WorldScene {
     // A worn weapon takes the sword's place; the rest sit on their joints.
     void AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed,
                  glm::vec4 tint = glm::vec4(1), const HeroGear& gear = {});
+    // An enemy's posed parts at `root`: a fresh hit flashes them, a dying
+    // body fades (drawn see-through).
+    void AddEnemy(EnemyKind kind, const glm::mat4& root, const EnemyAnimation& animation,
+                  glm::vec4 tint = glm::vec4(1));
+    // A line through world points, as a flat band `width` across.
+    void AddLine(const glm::vec3* points, std::size_t count, float width, glm::vec4 color);
 };
 
 }  // namespace zorvic::client

@@ -31,7 +31,7 @@ TEST(ModelLibraryTest, WorldModelsStandOnTheGround) {
                         Model::StoneMine,    Model::BronzeMine,  Model::SilverMine,   Model::GoldMine,
                         Model::Campfire,     Model::CampfireAsh, Model::Stream,       Model::Bridge,
                         Model::BridgeBroken, Model::BridgeGate,  Model::MergeHouse,   Model::ChestHouse,
-                        Model::House}) {
+                        Model::House,        Model::Barricade,   Model::Water}) {
         SCOPED_TRACE(std::string(ModelName(model)));
         const Bounds b = ModelLibrary::Build(model).ComputeBounds();
         EXPECT_GT(b.min.y, -0.25f);  // may sink a little into the ground, never float or hang below
@@ -68,10 +68,12 @@ TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndOnlyTheyAndFlamesU
     for (int i = 0; i < kModelCount; ++i) {
         const auto model = static_cast<Model>(i);
         const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow ||
-                             model == Model::LootBeam || model == Model::WeaponAura;
+                             model == Model::LootBeam || model == Model::WeaponAura ||
+                             model == Model::ShellMark || model == Model::LineBand;
         EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
-        // Flames give their own light.
-        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay && model != Model::Flames) << ModelName(model);
+        // Flames and the shaman's missile give their own light.
+        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay && model != Model::Flames && model != Model::Missile)
+            << ModelName(model);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 #include <optional>
 #include <regex>
 #include <set>
@@ -145,6 +146,50 @@ TEST_F(WindowRunTest, AuthoredSceneShowsItsModelsAndCanvases) {
     EXPECT_GT(grass, ground / 2);
 }
 
+// Pixels of the image that pass a colour test.
+template <typename Test>
+int Count(const Image& image, Test test, glm::ivec2 min = {0, 0}, glm::ivec2 max = {1 << 20, 1 << 20}) {
+    int count = 0;
+    for (int y = std::max(min.y, 0); y < std::min(max.y, image.height); ++y)
+        for (int x = std::max(min.x, 0); x < std::min(max.x, image.width); ++x) count += test(image.At(x, y));
+    return count;
+}
+
+// Every kind of enemy in a row walking and a row attacking (their animators
+// hold one state each), a dead wolf, a shell over its mark, a bolt and a
+// missile in flight, health bars with loot lines, a barricade and water.
+TEST_F(WindowRunTest, EveryEnemyKindIsDrawnInItsOwnColours) {
+    const auto shot = dir / "enemies.png";
+    const ChildRun run =
+        RunShell(UnderXvfb(kViewer, "--scene enemies --data '" + std::string(ZORVIC_CLIENT_TEST_DATA) +
+                                        "' --seconds 1 --screenshot '" + shot.string() + "'"),
+                 dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
+    const auto orange = [](glm::u8vec3 p) { return p.r > 170 && p.g > 70 && p.g < 150 && p.b < 80 && p.r - p.g > 60; };
+    const auto purple = [](glm::u8vec3 p) { return p.b > 100 && p.r > p.g + 30 && p.b > p.g + 50; };
+    // Greener than grass in shade (whose green is under 1.5 times its red).
+    const auto hood = [](glm::u8vec3 p) { return p.g > 1.8f * p.r && p.g > 50 && p.g < 135 && p.b < 80; };
+    const auto stone = [](glm::u8vec3 p) {
+        return p.b >= p.r + 3 && p.r > 35 && p.b < 130 && std::abs(p.r - p.g) < 12;
+    };
+    const auto fur = [](glm::u8vec3 p) {
+        return p.r > 90 && p.r >= p.g && p.g > p.b && p.r - p.b > 8 && p.r - p.b < 45 && p.r - p.g < 15;
+    };
+    const auto red = [](glm::u8vec3 p) { return p.r > 200 && p.g < 140 && p.b < 110; };
+    const auto water = [](glm::u8vec3 p) { return p.b > 180 && p.b > p.r + 80 && p.g > p.r; };
+    for (const auto& [name, test] : std::initializer_list<std::pair<const char*, bool (*)(glm::u8vec3)>>{
+             {"bomber", orange}, {"shaman", purple}, {"crossbowman", hood}, {"golem", stone},
+             {"wolf", fur}, {"shell mark", red}, {"water", water}}) {
+        const int found = Count(image, test);
+        // Without the enemies' models, none of these reaches a tenth of that
+        // (the shaman's glowing orbs alone are not water).
+        EXPECT_GT(found, std::string_view(name) == "water" ? 5000 : 400) << name << ": " << found << " pixels";
+    }
+}
+
 // The save after a run, as `zorvic save export` prints it.
 std::string ExportSave(const std::filesystem::path& save, const testing::TempDir& dir) {
     return RunShell(std::string("'") + kZorvic + "' save export --save '" + save.string() + "'", dir).output;
@@ -156,6 +201,34 @@ std::optional<float> SavedZ(const std::string& exported) {
     if (!std::regex_search(exported, match, std::regex(R"(lastPosition[^}]*z\\":(-?[0-9.eE+-]+))")))
         return std::nullopt;
     return std::stof(match[1].str());
+}
+
+// The game itself: the hero walks up to the start zone's pups and fights
+// them; the picture shows the fight's red damage numbers and the target
+// marker over the pups, their health bars and the hero's.
+TEST_F(WindowRunTest, AFightWithThePupsShowsNumbersAndHealthBars) {
+    const auto shot = dir / "fight.png";
+    std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 2.2, "x": 0.8, "y": -0.6}])";
+    const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + (dir / "save.db").string() + "' --input '" +
+                                                         (dir / "walk.json").string() + "' --seconds 6" +
+                                                         " --screenshot '" + shot.string() + "'"),
+                                  dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
+    // Around the hero in the middle of the view.
+    const glm::ivec2 min(440, 200), max(840, 520);
+    const int red = Count(image, [](glm::u8vec3 p) { return p.r > 190 && p.g < 90 && p.b < 90; }, min, max);
+    const int barBack = Count(image, [](glm::u8vec3 p) { return p.r + p.g + p.b < 120; }, min, max);
+    EXPECT_GT(red, 150) << "no damage numbers or target marker";
+    EXPECT_GT(barBack, 150) << "no health bars";
+    // And it was a fight: a pup fell and the group is short of it.
+    const std::string exported = ExportSave(dir / "save.db", dir);
+    std::smatch kills;
+    ASSERT_TRUE(std::regex_search(exported, kills, std::regex(R"("killedWolfs": ([0-9]+))"))) << exported;
+    EXPECT_GE(std::stoi(kills[1].str()), 1);
+    EXPECT_NE(exported.find("StartPups_countEnemies\": 2"), std::string::npos) << exported;
 }
 
 TEST_F(WindowRunTest, ScriptedStickSteersTheHero) {
