@@ -28,34 +28,69 @@ Transform::~Transform() {
     // The owner detaches its hierarchy before it goes; this only guards against
     // leaving a dangling pointer in a parent that outlives us.
     if (parent_) std::erase(parent_->children_, this);
-    for (Transform* child : children_) child->parent_ = nullptr;
+    for (Transform* child : children_) {
+        child->parent_ = nullptr;
+        child->Invalidate();
+    }
+}
+
+void Transform::Invalidate() {
+    if (dirty_ == kAll) return;
+    dirty_ = kAll;
+    for (Transform* child : children_) child->Invalidate();
 }
 
 Vector3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (dirty_ & kPosition) {
+        position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        dirty_ &= ~kPosition;
+    }
+    return position_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Invalidate();
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    if (dirty_ & kRotation) {
+        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+        dirty_ &= ~kRotation;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     const Quaternion normalized = glm::normalize(world);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * normalized) : normalized;
+    Invalidate();
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    if (dirty_ & kScale) {
+        lossyScale_ = parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+        dirty_ &= ~kScale;
+    }
+    return lossyScale_;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorldMatrix() * local : local;
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if (dirty_ & kMatrix) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+        dirty_ &= ~kMatrix;
+    }
+    return localToWorld_;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (dirty_ & kInverse) {
+        worldToLocal_ = glm::inverse(LocalToWorldMatrix());
+        dirty_ &= ~kInverse;
+    }
+    return worldToLocal_;
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -92,6 +127,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    Invalidate();
 
     if (worldPositionStays) {
         SetPosition(position);
@@ -103,6 +139,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
         } else {
             localScale_ = scale;
         }
+        Invalidate();
     }
     owner_->OnHierarchyActiveMayHaveChanged(wasActive);
     return true;

@@ -1,7 +1,9 @@
 // Transform: where a scene object is. It keeps position, rotation and scale
-// relative to its parent (local) and answers world-space questions by walking
-// up the parent chain, so a moved parent carries its children without any
-// bookkeeping. Axes: +X right, +Y up, +Z forward; Euler angles are degrees
+// relative to its parent (local) and answers world-space questions from values
+// cached on first read: a change of the transform or of any parent marks it
+// and its descendants dirty, so a read is a check and a copy, and a moved
+// parent still carries its children. Cached values are exactly what walking up
+// the chain would give (same operations, same order). Axes: +X right, +Y up, +Z forward; Euler angles are degrees
 // applied Z first, then X, then Y (the order the authored data uses).
 //
 // A transform belongs to its SceneObject and is never copied. Children are
@@ -9,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -28,13 +31,25 @@ public:
     SceneObject& GetSceneObject() const { return *owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) { localPosition_ = value; }
+    void SetLocalPosition(const Vector3& value) {
+        localPosition_ = value;
+        Invalidate();
+    }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) { localRotation_ = glm::normalize(value); }
+    void SetLocalRotation(const Quaternion& value) {
+        localRotation_ = glm::normalize(value);
+        Invalidate();
+    }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) { localScale_ = value; }
+    void SetLocalScale(const Vector3& value) {
+        localScale_ = value;
+        Invalidate();
+    }
     Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = FromEulerAngles(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRotation_ = FromEulerAngles(degrees);
+        Invalidate();
+    }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -49,8 +64,8 @@ public:
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     // Directions ignore scale; vectors (offsets) are scaled.
@@ -86,12 +101,33 @@ public:
     static Vector3 ToEulerAngles(const Quaternion& rotation);
 
 private:
+    // One bit per cached world value; set means it must be computed again.
+    enum Dirty : std::uint8_t {
+        kMatrix = 1,
+        kInverse = 2,
+        kPosition = 4,
+        kRotation = 8,
+        kScale = 16,
+        kAll = 31,
+    };
+    // Marks this transform and its descendants. A transform that is wholly
+    // dirty has wholly dirty descendants (a child's value is computed from its
+    // parent's), so the walk stops there.
+    void Invalidate();
+
     SceneObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
+
+    mutable std::uint8_t dirty_ = kAll;
+    mutable Vector3 position_{0.0f};
+    mutable Quaternion rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Vector3 lossyScale_{1.0f};
+    mutable glm::mat4 localToWorld_{1.0f};
+    mutable glm::mat4 worldToLocal_{1.0f};
 };
 
 }  // namespace zorvic::platform

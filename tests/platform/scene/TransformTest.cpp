@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
 #include "platform/scene/Scene.h"
 
 namespace zorvic::platform {
@@ -89,6 +94,91 @@ TEST_F(TransformTest, LookAtTurnsForwardTowardsThePoint) {
     const Quaternion before = parent.Rotation();
     parent.LookAt(parent.Position());
     EXPECT_EQ(parent.Rotation(), before);
+}
+
+// The world values walked up the chain uncached, as the cache must give them.
+struct Composed {
+    glm::mat4 matrix{1.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{1.0f};
+};
+Composed Compose(const Transform& t) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.LocalPosition()) *
+                            glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0f), t.LocalScale());
+    if (!t.Parent()) return {local, t.LocalRotation(), t.LocalScale()};
+    const Composed up = Compose(*t.Parent());
+    return {up.matrix * local, up.rotation * t.LocalRotation(), up.scale * t.LocalScale()};
+}
+void ExpectCacheMatchesChain(const Transform& t) {
+    const Composed direct = Compose(t);
+    EXPECT_EQ(t.LocalToWorldMatrix(), direct.matrix);
+    EXPECT_EQ(t.Position(), t.Parent() ? Vector3(Compose(*t.Parent()).matrix * glm::vec4(t.LocalPosition(), 1.0f))
+                                       : t.LocalPosition());
+    EXPECT_EQ(t.Rotation(), direct.rotation);
+    EXPECT_EQ(t.LossyScale(), direct.scale);
+    EXPECT_EQ(t.WorldToLocalMatrix(), glm::inverse(direct.matrix));
+}
+
+TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeUpTheChain) {
+    Transform& tip = scene.CreateObject("Tip", &child).transform;
+    child.SetLocalPosition({0, 1, 2});
+    child.SetLocalEulerAngles({10, 20, 30});
+    child.SetLocalScale({1, 3, 1});
+    tip.SetLocalPosition({1, 0, 0});
+    const std::function<void()> changes[] = {
+        [&] { parent.SetPosition({4, 0, -2}); },
+        [&] { parent.SetLocalPosition({-1, 2, 0}); },
+        [&] { parent.SetEulerAngles({0, 90, 0}); },
+        [&] { parent.SetLocalRotation(Transform::FromEulerAngles({5, 0, 45})); },
+        [&] { parent.SetLocalScale({2, 0.5f, 2}); },
+        [&] { parent.Translate({0, 0, 3}); },
+        [&] { parent.Rotate({0, 30, 0}); },
+        [&] { child.LookAt({10, 0, 10}); },
+        [&] { child.SetLocalEulerAngles({0, 0, 0}); },
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        SCOPED_TRACE(i);
+        // Read first, so every cached value is clean when the change comes.
+        ExpectCacheMatchesChain(tip);
+        const Vector3 before = tip.Position();
+        changes[i]();
+        ExpectCacheMatchesChain(parent);
+        ExpectCacheMatchesChain(child);
+        ExpectCacheMatchesChain(tip);
+        EXPECT_NE(tip.Position(), before);
+    }
+}
+
+TEST_F(TransformTest, MovingAParentMovesEveryCachedChildEvenHiddenOnes) {
+    std::vector<Transform*> children{&child};
+    for (int i = 0; i < 3; ++i) {
+        children.push_back(&scene.CreateObject("Child" + std::to_string(i), &parent).transform);
+        children.back()->SetLocalPosition({static_cast<float>(i), 0, 0});
+    }
+    children[1]->GetSceneObject().SetActive(false);
+    for (Transform* c : children) (void)c->Position();
+    parent.GetSceneObject().SetActive(false);
+    parent.SetPosition({0, 5, 0});
+    for (Transform* c : children) EXPECT_EQ(c->Position(), c->LocalPosition() + Vector3(0, 5, 0));
+}
+
+TEST_F(TransformTest, ReparentingRefreshesTheCache) {
+    Transform& other = scene.CreateObject("Other").transform;
+    other.SetPosition({0, 0, 10});
+    other.SetEulerAngles({0, 180, 0});
+    parent.SetPosition({3, 0, 0});
+    child.SetLocalPosition({1, 0, 0});
+    ExpectNear(child.Position(), {4, 0, 0});
+
+    ASSERT_TRUE(child.SetParent(&other, false));
+    ExpectCacheMatchesChain(child);
+    ExpectNear(child.Position(), {-1, 0, 10});
+    ASSERT_TRUE(child.SetParent(nullptr, true));
+    ExpectNear(child.Position(), {-1, 0, 10});
+    ExpectCacheMatchesChain(child);
+    // No longer a child: the old parent's moves leave it where it is.
+    other.SetPosition({0, 0, 0});
+    ExpectNear(child.Position(), {-1, 0, 10});
 }
 
 TEST(TransformEulerTest, AnglesSurviveARoundTripThroughAQuaternion) {
