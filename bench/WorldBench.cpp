@@ -1,5 +1,9 @@
-// The entity-component world: filter iteration and marker churn.
+// The entity-component world: what changes cost. Creating and destroying
+// entities and adding and removing markers, each with filters watching as the
+// game's systems watch them.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "platform/ecs/World.h"
 
@@ -15,27 +19,56 @@ struct Velocity {
 struct InPoolMarker {};
 struct DisabledTargetMarker {};
 
-void FilterOverHundredThousandEntitiesWithTwoComponents(benchmark::State& state) {
+// Ns per item, where an item is one create and destroy or one add or remove.
+void CountPerItem(benchmark::State& state, const char* name, double itemsPerIteration) {
+    state.counters[name] = benchmark::Counter(static_cast<double>(state.iterations()) * itemsPerIteration,
+                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// One entity with two components made and destroyed among 10,000 others,
+// with the filters a pooled object meets.
+void CreateAndDestroyEntityWithTwoComponents(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 100'000; ++i) {
+    for (int i = 0; i < 10'000; ++i) {
         const Entity e = world.NewEntity();
         world.Set<Position>(e);
         world.Set<Velocity>(e);
     }
-    Filter& filter = world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
+    world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
+    world.GetFilter<With<Position>, Without<DisabledTargetMarker>>();
     for (auto _ : state) {
-        auto lock = filter.Locked();
-        const int count = filter.Count();
-        for (int i = 0; i < count; ++i) {
-            Position& p = filter.Get<Position>(i);
-            const Velocity& v = filter.Get<Velocity>(i);
-            p.x += v.x;
-        }
-        benchmark::DoNotOptimize(filter.Get<Position>(0).x);
+        const Entity e = world.NewEntity();
+        world.Set<Position>(e);
+        world.Set<Velocity>(e);
+        world.DestroyEntity(e);
     }
-    state.SetItemsProcessed(state.iterations() * filter.Count());
+    CountPerItem(state, "ns per create+destroy", 1);
 }
-BENCHMARK(FilterOverHundredThousandEntitiesWithTwoComponents)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateAndDestroyEntityWithTwoComponents);
+
+// The same, with the entities of a whole wave made before any goes, so slots
+// and filter entries are taken and given back in bulk.
+void CreateAndDestroyWaveOfThousand(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 10'000; ++i) {
+        const Entity e = world.NewEntity();
+        world.Set<Position>(e);
+        world.Set<Velocity>(e);
+    }
+    world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
+    world.GetFilter<With<Position>, Without<DisabledTargetMarker>>();
+    std::vector<Entity> wave(1000);
+    for (auto _ : state) {
+        for (Entity& e : wave) {
+            e = world.NewEntity();
+            world.Set<Position>(e);
+            world.Set<Velocity>(e);
+        }
+        for (const Entity e : wave) world.DestroyEntity(e);
+    }
+    CountPerItem(state, "ns per create+destroy", static_cast<double>(wave.size()));
+}
+BENCHMARK(CreateAndDestroyWaveOfThousand);
 
 // One add and one remove of a marker that two filters watch (as the targeting
 // and enemy filters watch DisabledTargetMarker).
@@ -54,9 +87,7 @@ void AddAndRemoveMarker(benchmark::State& state) {
         world.Set<DisabledTargetMarker>(e);
         world.Remove<DisabledTargetMarker>(e);
     }
-    state.counters["ns per add or remove"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    CountPerItem(state, "ns per add or remove", 2);
 }
 BENCHMARK(AddAndRemoveMarker);
 

@@ -1,14 +1,24 @@
 // ComponentStorage<C>: the sparse set holding one component type of a World.
 //
 // sparse_ maps an entity index to its slot (+1; 0 = absent). Component values
-// live in fixed-size pages of slots that never move, so a reference to a
-// component stays valid until that component is removed, however many others
-// come and go. dense_ lists the entity indices that have the component, for
+// live in pages of slots that never move, so a reference to a component stays
+// valid until that component is removed, however many others come and go.
+// Each page is twice the one before (64 slots, 64, 128, 256, ...): a type with
+// one value costs little, and a type with a million has them in a few long
+// runs of memory that a loop streams through (small fixed pages made such a
+// loop twice as slow). dense_ lists the entity indices that have the component, for
 // walking the set; slotDense_ finds an entry in it for O(1) removal. Empty
 // types (markers) allocate no value storage at all.
+//
+// A freed slot is reused lowest first, so after heavy churn the values still
+// fill memory from the front and entities made one after another sit one
+// after another: filters list entries in the order they started to match, and
+// a loop over them then walks memory forwards instead of jumping about.
 #pragma once
 
+#include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,8 +83,7 @@ template <class C>
 class ComponentStorage final : public IComponentStorage {
 public:
     static constexpr bool kMarker = std::is_empty_v<C>;
-    static constexpr std::uint32_t kPageBits = 9;
-    static constexpr std::uint32_t kPageSize = 1u << kPageBits;
+    static constexpr std::uint32_t kFirstPageBits = 6;
 
     ~ComponentStorage() override {
         if constexpr (!kMarker) {
@@ -93,14 +102,16 @@ public:
         if (entityIndex >= sparse_.size())
             sparse_.resize(std::max<std::size_t>(entityIndex + 1, sparse_.size() * 2));
         std::uint32_t slot;
-        if (!freeSlots_.empty()) {
-            slot = freeSlots_.back();
-            freeSlots_.pop_back();
+        if (freeCount_ != 0) {
+            slot = TakeLowestFreeSlot();
         } else {
             slot = static_cast<std::uint32_t>(slotDense_.size());
             slotDense_.push_back(0);
             if constexpr (!kMarker) {
-                if ((slot >> kPageBits) >= pages_.size()) pages_.push_back(std::unique_ptr<Page>(new Page));
+                if (PageOf(slot) >= pages_.size()) {
+                    const std::size_t slots = std::size_t{1} << (kFirstPageBits + (pages_.empty() ? 0 : pages_.size() - 1));
+                    pages_.push_back(std::unique_ptr<Page[]>(new Page[slots]));
+                }
             }
         }
         if constexpr (!kMarker) new (Value(slot)) C(std::forward<Args>(args)...);
@@ -120,7 +131,7 @@ public:
         slotDense_[sparse_[last] - 1] = position;
         dense_.pop_back();
         sparse_[entityIndex] = 0;
-        freeSlots_.push_back(slot);
+        GiveBackSlot(slot);
     }
 
     // nullptr when absent. Markers answer with a shared empty value.
@@ -136,13 +147,19 @@ public:
     const char* TypeName() const override { return typeid(C).name(); }
 
 private:
+    // Raw room for one value.
     struct Page {
-        alignas(C) std::byte bytes[sizeof(C) * kPageSize];
+        alignas(C) std::byte bytes[sizeof(C)];
     };
 
+    // Page 0 holds slots [0, 64), page p > 0 holds [64 << (p - 1), 64 << p).
+    static std::size_t PageOf(std::uint32_t slot) {
+        return static_cast<std::size_t>(std::bit_width(slot >> kFirstPageBits));
+    }
     C* Value(std::uint32_t slot) {
-        return std::launder(reinterpret_cast<C*>(pages_[slot >> kPageBits]->bytes) +
-                            (slot & (kPageSize - 1)));
+        const std::size_t page = PageOf(slot);
+        const std::uint32_t first = page == 0 ? 0 : (1u << (kFirstPageBits + page - 1));
+        return std::launder(reinterpret_cast<C*>(pages_[page][slot - first].bytes));
     }
     C* At(std::uint32_t entityIndex) {
         if constexpr (kMarker) {
@@ -153,8 +170,28 @@ private:
         }
     }
 
-    std::vector<std::unique_ptr<Page>> pages_;
-    std::vector<std::uint32_t> freeSlots_;
+    // Free slots as bits; no word below firstFreeWord_ has one.
+    std::uint32_t TakeLowestFreeSlot() {
+        std::size_t word = firstFreeWord_;
+        while (freeBits_[word] == 0) ++word;
+        const auto bit = static_cast<std::uint32_t>(std::countr_zero(freeBits_[word]));
+        freeBits_[word] &= freeBits_[word] - 1;
+        firstFreeWord_ = static_cast<std::uint32_t>(word);
+        --freeCount_;
+        return static_cast<std::uint32_t>(word) * 64 + bit;
+    }
+    void GiveBackSlot(std::uint32_t slot) {
+        const std::uint32_t word = slot / 64;
+        if (word >= freeBits_.size()) freeBits_.resize(std::max<std::size_t>(word + 1, freeBits_.size() * 2));
+        freeBits_[word] |= std::uint64_t{1} << (slot % 64);
+        firstFreeWord_ = std::min(firstFreeWord_, word);
+        ++freeCount_;
+    }
+
+    std::vector<std::unique_ptr<Page[]>> pages_;
+    std::vector<std::uint64_t> freeBits_;
+    std::uint32_t firstFreeWord_ = 0;
+    std::uint32_t freeCount_ = 0;
 };
 
 }  // namespace zorvic::platform

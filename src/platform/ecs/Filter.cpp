@@ -49,26 +49,23 @@ void Filter::Remove(std::uint32_t entityIndex) {
     const std::uint32_t at = position_[entityIndex] - 1;
     position_[entityIndex] = 0;
     const std::size_t width = include_.size();
-    if (locks_ > 0) {
-        entities_[at] = Entity::Null();
-        std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(at * width), width, nullptr);
-        hasGaps_ = true;
+    if (locks_ == 0 && at + 1 == entities_.size()) {
+        entities_.pop_back();
+        cells_.resize(at * width);
         return;
     }
-    const std::size_t last = entities_.size() - 1;
-    if (at != last) {
-        entities_[at] = entities_[last];
-        std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(last * width), width,
-                    cells_.begin() + static_cast<std::ptrdiff_t>(at * width));
-        position_[entities_[at].index] = at + 1;
-    }
-    entities_.pop_back();
-    cells_.resize(last * width);
+    entities_[at] = Entity::Null();
+    std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(at * width), width, nullptr);
+    ++holes_;
+    // Markers coming and going on entities that are not read by index in
+    // between would otherwise grow the list without end; dropping the holes
+    // once they outnumber the entries keeps each removal O(1) on average.
+    if (locks_ == 0 && holes_ * 2 > entities_.size()) Compact();
 }
 
-void Filter::Compact() {
-    if (!hasGaps_) return;
-    hasGaps_ = false;
+void Filter::Compact() const {
+    if (holes_ == 0) return;
+    holes_ = 0;
     const std::size_t width = include_.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < entities_.size(); ++i) {
@@ -77,12 +74,18 @@ void Filter::Compact() {
             entities_[kept] = entities_[i];
             std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(i * width), width,
                         cells_.begin() + static_cast<std::ptrdiff_t>(kept * width));
+            position_[entities_[kept].index] = static_cast<std::uint32_t>(kept + 1);
         }
-        position_[entities_[kept].index] = static_cast<std::uint32_t>(kept + 1);
         ++kept;
     }
     entities_.resize(kept);
     cells_.resize(kept * width);
+}
+
+std::size_t Filter::Column(ComponentTypeId type) const {
+    const auto found = std::find(include_.begin(), include_.end(), type);
+    if (found == include_.end()) throw std::logic_error("a view asked for a type its filter does not require");
+    return static_cast<std::size_t>(found - include_.begin());
 }
 
 }  // namespace zorvic::platform

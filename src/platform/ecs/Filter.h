@@ -1,10 +1,12 @@
 // Filter: the entities of a World that have every required component and none
 // of the excluded ones, kept up to date as components come and go. Count and
 // an index give the entities and their components, in the order they started
-// to match (a removal outside an iteration moves the last entry into the gap).
+// to match; an entity that stops matching leaves that order as it was. For
+// loops over many entities use a View (View.h), which finds the place of each
+// component type once instead of on every access.
 //
 // What an iteration sees. Inside a lock (Lock(), or a range-for over
-// Iterate()), the list does not shift:
+// Iterate() or a View), the list does not shift:
 //   - an entity that starts to match is appended after the entries that were
 //     there, so a loop over the count taken before it does not reach it;
 //   - an entity that stops matching (component added or removed, entity
@@ -12,9 +14,9 @@
 //     Entity::Null() and Get throws, and Iterate skips it;
 //   - component values change in place and are seen at once.
 // When the last lock goes the null entries are dropped, keeping the order.
-// Without a lock, changes apply at once; index access stays memory-safe
-// (GetEntity answers Null out of range), but an entry moved into a gap before
-// the loop reaches it is then visited, and the one behind it may be skipped.
+// Without a lock, a leaving entity's entry is dropped before the next index
+// access (Count, GetEntity, Get), so the entries after it move up by one: a
+// loop that lets entities leave without a lock may then skip one.
 #pragma once
 
 #include <cstdint>
@@ -35,17 +37,24 @@ public:
     Filter(const Filter&) = delete;
     Filter& operator=(const Filter&) = delete;
 
-    int Count() const { return static_cast<int>(entities_.size()); }
-    bool IsEmpty() const { return entities_.empty(); }
+    // Inside a lock, null entries count.
+    int Count() const {
+        Settle();
+        return static_cast<int>(entities_.size());
+    }
+    bool IsEmpty() const { return entities_.size() == holes_; }
     // Null when out of range or when the entry stopped matching during a lock.
     Entity GetEntity(int index) const {
-        return index >= 0 && index < Count() ? entities_[static_cast<std::size_t>(index)] : Entity::Null();
+        Settle();
+        return index >= 0 && index < static_cast<int>(entities_.size()) ? entities_[static_cast<std::size_t>(index)]
+                                                                          : Entity::Null();
     }
     // The component of the entry; throws std::logic_error for a null entry or a
     // type the entity does not have.
     template <class C>
     C& Get(int index) const {
-        if (index >= 0 && index < Count()) [[likely]] {
+        Settle();
+        if (index >= 0 && index < static_cast<int>(entities_.size())) [[likely]] {
             const auto at = static_cast<std::size_t>(index);
             for (std::size_t k = 0; k < include_.size(); ++k) {
                 if (include_[k] == kComponentTypeId<C>) {
@@ -65,9 +74,14 @@ public:
 
     class Lock {
     public:
-        explicit Lock(Filter& filter) : filter_(&filter) { ++filter_->locks_; }
+        // The first lock drops the gaps that removals outside a lock left, so
+        // a loop starts on a list without null entries of its own making.
+        explicit Lock(Filter& filter) : filter_(&filter) {
+            filter_->Settle();
+            ++filter_->locks_;
+        }
         ~Lock() {
-            if (filter_ && --filter_->locks_ == 0) filter_->Compact();
+            if (filter_ && --filter_->locks_ == 0) filter_->Settle();
         }
         Lock(Lock&& other) noexcept : filter_(other.filter_) { other.filter_ = nullptr; }
         Lock(const Lock&) = delete;
@@ -117,9 +131,14 @@ public:
 
     const std::vector<ComponentTypeId>& Included() const { return include_; }
     const std::vector<ComponentTypeId>& Excluded() const { return exclude_; }
+    // Where the type's address sits among an entry's required components;
+    // throws std::logic_error when the filter does not require it.
+    std::size_t Column(ComponentTypeId type) const;
 
 private:
     friend class World;
+    template <class... C>
+    friend class View;
 
     template <class C>
     ComponentStorage<C>* StorageOf() const;
@@ -127,20 +146,26 @@ private:
     bool Matches(std::uint32_t entityIndex) const;
     void Add(Entity entity);
     void Remove(std::uint32_t entityIndex);
-    void Compact();
+    // Drops the null entries left by removals outside a lock, keeping the order.
+    void Settle() const {
+        if (holes_ != 0 && locks_ == 0) Compact();
+    }
+    void Compact() const;
 
     World* world_;
     std::vector<ComponentTypeId> include_;
     std::vector<ComponentTypeId> exclude_;
     std::vector<IComponentStorage*> includeStorages_;
     std::vector<IComponentStorage*> excludeStorages_;
-    std::vector<Entity> entities_;
+    // Settled lazily by const readers, hence mutable.
+    mutable std::vector<Entity> entities_;
     // Per entry, the address of each required component (include_ order);
-    // values never move, so these stay right while the entry matches.
-    std::vector<void*> cells_;
-    std::vector<std::uint32_t> position_;  // entity index -> entry + 1, 0 = absent
+    // values never move, so these stay right while the entry matches. Null
+    // for a null entry.
+    mutable std::vector<void*> cells_;
+    mutable std::vector<std::uint32_t> position_;  // entity index -> entry + 1, 0 = absent
+    mutable std::size_t holes_ = 0;                // null entries
     int locks_ = 0;
-    bool hasGaps_ = false;
 };
 
 }  // namespace zorvic::platform

@@ -1,7 +1,8 @@
 // World: the entity-component world. Entities are rows; each component type
 // lives in its own sparse set (ComponentStorage); empty types are markers and
 // cost no value storage. Filters (With<...>, Without<...>) are made once and
-// kept current on every add and remove, so reading one costs no search.
+// kept current on every add and remove, so reading one costs no search;
+// GetView gives the typed view that loops over one (View.h).
 //
 // Set adds or replaces; Get throws std::logic_error when the entity is gone or
 // lacks the component (a program error); TryGet answers nullptr instead; Has
@@ -22,8 +23,12 @@
 #include "platform/ecs/ComponentStorage.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Filter.h"
+#include "platform/ecs/View.h"
 
 namespace zorvic::platform {
+
+template <class... C>
+class View;
 
 template <class... C>
 struct With {};
@@ -92,6 +97,11 @@ public:
     Filter& GetFilter() {
         return FilterFor(static_cast<Inc*>(nullptr), static_cast<Exc*>(nullptr));
     }
+    // A typed view of that filter over all of Inc's types, in Inc's order.
+    template <class Inc, class Exc = Without<>>
+    auto GetView() {
+        return ViewFor(GetFilter<Inc, Exc>(), static_cast<Inc*>(nullptr));
+    }
 
     template <class C>
     ComponentStorage<C>& Storage() {
@@ -123,6 +133,10 @@ private:
         return MakeFilter({ComponentTypeOf<I>()...}, {ComponentTypeOf<E>()...});
     }
 
+    template <class... I>
+    static View<I...> ViewFor(Filter& filter, With<I...>*) {
+        return View<I...>(filter);
+    }
     Filter& MakeFilter(std::vector<ComponentTypeId> include, std::vector<ComponentTypeId> exclude);
     void RequireAlive(Entity entity) const {
         if (!IsAlive(entity)) throw std::logic_error("entity is not alive");

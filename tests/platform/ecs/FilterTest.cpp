@@ -110,14 +110,41 @@ TEST_F(FilterTest, AnEntityThatLeavesAndComesBackDuringALockIsListedOnce) {
     EXPECT_TRUE(filter.Contains(a));
 }
 
-TEST_F(FilterTest, UnlockedRemovalMovesTheLastEntryIntoTheGap) {
-    const Entity a = Make(true, false);
-    Make(true, false);
-    const Entity c = Make(true, false);
+TEST_F(FilterTest, UnlockedRemovalKeepsTheOrderOfTheRest) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 5; ++i) made.push_back(Make(true, false));
     Filter& filter = world.GetFilter<With<Velocity>>();
-    world.Remove<Velocity>(a);
-    EXPECT_EQ(filter.GetEntity(0), c);
-    EXPECT_EQ(filter.Count(), 2);
+    world.Remove<Velocity>(made[0]);
+    world.DestroyEntity(made[2]);
+    EXPECT_FALSE(filter.IsEmpty());
+    EXPECT_EQ(filter.Count(), 3);
+    EXPECT_EQ(filter.GetEntity(0), made[1]);
+    EXPECT_EQ(filter.Get<Position>(1).x, static_cast<float>(made[3].index));
+    EXPECT_THAT(Entries(filter), ElementsAre(made[1], made[3], made[4]));
+    EXPECT_TRUE(filter.Contains(made[4]));
+    EXPECT_FALSE(filter.Contains(made[2]));
+    // A newcomer goes last, also into a list with gaps not yet dropped.
+    world.Remove<Velocity>(made[3]);
+    const Entity added = Make(true, false);
+    EXPECT_THAT(Entries(filter), ElementsAre(made[1], made[4], added));
+}
+
+// A marker set and taken away over and over, with nobody reading the filter
+// it leaves by index in between, must not grow that filter without end.
+TEST_F(FilterTest, MarkerChurnWithoutReadsKeepsTheListBounded) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 100; ++i) made.push_back(Make(true, false));
+    Filter& filter = world.GetFilter<With<Position>, Without<InPoolMarker>>();
+    for (int round = 0; round < 50; ++round) {
+        for (const Entity e : made) {
+            world.Set<InPoolMarker>(e);
+            world.Remove<InPoolMarker>(e);
+        }
+    }
+    // Inside a lock the count includes the gaps not dropped yet.
+    auto lock = filter.Locked();
+    EXPECT_LE(filter.Count(), 200);
+    EXPECT_THAT(Entries(filter), ::testing::SizeIs(100));
 }
 
 TEST_F(FilterTest, FilterMadeLaterFindsExistingEntitiesInEntityOrder) {
