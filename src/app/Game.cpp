@@ -23,6 +23,7 @@ using platform::Service;
 
 namespace {
 constexpr float kOpenGroundHalf = 64;  // the open grid reaches this far from the origin
+constexpr std::size_t kKeptAnalyticsEvents = 64;  // of an in-memory sink: the latest only
 }  // namespace
 
 std::unique_ptr<Game> Game::Boot(const GameOptions& options, std::string& error, bool* badData) {
@@ -68,7 +69,9 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
     if (options.clock) clock_ = options.clock;
     random_.Seed(options.seed);
     if (options.stateDir.empty()) {
-        analytics_ = std::make_unique<platform::MemoryAnalytics>();
+        // Nobody reads these events back: keep a few for a debugger, so a
+        // long headless run does not grow with them.
+        analytics_ = std::make_unique<platform::MemoryAnalytics>(kKeptAnalyticsEvents);
     } else {
         analytics_ = std::make_unique<platform::JsonLinesAnalytics>(options.stateDir, *clock_);
     }

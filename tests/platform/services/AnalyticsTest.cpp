@@ -54,6 +54,19 @@ TEST(MemoryAnalytics, KeepsEventsInOrder) {
                             MemoryAnalytics::Event{"RewardedAdOffered", {{"Gold", nullptr}}}));
 }
 
+TEST(MemoryAnalytics, WithACapacityKeepsOnlyTheLatestEvents) {
+    MemoryAnalytics analytics(2);
+    for (int i = 0; i < 5; ++i) analytics.ReportEvent("Tick", {{"n", i}});
+    EXPECT_THAT(analytics.events, ElementsAre(MemoryAnalytics::Event{"Tick", {{"n", 3}}},
+                                              MemoryAnalytics::Event{"Tick", {{"n", 4}}}));
+    EXPECT_EQ(analytics.Reported(), 5u);
+
+    MemoryAnalytics none(0);
+    none.ReportEvent("Tick", {});
+    EXPECT_TRUE(none.events.empty());
+    EXPECT_EQ(none.Reported(), 1u);
+}
+
 class JsonLinesAnalyticsTest : public ::testing::Test {
 protected:
     testing::TempDir dir;
