@@ -25,10 +25,8 @@ void CountPerItem(benchmark::State& state, const char* name, double itemsPerIter
                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// One entity with two components made and destroyed among 10,000 others,
-// with the filters a pooled object meets.
-void CreateAndDestroyEntityWithTwoComponents(benchmark::State& state) {
-    World world;
+// 10,000 entities with two components, and the filters a pooled object meets.
+void Populate(World& world) {
     for (int i = 0; i < 10'000; ++i) {
         const Entity e = world.NewEntity();
         world.Set<Position>(e);
@@ -36,6 +34,12 @@ void CreateAndDestroyEntityWithTwoComponents(benchmark::State& state) {
     }
     world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
     world.GetFilter<With<Position>, Without<DisabledTargetMarker>>();
+}
+
+// One entity with two components made and destroyed among the others.
+void CreateAndDestroyEntityWithTwoComponents(benchmark::State& state) {
+    World world;
+    Populate(world);
     for (auto _ : state) {
         const Entity e = world.NewEntity();
         world.Set<Position>(e);
@@ -50,13 +54,7 @@ BENCHMARK(CreateAndDestroyEntityWithTwoComponents);
 // and filter entries are taken and given back in bulk.
 void CreateAndDestroyWaveOfThousand(benchmark::State& state) {
     World world;
-    for (int i = 0; i < 10'000; ++i) {
-        const Entity e = world.NewEntity();
-        world.Set<Position>(e);
-        world.Set<Velocity>(e);
-    }
-    world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
-    world.GetFilter<With<Position>, Without<DisabledTargetMarker>>();
+    Populate(world);
     std::vector<Entity> wave(1000);
     for (auto _ : state) {
         for (Entity& e : wave) {
