@@ -6,12 +6,11 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-
-namespace zorvic::platform {
-class Filter;
-}
+#include "platform/ecs/View.h"
 
 namespace zorvic::core {
+
+struct DiffProcessableComponent;
 
 class DiffProcessSystem : public platform::ISystem {
 public:
@@ -19,7 +18,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* filter_ = nullptr;
+    platform::View<DiffProcessableComponent> view_;
 };
 
 }  // namespace zorvic::core

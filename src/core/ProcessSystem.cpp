@@ -6,18 +6,13 @@
 namespace zorvic::core {
 
 void ProcessSystem::Start(platform::World& world) {
-    filter_ = &world.GetFilter<platform::With<ProcessableComponent>>();
+    view_ = world.GetView<platform::With<ProcessableComponent>>();
 }
 
 void ProcessSystem::Update(float deltaTime) {
-    auto lock = filter_->Locked();
-    const int count = filter_->Count();
-    for (int i = 0; i < count; ++i) {
-        if (filter_->GetEntity(i).IsNull()) continue;
-        if (IProcessable* processable = filter_->Get<ProcessableComponent>(i).processable) {
-            processable->Process(deltaTime);
-        }
-    }
+    view_.Each([deltaTime](platform::Entity, ProcessableComponent& component) {
+        if (component.processable) component.processable->Process(deltaTime);
+    });
 }
 
 }  // namespace zorvic::core

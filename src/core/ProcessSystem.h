@@ -5,12 +5,11 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-
-namespace zorvic::platform {
-class Filter;
-}
+#include "platform/ecs/View.h"
 
 namespace zorvic::core {
+
+struct ProcessableComponent;
 
 class ProcessSystem : public platform::ISystem {
 public:
@@ -18,7 +17,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* filter_ = nullptr;
+    platform::View<ProcessableComponent> view_;
 };
 
 }  // namespace zorvic::core

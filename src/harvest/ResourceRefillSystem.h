@@ -6,12 +6,15 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 
-namespace zorvic::platform {
-class Filter;
+namespace zorvic::combat {
+struct DisabledTargetMarker;
 }
 
 namespace zorvic::harvest {
+
+struct ResourceComponent;
 
 class ResourceRefillSystem : public platform::ISystem {
 public:
@@ -19,8 +22,8 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* exhausted_ = nullptr;
-    platform::Filter* nodes_ = nullptr;
+    platform::View<ResourceComponent, combat::DisabledTargetMarker> exhausted_;
+    platform::View<ResourceComponent> nodes_;
 };
 
 }  // namespace zorvic::harvest

@@ -25,7 +25,7 @@ CameraFollowSystem::~CameraFollowSystem() {
 }
 
 void CameraFollowSystem::Start(platform::World& world) {
-    cameras_ = &world.GetFilter<platform::With<CameraComponent>>();
+    cameras_ = world.GetView<platform::With<CameraComponent>>();
     players_ = &world.GetFilter<platform::With<PlayerComponent>>();
     if (const auto* settings = platform::Service<core::GameSettings>::Find())
         zoom_ = settings->preferences.cameraZoom;
@@ -51,11 +51,10 @@ void CameraFollowSystem::Update(float deltaTime) {
     if (!player) return;
     const platform::Vector3 goal = player->GetTransform().Position() + offset * zoom_;
     const float t = std::clamp(deltaTime * 10, 0.0f, 1.0f);
-    for (int i = 0; i < cameras_->Count(); ++i) {
-        platform::Transform* camera = cameras_->Get<CameraComponent>(i).transform;
-        if (!camera) continue;
-        camera->SetPosition(camera->Position() + t * (goal - camera->Position()));
-    }
+    cameras_.Each([&](platform::Entity, const CameraComponent& component) {
+        if (platform::Transform* camera = component.transform)
+            camera->SetPosition(camera->Position() + t * (goal - camera->Position()));
+    });
 }
 
 }  // namespace zorvic::hero

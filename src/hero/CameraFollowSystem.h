@@ -7,6 +7,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 #include "platform/scene/Fwd.h"
 
 namespace zorvic::platform {
@@ -14,6 +15,8 @@ class Filter;
 }
 
 namespace zorvic::hero {
+
+struct CameraComponent;
 
 class CameraFollowSystem : public platform::ISystem {
 public:
@@ -37,7 +40,7 @@ public:
 private:
     float Clamped(float zoom) const;
 
-    platform::Filter* cameras_ = nullptr;
+    platform::View<CameraComponent> cameras_;
     platform::Filter* players_ = nullptr;
     float zoom_ = 1;
 };

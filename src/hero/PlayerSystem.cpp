@@ -59,13 +59,14 @@ void PlayerSystem::Start(platform::World& world) {
     using platform::With;
     using platform::Without;
     players_ = &world.GetFilter<With<PlayerComponent>>();
-    targets_ = &world.GetFilter<With<combat::AttackTargetComponent>,
-                                Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
-    enemies_ = &world.GetFilter<With<combat::AttackTargetComponent, combat::EnemyTargetMarker>,
-                                Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
-    enemiesWithTarget_ = &world.GetFilter<With<combat::AttackTargetComponent, combat::HasTargetMarker>,
-                                          Without<combat::DisabledTargetMarker, core::InPoolMarker>>();
-    spawns_ = &world.GetFilter<With<RespawnComponent>>();
+    using Targets = platform::View<combat::AttackTargetComponent>;
+    targets_ = Targets(world.GetFilter<With<combat::AttackTargetComponent>,
+                                       Without<combat::DisabledTargetMarker, core::InPoolMarker>>());
+    enemies_ = Targets(world.GetFilter<With<combat::AttackTargetComponent, combat::EnemyTargetMarker>,
+                                       Without<combat::DisabledTargetMarker, core::InPoolMarker>>());
+    enemiesWithTarget_ = Targets(world.GetFilter<With<combat::AttackTargetComponent, combat::HasTargetMarker>,
+                                                 Without<combat::DisabledTargetMarker, core::InPoolMarker>>());
+    spawns_ = world.GetView<With<RespawnComponent>>();
     targetPointer_ = platform::Service<TargetPointer>::Find();
     player_ = platform::Service<Player>::Find();
     platform::Service<combat::ITargetQueries>::Set(this);
@@ -86,10 +87,13 @@ void PlayerSystem::SavePosition() {
     component.lastPosition.SetValue(component.player->GetTransform().Position());
 }
 
+Vector3 PlayerSystem::TargetPosition(const combat::AttackTargetComponent& target) {
+    return target.transform ? target.transform->Position() : target.position;
+}
+
 Vector3 PlayerSystem::TargetPosition(Entity entity) const {
     const auto* target = world_->TryGet<combat::AttackTargetComponent>(entity);
-    if (!target) return Vector3(0);
-    return target->transform ? target->transform->Position() : target->position;
+    return target ? TargetPosition(*target) : Vector3(0);
 }
 
 void PlayerSystem::SetTarget(Entity target) {
@@ -152,9 +156,8 @@ void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
     Vector3 spawn(0);
     float best = 0;
     bool found = false;
-    for (int i = 0; i < spawns_->Count(); ++i) {
-        const auto& point = spawns_->Get<RespawnComponent>(i);
-        if (!point.transform) continue;
+    spawns_.Each([&](Entity, const RespawnComponent& point) {
+        if (!point.transform) return;
         const Vector3 at = point.transform->Position();
         const float distance = Vector3Extensions::FastDistance(here, at);
         if (!found || distance < best) {
@@ -162,7 +165,7 @@ void PlayerSystem::UpdateDead(PlayerComponent& component, float deltaTime) {
             best = distance;
             spawn = at;
         }
-    }
+    });
     if (player.navMeshAgent && player.navMeshAgent->IsActiveAndEnabled()) {
         player.navMeshAgent->Warp(spawn);
     } else {
@@ -210,11 +213,11 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
     if (platform::Time::frameCount % 60 == 0) SavePosition();
 
     if (player.targetMode == TargetMode::Looking) {
-        if (enemiesWithTarget_->IsEmpty()) {
-            FindClosestTarget(*targets_);
+        if (enemiesWithTarget_.IsEmpty()) {
+            FindClosestTarget(targets_);
         } else {
-            FindClosestTarget(*enemiesWithTarget_);
-            if (player.targetMode != TargetMode::Locked) FindClosestTarget(*targets_);
+            FindClosestTarget(enemiesWithTarget_);
+            if (player.targetMode != TargetMode::Locked) FindClosestTarget(targets_);
         }
     } else if (world_->Has<combat::DisabledTargetMarker>(player.target)) {
         player.targetMode = TargetMode::Looking;
@@ -260,23 +263,21 @@ void PlayerSystem::RequestRespawnWindow(bool open) {
                                 ui::WindowMode::Single});
 }
 
-void PlayerSystem::FindClosestTarget(platform::Filter& candidates) {
+void PlayerSystem::FindClosestTarget(const platform::View<combat::AttackTargetComponent>& candidates) {
     if (!player_) return;
     const auto* component = players_->IsEmpty() ? nullptr : &players_->Get<PlayerComponent>(0);
     if (!component) return;
     const Vector3 here = player_->GetTransform().Position();
     Entity closest;
     float best = 0;
-    for (int i = 0; i < candidates.Count(); ++i) {
-        const Entity candidate = candidates.GetEntity(i);
-        if (candidate.IsNull()) continue;
-        const float distance = Vector3Extensions::FastDistance(here, TargetPosition(candidate));
+    candidates.Each([&](Entity candidate, const combat::AttackTargetComponent& target) {
+        const float distance = Vector3Extensions::FastDistance(here, TargetPosition(target));
         // Strictly closer replaces: the first of equals wins.
         if (closest.IsNull() || distance < best) {
             closest = candidate;
             best = distance;
         }
-    }
+    });
     if (closest.IsNull()) return;
     const float radius = world_->Has<combat::EnemyTargetMarker>(closest) ? component->targetLockRadius
                                                                          : component->attackRadius;
@@ -295,10 +296,9 @@ std::vector<Entity> PlayerSystem::TargetsInFront(const platform::Transform& from
     const Vector3 here = from.Position();
     const Vector3 forward = from.Forward();
     const float reach = distance * distance;
-    for (int i = 0; i < targets_->Count() && nearby.size() < kNearbyLimit; ++i) {
-        const Entity candidate = targets_->GetEntity(i);
-        if (candidate.IsNull()) continue;
-        const Vector3 at = TargetPosition(candidate);
+    for (auto [candidate, target] : targets_.Iterate()) {
+        if (nearby.size() >= kNearbyLimit) break;
+        const Vector3 at = TargetPosition(target);
         if (Vector3Extensions::FastDistance(here, at) <= reach && IsInFront(at, here, forward)) {
             nearby.push_back(candidate);
         }
@@ -310,12 +310,10 @@ std::vector<Entity> PlayerSystem::EnemiesInRadius(float radius) {
     std::vector<Entity> found;
     if (!player_) return found;
     const Vector3 here = player_->GetTransform().Position();
-    for (int i = 0; i < enemies_->Count(); ++i) {
-        const Entity enemy = enemies_->GetEntity(i);
-        if (enemy.IsNull()) continue;
-        if (Vector3Extensions::FastDistance(here, TargetPosition(enemy)) <= radius * radius)
+    enemies_.Each([&](Entity enemy, const combat::AttackTargetComponent& target) {
+        if (Vector3Extensions::FastDistance(here, TargetPosition(target)) <= radius * radius)
             found.push_back(enemy);
-    }
+    });
     return found;
 }
 
@@ -326,15 +324,19 @@ std::vector<Entity> PlayerSystem::Chain(int length, float lightningDistance, Ent
     const float reach = lightningDistance * lightningDistance;
     while (static_cast<int>(chain.size()) < length) {
         Entity next;
-        for (int i = 0; i < enemies_->Count(); ++i) {
-            const Entity enemy = enemies_->GetEntity(i);
-            if (enemy.IsNull() || enemy == exclude) continue;
-            if (std::find(chain.begin(), chain.end(), enemy) != chain.end()) continue;
-            if (Vector3Extensions::FastDistance(from, TargetPosition(enemy)) <= reach) next = enemy;
-        }
+        Vector3 nextAt(0);
+        enemies_.Each([&](Entity enemy, const combat::AttackTargetComponent& at) {
+            if (enemy == exclude) return;
+            if (std::find(chain.begin(), chain.end(), enemy) != chain.end()) return;
+            const Vector3 position = TargetPosition(at);
+            if (Vector3Extensions::FastDistance(from, position) <= reach) {
+                next = enemy;
+                nextAt = position;
+            }
+        });
         if (next.IsNull()) break;
         chain.push_back(next);
-        from = TargetPosition(next);
+        from = nextAt;
     }
     return chain;
 }

@@ -17,12 +17,15 @@
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 
 namespace zorvic::core {
 class GameData;
 }
+namespace zorvic::combat {
+struct AttackTargetComponent;
+}  // namespace zorvic::combat
 namespace zorvic::platform {
-class Filter;
 class IJoystick;
 class World;
 }  // namespace zorvic::platform
@@ -30,6 +33,7 @@ class World;
 namespace zorvic::hero {
 
 struct PlayerComponent;
+struct RespawnComponent;
 
 class Player;
 class TargetPointer;
@@ -53,10 +57,11 @@ public:
                                         platform::Entity exclude) override;
 
     // The candidate closest to the hero, locked when within its radius.
-    void FindClosestTarget(platform::Filter& candidates);
+    void FindClosestTarget(const platform::View<combat::AttackTargetComponent>& candidates);
     void SetState(PlayerComponent& component, HeroAnimationState state);
 
 private:
+    static platform::Vector3 TargetPosition(const combat::AttackTargetComponent& target);
     platform::Vector3 TargetPosition(platform::Entity entity) const;
     void UpdateDead(PlayerComponent& component, float deltaTime);
     void UpdateAlive(PlayerComponent& component, float deltaTime);
@@ -68,10 +73,10 @@ private:
 
     platform::World* world_ = nullptr;
     platform::Filter* players_ = nullptr;
-    platform::Filter* targets_ = nullptr;
-    platform::Filter* enemies_ = nullptr;
-    platform::Filter* enemiesWithTarget_ = nullptr;
-    platform::Filter* spawns_ = nullptr;
+    platform::View<combat::AttackTargetComponent> targets_;
+    platform::View<combat::AttackTargetComponent> enemies_;
+    platform::View<combat::AttackTargetComponent> enemiesWithTarget_;
+    platform::View<RespawnComponent> spawns_;
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
     platform::Subscription gameStopped_;

@@ -20,7 +20,7 @@ void SynchronizeTransformPositionSystem::ReadFields(platform::FieldReader& reade
 }
 
 void SynchronizeTransformPositionSystem::Start(platform::World& world) {
-    targets_ = &world.GetFilter<With<combat::AttackTargetComponent>, Without<core::InPoolMarker>>();
+    targets_ = world.GetView<With<combat::AttackTargetComponent>, Without<core::InPoolMarker>>();
     heroes_ = &world.GetFilter<With<PlayerComponent, platform::SceneObjectLink>>();
 }
 
@@ -30,12 +30,9 @@ void SynchronizeTransformPositionSystem::Update(float /*deltaTime*/) {
     const platform::Vector3 hero =
         heroes_->Get<platform::SceneObjectLink>(0).sceneObject->transform.Position();
 
-    // Hiding a target runs its disable hooks; the list must not shift meanwhile.
-    auto lock = targets_->Locked();
-    const int count = targets_->Count();
-    for (int i = 0; i < count; ++i) {
-        if (targets_->GetEntity(i).IsNull()) continue;
-        combat::AttackTargetComponent& target = targets_->Get<combat::AttackTargetComponent>(i);
+    // Hiding a target runs its disable hooks; the view's lock keeps the list
+    // from shifting meanwhile.
+    targets_.Each([this, hero](platform::Entity, combat::AttackTargetComponent& target) {
         if (target.isActive) {
             if (target.transform) target.position = target.transform->Position();
             target.distanceToPlayer = core::Vector3Extensions::FastDistance(hero, target.position);
@@ -50,7 +47,7 @@ void SynchronizeTransformPositionSystem::Update(float /*deltaTime*/) {
                 target.isActive = true;
             }
         }
-    }
+    });
 }
 
 }  // namespace zorvic::hero

@@ -7,10 +7,11 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 #include "platform/scene/Fwd.h"
 
-namespace zorvic::platform {
-class Filter;
+namespace zorvic::combat {
+struct AttackTargetComponent;
 }
 
 namespace zorvic::hero {
@@ -24,7 +25,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* targets_ = nullptr;
+    platform::View<combat::AttackTargetComponent> targets_;
     platform::Filter* heroes_ = nullptr;
 };
 

@@ -29,8 +29,7 @@ void FloatingNumbersSystem::ReadFields(platform::FieldReader& reader) {
 void FloatingNumbersSystem::Start(platform::World& world) {
     world_ = &world;
     requests_ = &world.GetFilter<platform::With<SpawnFloatingNumberComponent>>();
-    numbers_ =
-        &world.GetFilter<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
+    numbers_ = world.GetView<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     pool_ = std::make_unique<core::Pool<FloatingNumber>>(floatingTextTemplate);
     usable_ = false;
     if (auto* scenes = platform::Service<platform::SceneManager>::Find()) {
@@ -57,10 +56,10 @@ void FloatingNumbersSystem::Update(float deltaTime) {
     if (!requests_->IsEmpty()) {
         for (Entity request : requests_->Iterate()) Spawn(request);
     }
-    for (Entity entity : numbers_->Iterate()) {
-        FloatingTextComponent& component = world_->Get<FloatingTextComponent>(entity);
+    // Reclaiming parks a number in its pool; the view's lock keeps the list.
+    numbers_.Each([this, deltaTime](Entity, FloatingTextComponent& component) {
         FloatingNumber* number = component.floatingNumber;
-        if (!number) continue;
+        if (!number) return;
         if (!number->initialized) {
             number->initialized = true;
             component.sequence = Animate(*number);
@@ -70,7 +69,7 @@ void FloatingNumbersSystem::Update(float deltaTime) {
             component.sequence.Kill();
             pool_->Reclaim(number);
         }
-    }
+    });
 }
 
 void FloatingNumbersSystem::Spawn(Entity request) {

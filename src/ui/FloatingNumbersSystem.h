@@ -17,12 +17,15 @@
 #include "platform/base/Math.h"
 #include "platform/ecs/Filter.h"
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/Fwd.h"
 #include "platform/tween/Sequence.h"
 #include "ui/FloatingNumber.h"
 
 namespace zorvic::ui {
+
+struct FloatingTextComponent;
 
 class FloatingNumbersSystem : public platform::ISystem {
 public:
@@ -46,7 +49,7 @@ private:
 
     platform::World* world_ = nullptr;
     platform::Filter* requests_ = nullptr;
-    platform::Filter* numbers_ = nullptr;
+    platform::View<FloatingTextComponent> numbers_;
     std::unique_ptr<core::Pool<FloatingNumber>> pool_;
     platform::Quaternion cameraRotation_{1, 0, 0, 0};
     bool usable_ = false;

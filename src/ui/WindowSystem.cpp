@@ -22,16 +22,15 @@ WindowSystem::~WindowSystem() {
 void WindowSystem::Start(platform::World& world) {
     platform::Service<WindowSystem>::Set(this);
     world_ = &world;
-    requests_ = &world.GetFilter<With<OpenWindowComponent>>();
-    windows_ = &world.GetFilter<With<WindowComponent>>();
+    requests_ = world.GetView<With<OpenWindowComponent>>();
+    windows_ = world.GetView<With<WindowComponent>>();
     opened_ = &world.GetFilter<With<WindowComponent, OpenedMarker>>();
     BuildTable();
 }
 
 void WindowSystem::BuildTable() {
     table_.fill(Entity::Null());
-    for (Entity entity : windows_->Iterate()) {
-        const WindowComponent& window = world_->Get<WindowComponent>(entity);
+    for (auto [entity, window] : windows_.Iterate()) {
         const auto index = static_cast<std::size_t>(window.type);
         if (index >= table_.size()) continue;
         if (table_[index]) {
@@ -56,9 +55,9 @@ Entity WindowSystem::WindowOf(WindowType type) {
 }
 
 void WindowSystem::Update(float /*deltaTime*/) {
-    if (requests_->IsEmpty()) return;
-    for (Entity entity : requests_->Iterate()) {
-        const OpenWindowComponent request = world_->Get<OpenWindowComponent>(entity);
+    if (requests_.IsEmpty()) return;
+    for (auto [entity, pending] : requests_.Iterate()) {
+        const OpenWindowComponent request = pending;  // removed below
         if (const Entity window = WindowOf(request.type)) {
             Serve(request, window);
         } else {
@@ -131,15 +130,15 @@ std::optional<WindowType> WindowSystem::TopWindow() const {
 std::optional<WindowType> WindowSystem::CloseTopWindow() {
     // A pop-up that opened itself (the new-item window) is over whatever the
     // system opened; it closes itself too, as its own button would.
-    if (windows_) {
-        for (Entity entity : windows_->Iterate()) {
-            const WindowComponent& component = world_->Get<WindowComponent>(entity);
+    if (world_) {
+        for (auto [entity, component] : windows_.Iterate()) {
             AWindow* window = component.window;
             if (!window || component.type == WindowType::Respawn || world_->Has<OpenedMarker>(entity)) continue;
             if (window->canvasGroup && window->canvasGroup->interactable &&
                 window->canvasGroup->ActiveInHierarchy()) {
+                const WindowType type = component.type;  // Close may change the world
                 window->Close();
-                return component.type;
+                return type;
             }
         }
     }

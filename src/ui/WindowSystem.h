@@ -19,6 +19,7 @@
 #include "platform/ecs/Entity.h"
 #include "platform/ecs/Filter.h"
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 #include "platform/ecs/World.h"
 #include "ui/OpenWindowComponent.h"
 #include "ui/WindowButtonType.h"
@@ -26,6 +27,8 @@
 #include "ui/WindowType.h"
 
 namespace zorvic::ui {
+
+struct WindowComponent;
 
 class WindowSystem : public platform::ISystem {
 public:
@@ -56,8 +59,8 @@ private:
     void CloseAllOpened();
 
     platform::World* world_ = nullptr;
-    platform::Filter* requests_ = nullptr;
-    platform::Filter* windows_ = nullptr;
+    platform::View<OpenWindowComponent> requests_;
+    platform::View<WindowComponent> windows_;
     platform::Filter* opened_ = nullptr;
     void Opened(WindowType type);
     void Closed(WindowType type);
