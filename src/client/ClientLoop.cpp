@@ -13,7 +13,6 @@
 #include "client/JoystickDrawer.h"
 #include "client/Screenshot.h"
 #include "client/WarningBanner.h"
-#include "client/WidgetRenderer.h"
 #include "items/ItemConfig.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -262,7 +261,7 @@ void ClientLoop::Draw() {
         context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b),
                                                    (hero.nearDepth + hero.farDepth) * 0.5f};
     }
-    WidgetRenderer::Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
+    widgetRenderer_.Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
     placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
     if (!pause_.IsOpen()) hint_.Draw(context);

@@ -27,6 +27,7 @@
 #include "client/PauseMenu.h"
 #include "client/SoundPlayer.h"
 #include "client/WidgetInput.h"
+#include "client/WidgetRenderer.h"
 #include "client/Window.h"
 #include "client/WorldRenderer.h"
 
@@ -91,6 +92,7 @@ private:
     IconAtlas icons_;
     JoystickInput joystick_;
     WidgetInput widgets_;
+    WidgetRenderer widgetRenderer_;
     DebugConsolePanel console_;
     SoundPlayer sound_;
     PauseMenu pause_;

@@ -43,7 +43,8 @@ core::GameSettings::Preferences* GameView::Preferences() {
 }
 
 void GameView::Describe(ClientFrame& frame, glm::vec2) {
-    reader_.Read(loop_.Scenes().LoadedScenes(), frame.world);
+    loop_.Scenes().LoadedScenes(scenes_);
+    reader_.Read(scenes_, frame.world);
     if (reader_.TakeGroundChange()) frame.ground = reader_.Ground();
     if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());

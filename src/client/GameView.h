@@ -46,6 +46,7 @@ private:
     std::function<std::string()> warning_;
     WindowJoystick joystick_;
     SceneReader reader_;
+    std::vector<platform::Scene*> scenes_;  // kept from frame to frame
 };
 
 }  // namespace zorvic::client

@@ -101,10 +101,16 @@ void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& 
         world.camera.nearPlane = camera->nearClipPlane;
         world.camera.farPlane = camera->farClipPlane;
     }
-    GroundDescription ground;
+    // Made afresh each frame in lists kept from the last one: no allocation.
+    std::vector<GroundPatch> patches = std::move(scratchGround_.earthPatches);
+    patches.clear();
+    scratchGround_ = GroundDescription{};
+    scratchGround_.earthPatches = std::move(patches);
+    GroundDescription& ground = scratchGround_;
     for (const platform::Scene* scene : scenes) {
         if (!scene) continue;
-        for (const platform::SceneObject* root : scene->RootObjects()) Visit(*root, world, ground);
+        scene->RootObjects(roots_);
+        for (const platform::SceneObject* root : roots_) Visit(*root, world, ground);
     }
     if (ground.min != ground_.min || ground.max != ground_.max ||
         !SamePatches(ground.earthPatches, ground_.earthPatches)) {

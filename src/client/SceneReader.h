@@ -47,6 +47,8 @@ private:
 
     GroundDescription ground_;
     bool groundChanged_ = true;
+    GroundDescription scratchGround_;
+    std::vector<platform::SceneObject*> roots_;
     std::set<std::string> warned_;
 };
 

@@ -43,16 +43,21 @@ float Vertical(TextAlign a) {
 TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float fontSize, glm::vec2 box,
                           TextAlign alignment, bool wrap, const Measure& measure) {
     TextBlock block;
+    Lay(runs, fontSize, box, alignment, wrap, measure, block);
+    return block;
+}
+
+void TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float fontSize, glm::vec2 box,
+                     TextAlign alignment, bool wrap, const Measure& measure, TextBlock& block) {
+    block.pieces.clear();
+    block.lines.clear();
     block.fontSize = fontSize;
     block.iconSize = fontSize * kIconScale;
     block.lineHeight = std::max(fontSize * kLineSpacing, block.iconSize);
     const float limit = wrap && box.x > 0.0f ? box.x : 1e30f;
 
-    struct Line {
-        std::size_t first;
-        float width;
-    };
-    std::vector<Line> lines{{0, 0.0f}};
+    std::vector<TextLine>& lines = block.lines;
+    lines.push_back({0, 0.0f});
     float pen = 0.0f;
     float inked = 0.0f;  // where the line's last visible character ends: trailing spaces do not align
     auto newLine = [&] {
@@ -94,7 +99,7 @@ TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float 
     lines.back().width = inked;
 
     float widest = 0.0f;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
     block.size = {widest, block.lineHeight * static_cast<float>(lines.size())};
     const float top = (box.y - block.size.y) * Vertical(alignment);
     for (std::size_t l = 0; l < lines.size(); ++l) {
@@ -107,7 +112,6 @@ TextBlock TextLayout::Lay(const std::vector<platform::RichTextRun>& runs, float 
             piece.position = {left + piece.position.x, y + (block.lineHeight - height) * 0.5f};
         }
     }
-    return block;
 }
 
 }  // namespace zorvic::client

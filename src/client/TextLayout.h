@@ -4,6 +4,7 @@
 // measuring function, so the layout is testable without a font.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,14 @@ struct TextPiece {
     float width = 0.0f;
 };
 
+struct TextLine {
+    std::size_t first = 0;  // its first piece
+    float width = 0.0f;     // to the end of its last visible character
+};
+
 struct TextBlock {
     std::vector<TextPiece> pieces;
+    std::vector<TextLine> lines;
     glm::vec2 size{0.0f};  // of all lines together
     float fontSize = 0.0f;
     float iconSize = 0.0f;
@@ -40,6 +47,10 @@ public:
     // `box` is the rectangle's size in points; wrap breaks lines at its width.
     static TextBlock Lay(const std::vector<platform::RichTextRun>& runs, float fontSize, glm::vec2 box,
                          platform::TextAlign alignment, bool wrap, const Measure& measure);
+    // The same into a block kept by the caller: its lists keep their room, so
+    // laying out every label every frame allocates nothing once warmed up.
+    static void Lay(const std::vector<platform::RichTextRun>& runs, float fontSize, glm::vec2 box,
+                    platform::TextAlign alignment, bool wrap, const Measure& measure, TextBlock& block);
 };
 
 }  // namespace zorvic::client

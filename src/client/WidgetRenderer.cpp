@@ -13,7 +13,6 @@
 
 #include "client/FontSet.h"
 #include "client/IconAtlas.h"
-#include "client/TextLayout.h"
 #include "client/WidgetTheme.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
@@ -175,7 +174,7 @@ void DrawImage(const DrawContext& c, const PlacedWidget& p, const platform::Imag
 }
 
 void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<platform::RichTextRun>& runs,
-              float fontUnits, platform::TextAlign alignment, bool wrap, glm::vec4 color) {
+              float fontUnits, platform::TextAlign alignment, bool wrap, glm::vec4 color, TextBlock& block) {
     if (color.a <= 0.0f || runs.empty()) return;
     vec2 min, max;
     ScreenRect(p, {0, 0}, {1, 1}, min, max);
@@ -183,10 +182,12 @@ void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<pla
     if (points < 2.0f) return;
     const bool bold = p.world;  // labels over the world need the weight to read against it
     ImFont* font = c.fonts->Pick(points, bold);
-    const TextBlock block =
-        TextLayout::Lay(runs, points, max - min, alignment, wrap, [font](std::string_view text, float size) {
+    TextLayout::Lay(
+        runs, points, max - min, alignment, wrap,
+        [font](std::string_view text, float size) {
             return font->CalcTextSizeA(size, 1e9f, 0.0f, text.data(), text.data() + text.size()).x;
-        });
+        },
+        block);
     const auto icons = Texture(c.icons->Texture());
     const float shadow = std::max(1.0f, points / 16.0f);
     for (const TextPiece& piece : block.pieces) {
@@ -207,13 +208,8 @@ void DrawRuns(const DrawContext& c, const PlacedWidget& p, const std::vector<pla
     }
 }
 
-std::vector<platform::RichTextRun> PlainRuns(const std::string& text) {
-    platform::RichTextRun run;
-    run.text = text;
-    return {run};
-}
-
-void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput& input) {
+void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput& input,
+                 std::vector<platform::RichTextRun>& plain, TextBlock& block) {
     const auto& selectable = static_cast<const platform::Selectable&>(*p.widget);
     const bool usable = selectable.IsInteractable();
     const bool hot = usable && input.Hovered() == p.widget;
@@ -267,12 +263,14 @@ void DrawControl(const DrawContext& c, const PlacedWidget& p, const WidgetInput&
                                 0, 2.0f);
             }
             const bool empty = field.GetText().empty();
-            const std::string shown = (empty ? field.placeholder : field.GetText()) +
-                                      (focused && std::fmod(ImGui::GetTime(), 1.0) < 0.5 ? "|" : "");
+            plain.resize(1);
+            std::string& shown = plain.front().text;  // keeps its room from frame to frame
+            shown = empty ? field.placeholder : field.GetText();
+            if (focused && std::fmod(ImGui::GetTime(), 1.0) < 0.5) shown += '|';
             PlacedWidget inner = p;
             inner.min.x += 10.0f;
-            DrawRuns(c, inner, PlainRuns(shown), (p.max.y - p.min.y) * 0.5f, platform::TextAlign::Left, false,
-                     theme::Faded(empty ? theme::kInputPlaceholder : theme::kInputText, a));
+            DrawRuns(c, inner, plain, (p.max.y - p.min.y) * 0.5f, platform::TextAlign::Left, false,
+                     theme::Faded(empty ? theme::kInputPlaceholder : theme::kInputText, a), block);
             break;
         }
         default:
@@ -300,14 +298,14 @@ void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, con
             glm::vec4 color = Vec(text.color);
             if (p.greyed) color = theme::Greyed(color);
             color.a *= p.alpha;
-            DrawRuns(c, p, text.Runs(), text.fontSize, text.alignment, text.wrap, color);
+            DrawRuns(c, p, text.Runs(), text.fontSize, text.alignment, text.wrap, color, text_);
             break;
         }
         case WidgetKind::Button:
         case WidgetKind::Toggle:
         case WidgetKind::Slider:
         case WidgetKind::InputField:
-            DrawControl(c, p, input);
+            DrawControl(c, p, input, plainRuns_, text_);
             break;
         default:
             break;
@@ -318,39 +316,38 @@ void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const
                            vec2 screenSize, std::vector<PlacedWidget>& placed,
                            const std::optional<DrawContext::KeepClear>& keepClear) {
     placed.clear();
-    struct WorldEntry {
-        platform::Canvas* canvas;
-        vec2 at;
-        float depth;
-    };
-    std::vector<WorldEntry> world;
-    std::vector<platform::Canvas*> screen;
+    world_.clear();
+    screen_.clear();
     for (platform::Canvas* canvas : canvases) {
         if (!canvas || !canvas->ActiveSelf()) continue;
         if (canvas->renderMode == platform::RenderMode::Screen) {
-            screen.push_back(canvas);
+            screen_.push_back({canvas, screen_.size()});
         } else if (const auto anchor = canvas->AnchorPosition()) {
             if (const auto p = camera.WorldToScreen(*anchor, screenSize))
-                world.push_back({canvas, p->pixel, p->depth});
+                world_.push_back({canvas, p->pixel, p->depth, world_.size()});
         }
     }
-    // As the engine sorts world canvases: by sorting order, then far ones first.
-    std::stable_sort(world.begin(), world.end(), [](const WorldEntry& a, const WorldEntry& b) {
+    // As the engine sorts world canvases: by sorting order, then far ones
+    // first; ties keep the game's order (a stable sort would allocate).
+    std::sort(world_.begin(), world_.end(), [](const WorldEntry& a, const WorldEntry& b) {
         if (a.canvas->sortingOrder != b.canvas->sortingOrder)
             return a.canvas->sortingOrder < b.canvas->sortingOrder;
-        return a.depth > b.depth;
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.order < b.order;
     });
-    std::stable_sort(screen.begin(), screen.end(), [](const platform::Canvas* a, const platform::Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
+    std::sort(screen_.begin(), screen_.end(), [](const ScreenEntry& a, const ScreenEntry& b) {
+        if (a.canvas->sortingOrder != b.canvas->sortingOrder)
+            return a.canvas->sortingOrder < b.canvas->sortingOrder;
+        return a.order < b.order;
     });
-    for (const WorldEntry& entry : world) {
+    for (const WorldEntry& entry : world_) {
         const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, screenSize.y);
         const std::size_t first = placed.size();
         WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
         if (keepClear && entry.canvas->sortingOrder <= 0 && entry.depth < keepClear->depth)
             FadeWhereCovering(placed, first, *keepClear);
     }
-    for (platform::Canvas* canvas : screen) WidgetLayout::PlaceScreen(*canvas, screenSize, placed);
+    for (const ScreenEntry& entry : screen_) WidgetLayout::PlaceScreen(*entry.canvas, screenSize, placed);
 }
 
 void WidgetRenderer::FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,

@@ -6,14 +6,19 @@
 // or symbol icon by name, else a rounded panel; no sprite: a plain rectangle)
 // with tint and fill; texts their rich-text runs; controls a simple look of
 // their own under their children. Opacity and scale come from the widgets, so
-// the game's open and close animations show as they run.
+// the game's open and close animations show as they run. It keeps its lists
+// from frame to frame, so a frame of the interface allocates nothing once
+// warmed up.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/CameraView.h"
 #include "client/DrawContext.h"
+#include "client/TextLayout.h"
 #include "client/WidgetInput.h"
 #include "client/WidgetLayout.h"
 #include "platform/widgets/Canvas.h"
@@ -31,18 +36,34 @@ public:
     // A world canvas of the lowest sorting order (a node's bar, a sign) that
     // stands in front of `keepClear` and overlaps it is drawn at kFaintAlpha;
     // floating numbers (drawn on top) are not.
-    static void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
-                      glm::vec2 screen, std::vector<PlacedWidget>& placed,
-                      const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt);
+    void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera, glm::vec2 screen,
+               std::vector<PlacedWidget>& placed,
+               const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt);
     static constexpr float kFaintAlpha = 0.3f;
     // Lays out and draws; `placed` gets every placement in drawing order.
-    static void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases,
-                     const CameraView& camera, const WidgetInput& input, std::vector<PlacedWidget>& placed);
+    void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
+              const WidgetInput& input, std::vector<PlacedWidget>& placed);
 
 private:
-    static void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
+    struct WorldEntry {
+        platform::Canvas* canvas;
+        glm::vec2 at;
+        float depth;
+        std::size_t order;  // in the game's list: ties keep it
+    };
+    struct ScreenEntry {
+        platform::Canvas* canvas;
+        std::size_t order;
+    };
+
+    void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
     static void FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,
                                   const DrawContext::KeepClear& keepClear);
+
+    std::vector<WorldEntry> world_;
+    std::vector<ScreenEntry> screen_;
+    TextBlock text_;
+    std::vector<platform::RichTextRun> plainRuns_;  // an input field's text as one run
 };
 
 }  // namespace zorvic::client

@@ -36,6 +36,24 @@ TEST(TextLayoutTest, WrapsWordsAtTheWidth) {
     EXPECT_EQ(Lines(unwrapped).size(), 1u);
 }
 
+// A block kept from frame to frame is laid out afresh each time, the same as
+// a new one, without growing its lists again.
+TEST(TextLayoutTest, AKeptBlockIsLaidOutAfreshWithoutNewRoom) {
+    const auto longer = RichText::Parse("one two three four five six");
+    const auto shorter = RichText::Parse("seven\neight");
+    TextBlock kept;
+    TextLayout::Lay(longer, 10, {60, 100}, TextAlign::TopLeft, true, Measure, kept);
+    const TextPiece* room = kept.pieces.data();
+    TextLayout::Lay(shorter, 10, {60, 100}, TextAlign::Center, true, Measure, kept);
+    const TextBlock fresh = TextLayout::Lay(shorter, 10, {60, 100}, TextAlign::Center, true, Measure);
+    EXPECT_EQ(Lines(kept), (std::vector<std::string>{"seven", "eight"}));
+    EXPECT_EQ(kept.size, fresh.size);
+    ASSERT_EQ(kept.pieces.size(), fresh.pieces.size());
+    for (std::size_t i = 0; i < fresh.pieces.size(); ++i) EXPECT_EQ(kept.pieces[i].position, fresh.pieces[i].position);
+    EXPECT_EQ(kept.lines.size(), 2u);
+    EXPECT_EQ(kept.pieces.data(), room);
+}
+
 TEST(TextLayoutTest, NewLinesAndIconsKeepTheirPlaces) {
     const auto runs = RichText::Parse("+5 <sprite=\"Wood\" index=0>\n<color=#FF4444>100</color>");
     const TextBlock block = TextLayout::Lay(runs, 20, {400, 100}, TextAlign::TopLeft, true, Measure);

@@ -37,11 +37,20 @@ TEST(WidgetRendererTest, WorldViewsBySortingOrderThenFarFirstThenScreens) {
     window->sortingOrder = 1;
     auto hidden = std::make_unique<Canvas>("hidden");
     hidden->SetActive(false);
+    // Equal sorting order and depth: the game's order holds.
+    auto nearTwin = WorldCanvas("near twin", {0, 1, -4});
+    auto popup = std::make_unique<Canvas>("popup");
+    popup->sortingOrder = 1;
     std::vector<PlacedWidget> placed;
-    WidgetRenderer::Place(
-        {hud.get(), number.get(), nearBar.get(), behind.get(), window.get(), farBar.get(), hidden.get()},
-        camera, kScreen, placed);
-    EXPECT_EQ(Roots(placed), (std::vector<std::string>{"far bar", "near bar", "number", "window", "hud"}));
+    WidgetRenderer renderer;
+    const std::vector<Canvas*> canvases{hud.get(),    number.get(), nearBar.get(), behind.get(), window.get(),
+                                        farBar.get(), hidden.get(), nearTwin.get(), popup.get()};
+    const std::vector<std::string> expected{"far bar", "near bar", "near twin", "number", "window", "popup", "hud"};
+    renderer.Place(canvases, camera, kScreen, placed);
+    EXPECT_EQ(Roots(placed), expected);
+    // Its lists are kept for the next frame; the result is the same.
+    renderer.Place(canvases, camera, kScreen, placed);
+    EXPECT_EQ(Roots(placed), expected);
 }
 
 // A tall tree's bar in front of the hero is drawn faint where it covers it;
@@ -61,13 +70,13 @@ TEST(WidgetRendererTest, BarsInFrontOfTheHeroAreDrawnFaint) {
     ASSERT_TRUE(over);
     ASSERT_LT(std::abs(over->pixel.y - hero->pixel.y), 60) << "the covering bar is on the hero on screen";
     std::vector<PlacedWidget> placed;
-    WidgetRenderer::Place({covering.get(), aside.get(), behind.get(), number.get()}, camera, kScreen, placed,
-                          keepClear);
+    WidgetRenderer renderer;
+    renderer.Place({covering.get(), aside.get(), behind.get(), number.get()}, camera, kScreen, placed, keepClear);
     for (const PlacedWidget& p : placed) {
         const bool faint = p.widget->name == "covering";
         EXPECT_FLOAT_EQ(p.alpha, faint ? WidgetRenderer::kFaintAlpha : 1.0f) << p.widget->name;
     }
-    WidgetRenderer::Place({covering.get()}, camera, kScreen, placed);
+    renderer.Place({covering.get()}, camera, kScreen, placed);
     EXPECT_FLOAT_EQ(placed[0].alpha, 1.0f) << "no hero, nothing to keep clear";
 }
 
@@ -76,7 +85,7 @@ TEST(WidgetRendererTest, WorldViewsKeepTheirWorldSize) {
     auto nearBar = WorldCanvas("near", {0, 0, 0});
     auto farBar = WorldCanvas("far", {0, 0, 10});
     std::vector<PlacedWidget> placed;
-    WidgetRenderer::Place({nearBar.get(), farBar.get()}, camera, kScreen, placed);
+    WidgetRenderer().Place({nearBar.get(), farBar.get()}, camera, kScreen, placed);
     ASSERT_EQ(placed.size(), 2u);
     // Twice as far, half as large.
     EXPECT_NEAR(placed[0].pixelsPerUnit * 2.0f, placed[1].pixelsPerUnit, 1e-4f);

@@ -147,10 +147,15 @@ SceneObject* Scene::Find(std::string_view objectName) const {
 
 std::vector<SceneObject*> Scene::RootObjects() const {
     std::vector<SceneObject*> roots;
+    RootObjects(roots);
+    return roots;
+}
+
+void Scene::RootObjects(std::vector<SceneObject*>& roots) const {
+    roots.clear();
     for (const auto& object : objects_) {
         if (!object->transform.Parent()) roots.push_back(object.get());
     }
-    return roots;
 }
 
 }  // namespace zorvic::platform

@@ -50,6 +50,8 @@ public:
     // The first object with that name, roots first, then depth first.
     SceneObject* Find(std::string_view objectName) const;
     std::vector<SceneObject*> RootObjects() const;
+    // The same into a list the caller keeps, for callers that ask every frame.
+    void RootObjects(std::vector<SceneObject*>& roots) const;
     std::size_t ObjectCount() const { return objects_.size(); }
 
 private:

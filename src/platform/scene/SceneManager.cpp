@@ -77,8 +77,13 @@ Scene* SceneManager::GetSceneByName(std::string_view name) const {
 
 std::vector<Scene*> SceneManager::LoadedScenes() const {
     std::vector<Scene*> loaded;
-    for (const auto& scene : scenes_) loaded.push_back(scene.get());
+    LoadedScenes(loaded);
     return loaded;
+}
+
+void SceneManager::LoadedScenes(std::vector<Scene*>& loaded) const {
+    loaded.clear();
+    for (const auto& scene : scenes_) loaded.push_back(scene.get());
 }
 
 bool SceneManager::IsSplashScreenFinished() const {

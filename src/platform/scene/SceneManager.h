@@ -58,6 +58,8 @@ public:
     bool SetActiveScene(Scene* scene);
     Scene* GetSceneByName(std::string_view name) const;
     std::vector<Scene*> LoadedScenes() const;
+    // The same into a list the caller keeps, for callers that ask every frame.
+    void LoadedScenes(std::vector<Scene*>& loaded) const;
     bool IsBusy() const { return !operations_.empty(); }
 
     // A template made at run time in the parent's scene, or the active one.
