@@ -3,9 +3,12 @@
 // start zone with the hero at work.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "core/GameData.h"
@@ -86,6 +89,31 @@ void StartZoneGameFrame(benchmark::State& state) {
     platform::Service<platform::IJoystick>::Unset(&stick);
 }
 BENCHMARK(StartZoneGameFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The same frame as the window sees it: between two frames the renderer has
+// run and pushed the game's code and data out of the caches. Here a 64 MB
+// sweep stands in for it (outside the timed part), which is why the window's
+// "game logic" figure is many times this benchmark's warm one.
+void StartZoneGameFrameAfterCachesAreFlushed(benchmark::State& state) {
+    platform::FakeClock clock(1'767'225'600);
+    auto game = BootGame(clock, state);
+    if (!game) return;
+    const auto frame = [&] {
+        game->Frame(platform::Time::kFixedStep);
+        clock.Advance(platform::Time::kFixedStep);
+    };
+    for (int i = 0; i < 60 * 30; ++i) frame();
+    std::vector<std::uint64_t> sweep(std::size_t{8} << 20);
+    std::uint64_t salt = 0;
+    for (auto _ : state) {
+        for (std::uint64_t& word : sweep) word += ++salt;
+        benchmark::DoNotOptimize(sweep.data());
+        const auto start = std::chrono::steady_clock::now();
+        frame();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(StartZoneGameFrameAfterCachesAreFlushed)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvic
