@@ -114,11 +114,14 @@ public:
                 }
             }
         }
-        if constexpr (!kMarker) new (Value(slot)) C(std::forward<Args>(args)...);
         sparse_[entityIndex] = slot + 1;
         slotDense_[slot] = static_cast<std::uint32_t>(dense_.size());
         dense_.push_back(entityIndex);
-        return {At(entityIndex), true};
+        if constexpr (kMarker) {
+            return {At(entityIndex), true};
+        } else {
+            return {new (Value(slot)) C(std::forward<Args>(args)...), true};
+        }
     }
 
     void Remove(std::uint32_t entityIndex) override {

@@ -57,6 +57,7 @@ void Filter::Remove(std::uint32_t entityIndex) {
     entities_[at] = Entity::Null();
     std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(at * width), width, nullptr);
     ++holes_;
+    firstHole_ = std::min<std::size_t>(firstHole_, at);
     // Markers coming and going on entities that are not read by index in
     // between would otherwise grow the list without end; dropping the holes
     // once they outnumber the entries keeps each removal O(1) on average.
@@ -67,8 +68,10 @@ void Filter::Compact() const {
     if (holes_ == 0) return;
     holes_ = 0;
     const std::size_t width = include_.size();
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < entities_.size(); ++i) {
+    // Entries before the first hole stay where they are.
+    std::size_t kept = firstHole_;
+    firstHole_ = SIZE_MAX;
+    for (std::size_t i = kept; i < entities_.size(); ++i) {
         if (entities_[i].IsNull()) continue;
         if (kept != i) {
             entities_[kept] = entities_[i];

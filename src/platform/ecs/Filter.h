@@ -165,6 +165,7 @@ private:
     mutable std::vector<void*> cells_;
     mutable std::vector<std::uint32_t> position_;  // entity index -> entry + 1, 0 = absent
     mutable std::size_t holes_ = 0;                // null entries
+    mutable std::size_t firstHole_ = SIZE_MAX;     // lowest null entry, when holes_ != 0
     int locks_ = 0;
 };
 

@@ -98,7 +98,10 @@ public:
         const View* view_;
         std::size_t count_;
     };
-    [[nodiscard]] Iteration Iterate() const { return Iteration(*this); }
+    [[nodiscard]] Iteration Iterate() const& { return Iteration(*this); }
+    // The iteration points at its view: a range-for over a temporary's would
+    // outlive it.
+    Iteration Iterate() const&& = delete;
 
     // Calls fn(entity, components...) for every entry, as a loop over
     // Iterate() would.
