@@ -42,12 +42,10 @@ PlayReport::PlayReport(platform::GameLoop& loop, platform::World& world) : world
 
 nlohmann::json PlayReport::Stumps() const {
     std::vector<harvest::Resource*> stumps;
-    auto& exhausted =
-        world_.GetFilter<platform::With<harvest::ResourceComponent, combat::DisabledTargetMarker>>();
-    for (int i = 0; i < exhausted.Count(); ++i) {
-        if (exhausted.GetEntity(i).IsNull()) continue;
-        if (auto* node = exhausted.Get<harvest::ResourceComponent>(i).resource) stumps.push_back(node);
-    }
+    world_.GetView<platform::With<harvest::ResourceComponent, combat::DisabledTargetMarker>>().Each(
+        [&stumps](platform::Entity, harvest::ResourceComponent& component, combat::DisabledTargetMarker&) {
+            if (auto* node = component.resource) stumps.push_back(node);
+        });
     // Filter order follows the order of chopping; the report should not.
     std::sort(stumps.begin(), stumps.end(),
               [](const auto* a, const auto* b) { return a->positionText < b->positionText; });

@@ -80,10 +80,13 @@ void ABuilding::OnFirstFrame() {
     cost = handCost;
 
     if (!unlockBuildingName.empty()) {
-        auto& buildings = World().GetFilter<platform::With<BuildingComponent>>();
-        for (int i = 0; i < buildings.Count() && !lockBuild; ++i) {
-            ABuilding* other = buildings.Get<BuildingComponent>(i).building;
-            if (other && other != this && other->buildingData.name == unlockBuildingName) lockBuild = other;
+        const auto buildings = World().GetView<platform::With<BuildingComponent>>();
+        for (auto [entity, component] : buildings.Iterate()) {
+            ABuilding* other = component.building;
+            if (other && other != this && other->buildingData.name == unlockBuildingName) {
+                lockBuild = other;
+                break;
+            }
         }
         if (lockBuild) {
             lockAlive_ = lockBuild->GetSceneObject().lifetime.Watch();

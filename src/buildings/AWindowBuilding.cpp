@@ -13,9 +13,9 @@ void AWindowBuilding::ReadFields(platform::FieldReader& reader) {
 }
 
 bool AWindowBuilding::HasOwnWindow() const {
-    auto& windows = World().GetFilter<platform::With<ui::WindowComponent>>();
-    for (int i = 0; i < windows.Count(); ++i) {
-        if (windows.Get<ui::WindowComponent>(i).type == OwnWindow()) return true;
+    const auto windows = World().GetView<platform::With<ui::WindowComponent>>();
+    for (auto [entity, window] : windows.Iterate()) {
+        if (window.type == OwnWindow()) return true;
     }
     return false;
 }

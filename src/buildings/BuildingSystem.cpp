@@ -13,32 +13,26 @@ using platform::With;
 
 void BuildingSystem::Start(platform::World& world) {
     world_ = &world;
-    notOpened_ = &world.GetFilter<With<BuildingComponent, NotOpenedMarker>>();
-    campfires_ = &world.GetFilter<With<CampfireComponent>>();
+    notOpened_ = world.GetView<With<BuildingComponent, NotOpenedMarker>>();
+    campfires_ = world.GetView<With<CampfireComponent>>();
 }
 
 void BuildingSystem::Update(float /*deltaTime*/) {
-    if (!campfires_->IsEmpty()) {
+    if (!campfires_.IsEmpty()) {
         const std::int64_t now = core::NowSeconds();
-        auto lock = campfires_->Locked();
-        const int count = campfires_->Count();
-        for (int i = 0; i < count; ++i) {
-            if (campfires_->GetEntity(i).IsNull()) continue;
-            Campfire* campfire = campfires_->Get<CampfireComponent>(i).campfire;
+        campfires_.Each([now](platform::Entity, CampfireComponent& component) {
+            Campfire* campfire = component.campfire;
             if (campfire && campfire->HasRunFirstFrame() && campfire->IsBuilt() &&
                 campfire->RemainingBurn(now) <= 0)
                 campfire->BurnOut();
-        }
+        });
     }
-    if (notOpened_->IsEmpty()) return;
-    auto lock = notOpened_->Locked();
-    const int count = notOpened_->Count();
-    for (int i = 0; i < count; ++i) {
-        const platform::Entity entity = notOpened_->GetEntity(i);
-        if (entity.IsNull()) continue;
-        ABuilding* building = notOpened_->Get<BuildingComponent>(i).building;
+    if (notOpened_.IsEmpty()) return;
+    // Removing the marker leaves a gap the view's lock keeps until the loop ends.
+    notOpened_.Each([this](platform::Entity entity, BuildingComponent& component, NotOpenedMarker&) {
+        ABuilding* building = component.building;
         if (building && building->isAvailable()) world_->Remove<NotOpenedMarker>(entity);
-    }
+    });
 }
 
 }  // namespace zorvic::buildings

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-
-namespace zorvic::platform {
-class Filter;
-}
+#include "platform/ecs/View.h"
 
 namespace zorvic::buildings {
+
+struct BuildingComponent;
+struct CampfireComponent;
+struct NotOpenedMarker;
 
 class BuildingSystem : public platform::ISystem {
 public:
@@ -19,8 +20,8 @@ public:
 
 private:
     platform::World* world_ = nullptr;
-    platform::Filter* notOpened_ = nullptr;
-    platform::Filter* campfires_ = nullptr;
+    platform::View<BuildingComponent, NotOpenedMarker> notOpened_;
+    platform::View<CampfireComponent> campfires_;
 };
 
 }  // namespace zorvic::buildings

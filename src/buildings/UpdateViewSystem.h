@@ -6,12 +6,13 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-
-namespace zorvic::platform {
-class Filter;
-}
+#include "platform/ecs/View.h"
 
 namespace zorvic::buildings {
+
+struct BuildingComponent;
+struct UpdateCostViewMarker;
+struct UpgradeViewComponent;
 
 class UpdateViewSystem : public platform::ISystem {
 public:
@@ -21,8 +22,8 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* views_ = nullptr;
-    platform::Filter* costs_ = nullptr;
+    platform::View<UpgradeViewComponent> views_;
+    platform::View<BuildingComponent, UpdateCostViewMarker> costs_;
 };
 
 }  // namespace zorvic::buildings

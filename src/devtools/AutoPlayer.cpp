@@ -52,10 +52,10 @@ platform::World* EntityWorld() {
 std::vector<ABuilding*> AllBuildings() {
     std::vector<ABuilding*> all;
     if (platform::World* world = EntityWorld()) {
-        auto& filter = world->GetFilter<platform::With<buildings::BuildingComponent>>();
-        for (int i = 0; i < filter.Count(); ++i) {
-            if (ABuilding* b = filter.Get<buildings::BuildingComponent>(i).building) all.push_back(b);
-        }
+        world->GetView<platform::With<buildings::BuildingComponent>>().Each(
+            [&all](platform::Entity, buildings::BuildingComponent& component) {
+                if (ABuilding* b = component.building) all.push_back(b);
+            });
     }
     return all;
 }
@@ -245,13 +245,13 @@ bool AutoPlayer::FindNode(const Vector3& from) {
         const float stone = next->cost[ResourceType::Stone] - (wallet ? (*wallet)[ResourceType::Stone] : 0);
         if (stone > wood) wanted = ResourceType::Stone;
     }
-    auto& nodes = world->GetFilter<platform::With<harvest::ResourceComponent, combat::AttackTargetComponent>,
-                                   platform::Without<combat::DisabledTargetMarker>>();
+    const auto nodes = world->GetView<platform::With<harvest::ResourceComponent, combat::AttackTargetComponent>,
+                                      platform::Without<combat::DisabledTargetMarker>>();
     harvest::Resource* best = nullptr;
     float bestScore = 0;
-    for (int i = 0; i < nodes.Count(); ++i) {
-        harvest::Resource* node = nodes.Get<harvest::ResourceComponent>(i).resource;
-        if (!node || Avoided(node)) continue;
+    nodes.Each([&](platform::Entity, harvest::ResourceComponent& component, combat::AttackTargetComponent&) {
+        harvest::Resource* node = component.resource;
+        if (!node || Avoided(node)) return;
         // A node of the other kind counts as farther off.
         const float score =
             Flat(from, node->GetTransform().Position()) * (node->type == wanted ? 1.0f : 1.6f);
@@ -259,7 +259,7 @@ bool AutoPlayer::FindNode(const Vector3& from) {
             best = node;
             bestScore = score;
         }
-    }
+    });
     if (!best) return false;
     nodeKey_ = best;
     node_ = best->GetTransform().Position();

@@ -4,8 +4,12 @@
 // hero runs its own effects in its Process.
 #pragma once
 
-#include "platform/ecs/Filter.h"
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
+
+namespace zorvic::combat {
+struct AttackTargetComponent;
+}
 
 namespace zorvic::effects {
 
@@ -15,7 +19,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* targets_ = nullptr;
+    platform::View<combat::AttackTargetComponent> targets_;
 };
 
 }  // namespace zorvic::effects

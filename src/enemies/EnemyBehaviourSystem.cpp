@@ -19,7 +19,7 @@ using platform::Without;
 
 void EnemyBehaviourSystem::Start(platform::World& world) {
     world_ = &world;
-    enemies_ = &world.GetFilter<With<EnemyComponent, combat::AttackTargetComponent>, Without<core::InPoolMarker>>();
+    enemies_ = world.GetView<With<EnemyComponent, combat::AttackTargetComponent>, Without<core::InPoolMarker>>();
     heroes_ = &world.GetFilter<With<hero::PlayerComponent>>();
 }
 
@@ -27,15 +27,12 @@ void EnemyBehaviourSystem::Update(float deltaTime) {
     if (heroes_->IsEmpty()) return;
     if (world_->Has<combat::DisabledTargetMarker>(heroes_->GetEntity(0))) return;
 
-    const auto lock = enemies_->Locked();
-    const int count = enemies_->Count();
-    for (int i = 0; i < count; ++i) {
-        const platform::Entity entity = enemies_->GetEntity(i);
-        if (entity.IsNull()) continue;
-        Enemy* enemy = enemies_->Get<EnemyComponent>(i).enemy;
+    // A state change may add the target marker, so the loop runs under the
+    // view's lock; the target is read each time from the entry.
+    for (auto [entity, component, target] : enemies_.Iterate()) {
+        Enemy* enemy = component.enemy;
         EnemyStateController* machine = enemy ? enemy->stateController : nullptr;
         if (!machine) continue;
-        const combat::AttackTargetComponent& target = enemies_->Get<combat::AttackTargetComponent>(i);
         EnemyStats& stats = enemy->stats;
 
         enemy->Process(deltaTime);

@@ -8,15 +8,16 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 
-namespace zorvic::platform {
-class Filter;
-class World;
-}  // namespace zorvic::platform
+namespace zorvic::combat {
+struct AttackTargetComponent;
+}
 
 namespace zorvic::enemies {
 
 class Enemy;
+struct EnemyComponent;
 
 class EnemyBehaviourSystem : public platform::ISystem {
 public:
@@ -28,7 +29,7 @@ public:
 
 private:
     platform::World* world_ = nullptr;
-    platform::Filter* enemies_ = nullptr;
+    platform::View<EnemyComponent, combat::AttackTargetComponent> enemies_;
     platform::Filter* heroes_ = nullptr;
 };
 

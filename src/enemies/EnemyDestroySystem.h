@@ -5,13 +5,15 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
+#include "platform/ecs/View.h"
 
-namespace zorvic::platform {
-class Filter;
-class World;
-}  // namespace zorvic::platform
+namespace zorvic::combat {
+struct AttackTargetComponent;
+}
 
 namespace zorvic::enemies {
+
+struct EnemyComponent;
 
 class EnemyDestroySystem : public platform::ISystem {
 public:
@@ -19,7 +21,7 @@ public:
     void Update(float deltaTime) override;
 
 private:
-    platform::Filter* enemies_ = nullptr;
+    platform::View<EnemyComponent, combat::AttackTargetComponent> enemies_;
 };
 
 }  // namespace zorvic::enemies

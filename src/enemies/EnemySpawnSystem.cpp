@@ -19,21 +19,19 @@ namespace zorvic::enemies {
 
 void EnemySpawnSystem::Start(platform::World& world) {
     world_ = &world;
-    spawners_ = &world.GetFilter<platform::With<EnemySpawnerComponent>>();
+    spawners_ = world.GetView<platform::With<EnemySpawnerComponent>>();
     heroes_ = &world.GetFilter<platform::With<hero::PlayerComponent, platform::SceneObjectLink>>();
 }
 
 void EnemySpawnSystem::Update(float /*deltaTime*/) {
-    if (heroes_->IsEmpty() || spawners_->IsEmpty()) return;
+    if (heroes_->IsEmpty() || spawners_.IsEmpty()) return;
     const platform::Vector3 hero = heroes_->Get<platform::SceneObjectLink>(0).sceneObject->transform.Position();
     const std::int64_t now = core::NowSeconds();
     platform::Random& random = platform::Service<platform::Random>::Get();
 
-    const auto lock = spawners_->Locked();
-    const int count = spawners_->Count();
-    for (int i = 0; i < count; ++i) {
-        if (spawners_->GetEntity(i).IsNull()) continue;
-        EnemySpawner* spawner = spawners_->Get<EnemySpawnerComponent>(i).enemySpawner;
+    // Spawning makes entities, so the loop runs under the view's lock.
+    for (auto [entity, component] : spawners_.Iterate()) {
+        EnemySpawner* spawner = component.enemySpawner;
         if (!spawner || !spawner->InRange(hero)) continue;
         const bool timer = spawner->TimerRunning(now);
         if (spawner->spawnByOne) {

@@ -6,13 +6,11 @@
 #pragma once
 
 #include "platform/ecs/ISystem.h"
-
-namespace zorvic::platform {
-class Filter;
-class World;
-}  // namespace zorvic::platform
+#include "platform/ecs/View.h"
 
 namespace zorvic::enemies {
+
+struct EnemySpawnerComponent;
 
 class EnemySpawnSystem : public platform::ISystem {
 public:
@@ -21,7 +19,7 @@ public:
 
 private:
     platform::World* world_ = nullptr;
-    platform::Filter* spawners_ = nullptr;
+    platform::View<EnemySpawnerComponent> spawners_;
     platform::Filter* heroes_ = nullptr;
 };
 
