@@ -38,7 +38,8 @@ enable_testing()
 include(GoogleTest)
 add_executable(zorvic_client_tests ${ZORVIC_CLIENT_TEST_SOURCES})
 target_include_directories(zorvic_client_tests PRIVATE tests)
-target_link_libraries(zorvic_client_tests PRIVATE zorvic_client GTest::gtest GTest::gmock GTest::gtest_main)
+target_link_libraries(zorvic_client_tests PRIVATE zorvic_client zorvic_test_home GTest::gtest GTest::gmock
+  GTest::gtest_main)
 target_compile_definitions(zorvic_client_tests PRIVATE
   ZORVIC_SCENE_VIEWER="$<TARGET_FILE:zorvic_scene_viewer>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
   ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data" ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
