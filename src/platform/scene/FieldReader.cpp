@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/JsonText.h"
 #include "platform/scene/ObjectBuilder.h"
@@ -57,6 +58,27 @@ std::string DescribeJsonType(const json& value) {
         default:
             return "an unreadable value";
     }
+}
+
+std::optional<DecodeFailure> ListEntries(const json& value, std::vector<const json*>& out) {
+    if (!value.is_array()) return Expected("a list", value);
+    out.clear();
+    out.reserve(value.size());
+    for (const json& entry : value) out.push_back(&entry);
+    return std::nullopt;
+}
+
+std::optional<DecodeFailure> ObjectEntries(const json& value, std::vector<std::pair<std::string, const json*>>& out) {
+    if (!value.is_object()) return Expected("an object", value);
+    out.clear();
+    out.reserve(value.size());
+    for (const auto& [key, entry] : value.items()) out.emplace_back(key, &entry);
+    return std::nullopt;
+}
+
+bool SpellsEnum(const json& value, std::string_view name, long long number) {
+    if (value.is_string()) return value.get_ref<const std::string&>() == name;
+    return value.is_number_integer() && value.get<long long>() == number;
 }
 
 std::string EscapePointerToken(std::string_view token) {
@@ -205,6 +227,10 @@ void FieldReader::Fail(std::string_view field, const std::string& problem) const
 void FieldReader::FailHere(const std::string& problem) const {
     throw DataError(layers_.empty() ? std::string() : layers_.back().file, objectName_,
                     layers_.empty() ? std::string() : layers_.back().pointer, problem);
+}
+
+void FieldReader::FailNotOneOf(const Found& found, std::string_view field, const std::string& accepted) const {
+    Fail(found, field, "expected one of " + accepted + ", found " + found.value->dump());
 }
 
 void FieldReader::Fail(const Found& found, std::string_view field, const std::string& problem) const {

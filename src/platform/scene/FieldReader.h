@@ -22,7 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -66,12 +66,19 @@ std::optional<DecodeFailure> Decode(const nlohmann::json& value, Color& out);
 std::string DescribeJsonType(const nlohmann::json& value);
 std::string EscapePointerToken(std::string_view token);
 
+// The entries of a list or an object, so the containers below decode without
+// the JSON library in this header.
+std::optional<DecodeFailure> ListEntries(const nlohmann::json& value, std::vector<const nlohmann::json*>& out);
+std::optional<DecodeFailure> ObjectEntries(const nlohmann::json& value,
+                                           std::vector<std::pair<std::string, const nlohmann::json*>>& out);
+
 template <class T>
 std::optional<DecodeFailure> Decode(const nlohmann::json& value, std::vector<T>& out) {
-    if (!value.is_array()) return DecodeFailure{"", "expected a list, found " + DescribeJsonType(value)};
-    std::vector<T> items(value.size());
-    for (std::size_t i = 0; i < value.size(); ++i) {
-        if (auto failure = Decode(value[i], items[i])) {
+    std::vector<const nlohmann::json*> entries;
+    if (auto failure = ListEntries(value, entries)) return failure;
+    std::vector<T> items(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (auto failure = Decode(*entries[i], items[i])) {
             failure->suffix = "/" + std::to_string(i) + failure->suffix;
             return failure;
         }
@@ -82,10 +89,11 @@ std::optional<DecodeFailure> Decode(const nlohmann::json& value, std::vector<T>&
 
 template <class T>
 std::optional<DecodeFailure> Decode(const nlohmann::json& value, std::map<std::string, T>& out) {
-    if (!value.is_object()) return DecodeFailure{"", "expected an object, found " + DescribeJsonType(value)};
+    std::vector<std::pair<std::string, const nlohmann::json*>> entries;
+    if (auto failure = ObjectEntries(value, entries)) return failure;
     std::map<std::string, T> items;
-    for (const auto& [key, item] : value.items()) {
-        if (auto failure = Decode(item, items[key])) {
+    for (const auto& [key, item] : entries) {
+        if (auto failure = Decode(*item, items[key])) {
             failure->suffix = "/" + EscapePointerToken(key) + failure->suffix;
             return failure;
         }
@@ -93,6 +101,9 @@ std::optional<DecodeFailure> Decode(const nlohmann::json& value, std::map<std::s
     out = std::move(items);
     return std::nullopt;
 }
+
+// Whether value spells the enumeration value by its name or its number.
+bool SpellsEnum(const nlohmann::json& value, std::string_view name, long long number);
 
 std::string ReadableTypeName(const std::type_info& type);
 
@@ -138,17 +149,15 @@ public:
                   bool required = true) {
         const auto found = Lookup(field, required);
         if (!found) return false;
-        const nlohmann::json& value = *found->value;
         for (const auto& [name, e] : names) {
-            if ((value.is_string() && value.get<std::string>() == name) ||
-                (value.is_number_integer() && value.get<long long>() == static_cast<long long>(e))) {
+            if (SpellsEnum(*found->value, name, static_cast<long long>(e))) {
                 out = e;
                 return true;
             }
         }
         std::string accepted;
         for (const auto& entry : names) accepted += (accepted.empty() ? "" : ", ") + entry.first;
-        Fail(*found, field, "expected one of " + accepted + ", found " + value.dump());
+        FailNotOneOf(*found, field, accepted);
     }
 
     // A scene object or a behaviour of the referenced object. With required
@@ -241,6 +250,7 @@ private:
         return required ? std::optional<Found>(Require(field)) : Lookup(field);
     }
     [[noreturn]] void Fail(const Found& found, std::string_view field, const std::string& problem) const;
+    [[noreturn]] void FailNotOneOf(const Found& found, std::string_view field, const std::string& accepted) const;
 
     template <class T>
     void Apply(std::string_view field, const Found& found, T& out) {
