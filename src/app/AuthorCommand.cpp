@@ -1,6 +1,5 @@
 #include "app/AuthorCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -124,23 +123,6 @@ bool WriteReplacing(const std::filesystem::path& file, const std::string& text, 
 }
 
 }  // namespace
-
-CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
-    auto* sub = cli.add_subcommand("author", "apply the authoring formulas to a data file");
-    sub->add_option("WHAT", request.what, "what to author: nodes (trees and stones) or spawners (enemy groups)")
-        ->required()
-        ->check(CLI::IsMember({"nodes", "spawners"}));
-    sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required();
-    sub->add_option("--data", request.dataDir,
-                    "data folder with templates/ (default: the scene's data folder)");
-    sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)");
-    sub->add_option("--respawn-time", request.respawnTime, "respawn seconds; 0 uses the zone's (default 0)");
-    sub->add_option("--size", request.size, "size class for every node; negative picks one at random");
-    sub->add_option("--seed", request.seed, "seed of the random size classes and group shapes (default 1)");
-    sub->add_flag("--with-params", request.withParams,
-                  "spawners: balance against the balancing bot's timing data (not in this build yet)");
-    return sub;
-}
 
 int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err) {
     const std::string fileName = request.file.string();

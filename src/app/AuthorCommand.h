@@ -12,10 +12,6 @@
 #include <optional>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 namespace zorvic::app {
 
 struct AuthorRequest {
@@ -28,8 +24,6 @@ struct AuthorRequest {
     std::uint64_t seed = 1;
     bool withParams = false;  // spawners: BalanceWithParams, which needs the bot's data
 };
-
-CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request);
 
 // Rewrites the file; reports to out, problems to err; returns the exit code.
 int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err);

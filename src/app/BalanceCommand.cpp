@@ -1,6 +1,5 @@
 #include "app/BalanceCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -236,28 +235,6 @@ std::string_view NeedText(unsigned need) {
 
 }  // namespace
 
-CLI::App* AddBalanceCommand(CLI::App& cli, BalanceRequest& request) {
-    auto* sub = cli.add_subcommand("balance", "print a balance formula as CSV, one row per level");
-    sub->add_option(
-           "GROUP", request.group,
-           "formula group: " +
-               [] {
-                   const auto groups = Groups();
-                   return Join(groups);
-               }())
-        ->required();
-    sub->add_option("FUNCTION", request.function, "function of the group")->required();
-    sub->add_option("--stat", request.stat, "stat kind, e.g. Crit");
-    sub->add_option("--resource", request.resource, "resource kind, e.g. Wood");
-    sub->add_option("--rarity", request.rarity, "item rarity, e.g. Epic");
-    sub->add_option("--medal", request.medal, "medal tier: Bronze, Silver or Gold");
-    sub->add_option("--levels", request.levels, "levels A..B (default 0..10)");
-    sub->add_option("--tier", request.tier, "item tier (default 0)");
-    sub->add_option("--power", request.power, "ring power, for Items GetRingUpgradeCost");
-    sub->footer(FunctionList());
-    return sub;
-}
-
 namespace {
 
 // What a request asks for, checked.
@@ -406,6 +383,15 @@ void Print(const std::vector<Row>& rows, Axis axis, std::ostream& out) {
 }
 
 }  // namespace
+
+std::string BalanceGroupsText() {
+    const auto groups = Groups();
+    return Join(groups);
+}
+
+std::string BalanceFunctionList() {
+    return FunctionList();
+}
 
 int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ostream& err) {
     std::string error;

@@ -7,10 +7,6 @@
 #include <optional>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 namespace zorvic::app {
 
 struct BalanceRequest {
@@ -25,8 +21,10 @@ struct BalanceRequest {
     std::optional<std::string> power{};
 };
 
-// Adds the subcommand to the command line; it fills request when it runs.
-CLI::App* AddBalanceCommand(CLI::App& cli, BalanceRequest& request);
+// The formula groups, for the command's help: "Enemies, Hero, ...".
+std::string BalanceGroupsText();
+// Every group with its functions, for the help's footer.
+std::string BalanceFunctionList();
 
 // Prints the table to out, or a usage message to err; returns the exit code.
 int RunBalanceCommand(const BalanceRequest& request, std::ostream& out, std::ostream& err);

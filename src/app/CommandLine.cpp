@@ -1,14 +1,19 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
 
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
-#include "app/CliChecks.h"
+#include "app/FrameClock.h"
+#include "app/ImageFormat.h"
 #include "app/SaveProblem.h"
 #include "app/SaveTransfer.h"
 #include "app/SimCommand.h"
+#include "core/NumberText.h"
 #include "platform/base/TextFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/Paths.h"
@@ -19,6 +24,102 @@
 namespace zorvic::app {
 
 namespace {
+
+// Every option of the program is declared here, so the command-line library
+// is compiled in this one file.
+
+// A number above zero; "abc" and "-5" are told apart in the message.
+CLI::Validator PositiveNumberCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto value = core::ParseDouble(text);
+            if (!value || !std::isfinite(*value)) return "\"" + text + "\" is not a number";
+            if (*value <= 0) return "must be above 0, not " + text;
+            return {};
+        },
+        "POSITIVE");
+}
+
+// A whole number from 0 to 2^64 - 1, neither clamped nor wrapped ("-1" is refused).
+CLI::Validator UnsignedCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (ec == std::errc::result_out_of_range) return text + " is more than 18446744073709551615";
+            if (ec != std::errc() || end != text.data() + text.size())
+                return "\"" + text + "\" is not a whole number from 0 to 18446744073709551615";
+            return {};
+        },
+        "UINT");
+}
+
+// A file name whose ending names a picture format a screenshot can be written in.
+CLI::Validator ImageFileCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (ImageFormatOf(text)) return {};
+            return "\"" + text + "\": " + kImageFormatsText;
+        },
+        "FILE");
+}
+
+CLI::App* AddBalanceCommand(CLI::App& cli, BalanceRequest& request) {
+    auto* sub = cli.add_subcommand("balance", "print a balance formula as CSV, one row per level");
+    sub->add_option(
+           "GROUP", request.group,
+           "formula group: " + BalanceGroupsText())
+        ->required();
+    sub->add_option("FUNCTION", request.function, "function of the group")->required();
+    sub->add_option("--stat", request.stat, "stat kind, e.g. Crit");
+    sub->add_option("--resource", request.resource, "resource kind, e.g. Wood");
+    sub->add_option("--rarity", request.rarity, "item rarity, e.g. Epic");
+    sub->add_option("--medal", request.medal, "medal tier: Bronze, Silver or Gold");
+    sub->add_option("--levels", request.levels, "levels A..B (default 0..10)");
+    sub->add_option("--tier", request.tier, "item tier (default 0)");
+    sub->add_option("--power", request.power, "ring power, for Items GetRingUpgradeCost");
+    sub->footer(BalanceFunctionList());
+    return sub;
+}
+
+CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
+    auto* sub = cli.add_subcommand("author", "apply the authoring formulas to a data file");
+    sub->add_option("WHAT", request.what, "what to author: nodes (trees and stones) or spawners (enemy groups)")
+        ->required()
+        ->check(CLI::IsMember({"nodes", "spawners"}));
+    sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required();
+    sub->add_option("--data", request.dataDir,
+                    "data folder with templates/ (default: the scene's data folder)");
+    sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)");
+    sub->add_option("--respawn-time", request.respawnTime, "respawn seconds; 0 uses the zone's (default 0)");
+    sub->add_option("--size", request.size, "size class for every node; negative picks one at random");
+    sub->add_option("--seed", request.seed, "seed of the random size classes and group shapes (default 1)");
+    sub->add_flag("--with-params", request.withParams,
+                  "spawners: balance against the balancing bot's timing data (not in this build yet)");
+    return sub;
+}
+
+CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
+    auto* sim = cli.add_subcommand("sim", "run the game headless for a while and print a JSON summary");
+    sim->add_option("--seconds", request.seconds, "simulated seconds to run")
+        ->required()
+        ->check(PositiveNumberCheck());
+    sim->add_option("--seed", request.seed, "seed of the random source (default 0)")->check(UnsignedCheck());
+    sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
+    sim->add_option("--config", request.configPath, "settings file to use");
+    sim->add_option(
+        "--start-time", request.startTime,
+        std::string("ISO-8601 date-time the fake wall clock starts at (default ") + FrameClock::kDefaultStart +
+            ")");
+    sim->add_option(
+        "--input", request.inputFile,
+        "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)");
+    sim->add_flag("--speed-check", request.speedCheck,
+                  "run the device clock check against the settings' server once the game is up");
+    sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
+        ->check(CLI::ExistingDirectory);
+    return sim;
+}
 
 std::filesystem::path SavePath(const CommonOptions& options) {
     return options.savePath.empty() ? platform::Paths::FromEnvironment().saveFile : options.savePath;

@@ -1,6 +1,5 @@
 #include "app/SimCommand.h"
 
-#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,7 +7,6 @@
 #include <ostream>
 #include <thread>
 
-#include "app/CliChecks.h"
 #include "app/EnemyReport.h"
 #include "app/FrameClock.h"
 #include "app/Game.h"
@@ -75,28 +73,6 @@ private:
 };
 
 }  // namespace
-
-CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
-    auto* sim = cli.add_subcommand("sim", "run the game headless for a while and print a JSON summary");
-    sim->add_option("--seconds", request.seconds, "simulated seconds to run")
-        ->required()
-        ->check(PositiveNumberCheck());
-    sim->add_option("--seed", request.seed, "seed of the random source (default 0)")->check(UnsignedCheck());
-    sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
-    sim->add_option("--config", request.configPath, "settings file to use");
-    sim->add_option(
-        "--start-time", request.startTime,
-        std::string("ISO-8601 date-time the fake wall clock starts at (default ") + FrameClock::kDefaultStart +
-            ")");
-    sim->add_option(
-        "--input", request.inputFile,
-        "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)");
-    sim->add_flag("--speed-check", request.speedCheck,
-                  "run the device clock check against the settings' server once the game is up");
-    sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
-        ->check(CLI::ExistingDirectory);
-    return sim;
-}
 
 namespace {
 

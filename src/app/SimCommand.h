@@ -24,10 +24,6 @@
 #include <iosfwd>
 #include <string>
 
-namespace CLI {
-class App;
-}
-
 namespace zorvic::app {
 
 struct SimRequest {
@@ -41,7 +37,6 @@ struct SimRequest {
     bool speedCheck = false;
 };
 
-CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request);
 int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace zorvic::app
