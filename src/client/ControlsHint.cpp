@@ -7,6 +7,7 @@
 
 #include "client/DrawContext.h"
 #include "client/FontSet.h"
+#include "client/WidgetTheme.h"
 
 namespace zorvic::client {
 
@@ -45,13 +46,13 @@ void ControlsHint::Draw(const DrawContext& context) const {
     const float height = line.y + sub.y + padding * 2 + 4.0f;
     const ImVec2 min(context.screen.x * 0.5f - width * 0.5f, context.screen.y - height - 34.0f);
     const ImVec2 max(min.x + width, min.y + height);
-    auto faded = [&](int r, int g, int b, float a) { return IM_COL32(r, g, b, static_cast<int>(a * alpha_)); };
-    context.list->AddRectFilled(min, max, faded(20, 22, 30, 200), 12.0f);
-    context.list->AddRect(min, max, faded(255, 255, 255, 70), 12.0f, 0, 2.0f);
+    auto faded = [&](glm::u8vec4 c) { return IM_COL32(c.r, c.g, c.b, static_cast<int>(c.a * alpha_)); };
+    context.list->AddRectFilled(min, max, faded(theme::kHintPanel), 12.0f);
+    context.list->AddRect(min, max, faded(theme::kHintEdge), 12.0f, 0, 2.0f);
     context.list->AddText(font, size, ImVec2(min.x + (width - line.x) * 0.5f, min.y + padding),
-                          faded(255, 255, 255, 255), kText);
+                          faded(theme::kHintText), kText);
     context.list->AddText(small, smallSize, ImVec2(min.x + (width - sub.x) * 0.5f, min.y + padding + line.y + 4),
-                          faded(220, 225, 235, 255), kSubText);
+                          faded(theme::kHintSubText), kSubText);
 }
 
 }  // namespace zorvic::client

@@ -4,6 +4,7 @@
 
 #include "client/DrawContext.h"
 #include "client/FontSet.h"
+#include "client/WidgetTheme.h"
 #include "core/SoundQueue.h"
 
 namespace zorvic::client {
@@ -39,7 +40,9 @@ PauseMenu::Choice PauseMenu::Draw(const DrawContext& context, core::GameSettings
                                   bool fullscreen, app::IApplicationEvents* events) {
     if (!open_) return Choice::None;
     // The paused picture dims behind the menu.
-    context.list->AddRectFilled(ImVec2(0, 0), ImVec2(context.screen.x, context.screen.y), IM_COL32(0, 0, 0, 110));
+    constexpr glm::u8vec4 dim = theme::kPauseDim;
+    context.list->AddRectFilled(ImVec2(0, 0), ImVec2(context.screen.x, context.screen.y),
+                                IM_COL32(dim.r, dim.g, dim.b, dim.a));
 
     Choice choice = Choice::None;
     ImGui::SetNextWindowPos(ImVec2(context.screen.x * 0.5f, context.screen.y * 0.5f), ImGuiCond_Always,

@@ -1,6 +1,6 @@
 // WidgetTheme: the colours the window gives the game's widgets beyond their
 // own state (the look of buttons, toggles, sliders and input fields, text
-// shadows, the drag stick), in one place. Alpha is the colour's full opacity;
+// shadows, the drag stick) and the window's overlays, in one place. Alpha is the colour's full opacity;
 // a widget's fade multiplies it.
 #pragma once
 
@@ -42,6 +42,14 @@ inline constexpr glm::u8vec4 kStickRing{255, 255, 255, 120};
 inline constexpr glm::u8vec4 kStickBase{0, 0, 0, 60};
 inline constexpr glm::u8vec4 kStickKnob{255, 255, 255, 150};
 inline constexpr glm::u8vec4 kStickKnobEdge{40, 40, 40, 160};
+
+// The window's own overlays: the dimming behind the pause menu, the controls
+// hint's panel (its fade multiplies the alpha).
+inline constexpr glm::u8vec4 kPauseDim{0, 0, 0, 110};
+inline constexpr glm::u8vec4 kHintPanel{20, 22, 30, 200};
+inline constexpr glm::u8vec4 kHintEdge{255, 255, 255, 70};
+inline constexpr glm::u8vec4 kHintText{255, 255, 255, 255};
+inline constexpr glm::u8vec4 kHintSubText{220, 225, 235, 255};
 
 // c at a widget's opacity.
 constexpr glm::vec4 Faded(glm::vec4 c, float alpha) {
