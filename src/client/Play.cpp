@@ -1,6 +1,7 @@
 #include "client/Play.h"
 
 #include <iostream>
+#include <optional>
 
 #include "app/FrameClock.h"
 #include "app/Game.h"
@@ -9,6 +10,7 @@
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
 #include "client/Window.h"
+#include "devtools/AutoPlayer.h"
 #include "platform/services/Log.h"
 #include "platform/services/Paths.h"
 
@@ -83,6 +85,9 @@ int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
         return "The game cannot save: " + game->SaveProblem() +
                ". Play goes on; it keeps trying every second and saves all of it once it can.";
     });
+    // A timed run nobody steers plays as sim's does: its simple player holds the stick.
+    std::optional<devtools::AutoPlayer> autoPlayer;
+    if (timed && !run->script) autoPlayer.emplace(game->Loop());
     ClientLoop loop(*window, view);
     if (!loop.Init(error)) {
         std::cerr << "zorvic: " << error << "\n";

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -310,21 +311,38 @@ TEST_F(WindowRunTest, TimedRunPlaysTheGameSimPlays) {
     const auto window = dir / "window.db", sim = dir / "sim.db", config = dir / "config.json";
     // The clock check (on focus) goes nowhere: no network in tests.
     std::ofstream(config) << R"({"clockCheckUrl": "http://127.0.0.1:9/"})";
-    const std::string common =
-        " --config '" + config.string() + "' --seconds 25 --start-time 2026-02-01T00:00:00Z";
+    // Nobody at the stick in either: neither plays its autoplayer.
+    std::ofstream(dir / "still.json") << "[]";
+    const std::string common = " --config '" + config.string() + "' --input '" + (dir / "still.json").string() +
+                               "' --seconds 25 --start-time 2026-02-01T00:00:00Z";
     const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + window.string() + "'" + common), dir);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    // Nobody at the stick in either: sim plays without its autoplayer.
-    std::ofstream(dir / "still.json") << "[]";
-    const ChildRun headless = RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() +
-                                           "' --input '" + (dir / "still.json").string() + "'" + common,
-                                       dir);
+    const ChildRun headless =
+        RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() + "'" + common, dir);
     ASSERT_EQ(headless.exitCode, 0) << headless.output;
     const std::string exported = ExportSave(window, dir);
     // The medals' and the training base's attack-speed bonuses (0 at first) set the swing's rhythm at start.
     EXPECT_NE(exported.find("_timer\": \"1769904021\""), std::string::npos)
         << "a node fell 21 s into February 2026:\n" << exported;
     EXPECT_EQ(exported, ExportSave(sim, dir));
+}
+
+// Without --input both play sim's simple player, which walks off to the
+// next node it wants: the same run, so a screenshot shows what sim lists.
+TEST_F(WindowRunTest, ATimedRunNobodySteersPlaysSimsAutoplayer) {
+    const auto window = dir / "window.db", sim = dir / "sim.db", config = dir / "config.json";
+    std::ofstream(config) << R"({"clockCheckUrl": "http://127.0.0.1:9/"})";
+    const std::string common = " --config '" + config.string() + "' --seconds 45";
+    const ChildRun run = RunShell(UnderXvfb(kZorvic, "--save '" + window.string() + "'" + common), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const ChildRun headless =
+        RunShell(std::string("'") + kZorvic + "' sim --save '" + sim.string() + "'" + common, dir);
+    ASSERT_EQ(headless.exitCode, 0) << headless.output;
+    const std::string exported = ExportSave(window, dir);
+    EXPECT_EQ(exported, ExportSave(sim, dir));
+    const auto z = SavedZ(exported);
+    ASSERT_TRUE(z) << exported;
+    EXPECT_GT(std::abs(*z), 1.0f) << "the autoplayer walked the hero away from the pad";
 }
 
 TEST_F(WindowRunTest, ASaveThatCannotBeWrittenIsShownOnScreenAndAtQuit) {
