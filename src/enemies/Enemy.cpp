@@ -19,12 +19,14 @@
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/Camera.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/LineRenderer.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Random.h"
 #include "stats/StatType.h"
+#include "ui/FlyingResourceViews.h"
 #include "ui/HPBarAPI.h"
 
 namespace zorvic::enemies {
@@ -281,10 +283,16 @@ void Enemy::UpdateLoot() {
 void Enemy::DropLoot() {
     if (!player) player = platform::Service<hero::Player>::Find();
     if (!player) return;
+    // The resources fly from where the enemy fell into the wallet.
+    auto* flying = platform::Service<ui::FlyingResourceViews>::Find();
+    const platform::Camera* camera = platform::Camera::Main();
     for (const auto& loot : stats.loot) {
         loot->Collect(*player);
         ui::RequestFloatingNumber(loot->ToString(), player->HealthBarPosition(), kWhite, kRewardTextSize, 0,
                                     &GetWorld());
+        const auto* resources = dynamic_cast<const ResourcesLoot*>(loot.get());
+        if (flying && camera && resources && resources->amount > 0)
+            flying->Animate(resources->resourceType, camera->WorldToScreenPoint(BodyCentre()));
     }
     if (auto* items = platform::Service<items::ItemHelper>::Find())
         items->DropItems(stats.maxHealth, spawner && spawner->isBoss, GetTransform().Position());

@@ -16,7 +16,9 @@
 #include "combat/IDamagable.h"
 #include "core/FloatExtension.h"
 #include "core/InPoolMarker.h"
+#include "enemies/Enemy.h"
 #include "enemies/EnemyComponent.h"
+#include "enemies/loot/ILootable.h"
 #include "harvest/Resource.h"
 #include "harvest/ResourceComponent.h"
 #include "hero/CameraComponent.h"
@@ -37,6 +39,7 @@
 #include "ui/AWindow.h"
 #include "ui/FloatingNumber.h"
 #include "ui/FloatingTextComponent.h"
+#include "ui/FlyingResourceViews.h"
 #include "ui/HPBarAPI.h"
 #include "ui/OpenedMarker.h"
 #include "ui/WindowComponent.h"
@@ -203,6 +206,45 @@ TEST_F(GamePlayTest, BlowsOnANodeShowDamageNumbersTheBarAndThePayout) {
     EXPECT_EQ(std::find(later.begin(), later.end(), payout), later.end());
     Frames(90);
     EXPECT_FALSE(struck->hpBar->IsShown());
+}
+
+// A kill pays the group's gold half a second later, with its number at the
+// hero's bar and the coins flying from the body into the wallet.
+TEST_F(GamePlayTest, AKillPaysItsGoldHalfASecondLaterAndTheCoinsFlyToTheWallet) {
+    ASSERT_TRUE(game);
+    ASSERT_TRUE(Loaded());
+    enemies::Enemy* pup = nullptr;
+    ASSERT_GE(FramesUntil(
+                  [&] {
+                      auto& alive = World().GetFilter<platform::With<enemies::EnemyComponent>,
+                                                      platform::Without<core::InPoolMarker>>();
+                      if (alive.Count() > 0) pup = alive.Get<enemies::EnemyComponent>(0).enemy;
+                      return pup != nullptr;
+                  },
+                  60),
+              0);
+    auto& flying = Service<ui::FlyingResourceViews>::Get();
+    ASSERT_EQ(flying.Flying(), 0);
+    const float gold = Hero().resourcesData[economy::ResourceType::Gold];
+    ASSERT_FALSE(pup->stats.loot.empty());
+    const std::string payout = pup->stats.loot.front()->ToString();
+    pup->ApplyDamage(pup->stats.maxHealth * 2, combat::DamageType::Normal);
+    Frames(20);  // a third of a second: not yet
+    EXPECT_EQ(Hero().resourcesData[economy::ResourceType::Gold], gold);
+    EXPECT_EQ(flying.Flying(), 0);
+    ASSERT_GE(FramesUntil([&] { return Hero().resourcesData[economy::ResourceType::Gold] > gold; }, 30), 0);
+    EXPECT_GT(flying.Flying(), 0);
+    // Its number comes up over the hero's bar with the next frames.
+    EXPECT_GE(FramesUntil(
+                  [&] {
+                      const std::vector<std::string> texts = FloatingTexts();
+                      return std::find(texts.begin(), texts.end(), payout) != texts.end();
+                  },
+                  3),
+              0)
+        << payout;
+    Frames(60);
+    EXPECT_EQ(flying.Flying(), 0);  // landed in the wallet
 }
 
 TEST_F(GamePlayTest, DeathOpensTheRespawnWindowAndTheRespawnClosesIt) {
