@@ -12,8 +12,8 @@
 //
 // A freed slot is reused lowest first, so after heavy churn the values still
 // fill memory from the front and entities made one after another sit one
-// after another: filters list entries in the order they started to match, and
-// a loop over them then walks memory forwards instead of jumping about.
+// after another: filters list entries mostly in the order they started to
+// match, and a loop over them then walks memory mostly forwards.
 #pragma once
 
 #include <algorithm>

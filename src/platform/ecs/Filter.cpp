@@ -49,19 +49,23 @@ void Filter::Remove(std::uint32_t entityIndex) {
     const std::uint32_t at = position_[entityIndex] - 1;
     position_[entityIndex] = 0;
     const std::size_t width = include_.size();
-    if (locks_ == 0 && at + 1 == entities_.size()) {
-        entities_.pop_back();
-        cells_.resize(at * width);
+    if (locks_ > 0) {
+        entities_[at] = Entity::Null();
+        std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(at * width), width, nullptr);
+        ++holes_;
+        firstHole_ = std::min<std::size_t>(firstHole_, at);
         return;
     }
-    entities_[at] = Entity::Null();
-    std::fill_n(cells_.begin() + static_cast<std::ptrdiff_t>(at * width), width, nullptr);
-    ++holes_;
-    firstHole_ = std::min<std::size_t>(firstHole_, at);
-    // Markers coming and going on entities that are not read by index in
-    // between would otherwise grow the list without end; dropping the holes
-    // once they outnumber the entries keeps each removal O(1) on average.
-    if (locks_ == 0 && holes_ * 2 > entities_.size()) Compact();
+    // Outside a lock there are no gaps (the last lock dropped them).
+    const std::size_t last = entities_.size() - 1;
+    if (at != last) {
+        entities_[at] = entities_[last];
+        std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(last * width), width,
+                    cells_.begin() + static_cast<std::ptrdiff_t>(at * width));
+        position_[entities_[at].index] = at + 1;
+    }
+    entities_.pop_back();
+    cells_.resize(last * width);
 }
 
 void Filter::Compact() const {

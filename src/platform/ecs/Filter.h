@@ -1,7 +1,8 @@
 // Filter: the entities of a World that have every required component and none
 // of the excluded ones, kept up to date as components come and go. Count and
 // an index give the entities and their components, in the order they started
-// to match; an entity that stops matching leaves that order as it was. For
+// to match, except that an entity leaving outside a lock hands its place to
+// the last entry (the order the game's systems, and so its runs, go by). For
 // loops over many entities use a View (View.h), which finds the place of each
 // component type once instead of on every access.
 //
@@ -14,9 +15,8 @@
 //     Entity::Null() and Get throws, and Iterate skips it;
 //   - component values change in place and are seen at once.
 // When the last lock goes the null entries are dropped, keeping the order.
-// Without a lock, a leaving entity's entry is dropped before the next index
-// access (Count, GetEntity, Get), so the entries after it move up by one: a
-// loop that lets entities leave without a lock may then skip one.
+// Without a lock, the last entry moves into a leaving entity's place at once:
+// a loop that lets entities leave without a lock may then skip one.
 #pragma once
 
 #include <cstdint>

@@ -110,7 +110,9 @@ TEST_F(FilterTest, AnEntityThatLeavesAndComesBackDuringALockIsListedOnce) {
     EXPECT_TRUE(filter.Contains(a));
 }
 
-TEST_F(FilterTest, UnlockedRemovalKeepsTheOrderOfTheRest) {
+// The game's runs depend on this order (which target is met first), so a
+// change to it changes every sim summary.
+TEST_F(FilterTest, UnlockedRemovalMovesTheLastEntryIntoTheGap) {
     std::vector<Entity> made;
     for (int i = 0; i < 5; ++i) made.push_back(Make(true, false));
     Filter& filter = world.GetFilter<With<Velocity>>();
@@ -118,15 +120,15 @@ TEST_F(FilterTest, UnlockedRemovalKeepsTheOrderOfTheRest) {
     world.DestroyEntity(made[2]);
     EXPECT_FALSE(filter.IsEmpty());
     EXPECT_EQ(filter.Count(), 3);
-    EXPECT_EQ(filter.GetEntity(0), made[1]);
-    EXPECT_EQ(filter.Get<Position>(1).x, static_cast<float>(made[3].index));
-    EXPECT_THAT(Entries(filter), ElementsAre(made[1], made[3], made[4]));
+    EXPECT_EQ(filter.GetEntity(0), made[4]);
+    EXPECT_EQ(filter.Get<Position>(1).x, static_cast<float>(made[1].index));
+    EXPECT_THAT(Entries(filter), ElementsAre(made[4], made[1], made[3]));
     EXPECT_TRUE(filter.Contains(made[4]));
     EXPECT_FALSE(filter.Contains(made[2]));
-    // A newcomer goes last, also into a list with gaps not yet dropped.
+    // The last entry leaving just goes; a newcomer goes last.
     world.Remove<Velocity>(made[3]);
     const Entity added = Make(true, false);
-    EXPECT_THAT(Entries(filter), ElementsAre(made[1], made[4], added));
+    EXPECT_THAT(Entries(filter), ElementsAre(made[4], made[1], added));
 }
 
 // A marker set and taken away over and over, with nobody reading the filter
