@@ -25,8 +25,6 @@ constexpr vec4 kCloth{0.80f, 0.72f, 0.52f, 1.0f};
 constexpr vec4 kCharcoal{0.18f, 0.15f, 0.13f, 1.0f};
 constexpr vec4 kAsh{0.42f, 0.40f, 0.38f, 1.0f};
 constexpr vec4 kCave{0.10f, 0.09f, 0.10f, 1.0f};
-constexpr vec4 kWater{0.25f, 0.55f, 0.85f, 1.0f};
-constexpr vec4 kWaterDeep{0.18f, 0.42f, 0.72f, 1.0f};
 constexpr vec4 kIron{0.35f, 0.36f, 0.40f, 1.0f};
 constexpr vec4 kFlame{1.0f, 0.62f, 0.15f, 1.0f};
 constexpr vec4 kFlameCore{1.0f, 0.90f, 0.40f, 1.0f};
@@ -228,32 +226,19 @@ MeshData Flames() {
     return mesh;
 }
 
-// A stream across the way, running along x; the bridge spans it along z.
-MeshData Stream() {
-    MeshData mesh;
-    MeshBuilder b(mesh, 281);
-    b.Box({0, -0.02f, 0}, {7.0f, 0.05f, 2.4f}, kWaterDeep);
-    b.Box({0, 0.0f, 0}, {7.0f, 0.04f, 1.8f}, kWater);
-    for (float z : {-1.35f, 1.35f}) {
-        for (int i = 0; i < 7; ++i)
-            b.Rock({-3.0f + static_cast<float>(i), 0.05f, z + 0.1f * static_cast<float>(i % 3 - 1)}, 0.22f, 0,
-                   0.3f, {1.2f, 0.4f, 1.0f}, i % 2 ? palette::kStone : palette::kStoneLight);
-    }
-    return mesh;
-}
-
+// Spans a river 4 m wide along z, with a bank's step at either end; as wide as the crossing.
 MeshData Bridge() {
     MeshData mesh;
     MeshBuilder b(mesh, 291);
     b.FaceJitter(0.06f);
-    for (int i = 0; i < 11; ++i) {
-        const float z = -2.0f + 0.4f * static_cast<float>(i);
-        b.Box({0, 0.18f + 0.08f * std::sin(static_cast<float>(i) / 10.0f * std::numbers::pi_v<float>), z},
-              {2.0f, 0.08f, 0.34f}, i % 2 ? kPlank : kPlankDark);
+    for (int i = 0; i < 15; ++i) {
+        const float z = -2.8f + 0.4f * static_cast<float>(i);
+        b.Box({0, 0.18f + 0.12f * std::sin(static_cast<float>(i) / 14.0f * std::numbers::pi_v<float>), z},
+              {3.8f, 0.08f, 0.34f}, i % 2 ? kPlank : kPlankDark);
     }
-    for (float x : {-1.0f, 1.0f}) {
-        for (float z : {-2.0f, 0.0f, 2.0f}) b.Box({x, 0.55f, z}, {0.12f, 0.8f, 0.12f}, kPlankDark);
-        b.Box({x, 0.88f, 0}, {0.08f, 0.08f, 4.2f}, kPlank);
+    for (float x : {-1.85f, 1.85f}) {
+        for (float z : {-2.8f, -0.9f, 0.9f, 2.8f}) b.Box({x, 0.55f, z}, {0.14f, 0.9f, 0.14f}, kPlankDark);
+        b.Box({x, 0.92f, 0}, {0.09f, 0.09f, 5.8f}, kPlank);
     }
     return mesh;
 }
@@ -264,10 +249,11 @@ MeshData BridgeBroken() {
     b.FaceJitter(0.06f);
     // What is left at either bank.
     for (float side : {-1.0f, 1.0f}) {
-        for (float x : {-1.0f, 1.0f}) b.Box({x, 0.35f, side * 2.0f}, {0.12f, 0.5f, 0.12f}, kPlankDark);
-        b.Box({0.2f * side, 0.16f, side * 1.8f}, {1.6f, 0.08f, 0.34f}, kPlank);
+        for (float x : {-1.85f, 1.85f}) b.Box({x, 0.35f, side * 2.8f}, {0.14f, 0.5f, 0.14f}, kPlankDark);
+        b.Box({0.3f * side, 0.16f, side * 2.6f}, {3.0f, 0.08f, 0.34f}, kPlank);
+        b.Box({-0.2f * side, 0.14f, side * 2.2f}, {2.2f, 0.08f, 0.34f}, kPlankDark);
     }
-    TurnedBox(mesh, {0.3f, 0.05f, -0.3f}, {1.5f, 0.07f, 0.3f}, kPlankDark, 25, 8, 302);
+    TurnedBox(mesh, {0.3f, 0.05f, -0.3f}, {2.2f, 0.07f, 0.3f}, kPlankDark, 25, 8, 302);
     return mesh;
 }
 
@@ -337,8 +323,6 @@ std::optional<MeshData> BuildingModels::Build(Model model) {
             return Campfire(false);
         case Model::Flames:
             return Flames();
-        case Model::Stream:
-            return Stream();
         case Model::Bridge:
             return Bridge();
         case Model::BridgeBroken:

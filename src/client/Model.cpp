@@ -10,7 +10,7 @@ constexpr std::array<std::string_view, kModelCount> kNames = {
     "Tree",         "TreeDamaged", "TreeStump", "StoneSmall", "StoneMedium", "StoneLarge",  "StoneDamaged",
     "StoneRubble",  "HeroTorso",   "HeroHead",  "HeroArm",    "HeroLeg",     "Sword",       "RespawnPoint",
     "TargetMarker", "BlobShadow",  "ItemDrop",  "LootBeam",   "GearSword",   "GearHatchet", "GearPickAxe",
-    "GearShield",   "GearHelmet",  "GearArmor", "GearGlove",  "GearBoot",    "WeaponAura", "BuildSite", "TrainingBase", "WoodMine", "StoneMine", "BronzeMine", "SilverMine", "GoldMine", "Campfire", "CampfireAsh", "Flames", "Stream", "Bridge", "BridgeBroken", "BridgeGate", "MergeHouse", "ChestHouse", "House",
+    "GearShield",   "GearHelmet",  "GearArmor", "GearGlove",  "GearBoot",    "WeaponAura", "BuildSite", "TrainingBase", "WoodMine", "StoneMine", "BronzeMine", "SilverMine", "GoldMine", "Campfire", "CampfireAsh", "Flames", "Bridge", "BridgeBroken", "BridgeGate", "MergeHouse", "ChestHouse", "House",
     "WolfBody", "WolfHead", "WolfLeg", "WolfTail", "CrossbowmanTorso", "CrossbowmanHead", "CrossbowmanArm",
     "CrossbowmanLeg", "Crossbow", "BomberTorso", "BomberHead", "BomberArm", "BomberLeg", "Bomb", "ShamanTorso",
     "ShamanHead", "ShamanArm", "ShamanLeg", "Staff", "GolemTorso", "GolemHead", "GolemArm", "GolemLeg", "Bolt",

@@ -49,7 +49,6 @@ enum class Model {
     Campfire,
     CampfireAsh,
     Flames,
-    Stream,
     Bridge,
     BridgeBroken,
     BridgeGate,

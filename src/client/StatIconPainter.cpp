@@ -26,19 +26,34 @@ void PaintStat(IconCanvas& c, std::string_view name) {
     if (name == "StatAttack") {
         Sword(c, {0.2f, 0.2f}, {0.66f, 0.66f}, 0.07f);
     } else if (name == "StatHealth") {
-        Shape heart = IconCanvas::Union(IconCanvas::Union(c.Circle({0.35f, 0.4f}, 0.18f), c.Circle({0.65f, 0.4f}, 0.18f)),
-                                        c.Polygon({{0.19f, 0.47f}, {0.81f, 0.47f}, {0.5f, 0.84f}}));
+        Shape heart = IconCanvas::Union(
+            IconCanvas::Union(c.Circle({0.35f, 0.4f}, 0.18f), c.Circle({0.65f, 0.4f}, 0.18f)),
+            c.Polygon({{0.19f, 0.47f}, {0.81f, 0.47f}, {0.5f, 0.84f}}));
         Solid(c, heart, kLight);
     } else if (name == "StatSpeed") {
         // Two chevrons: forward, fast.
         for (float x : {0.2f, 0.46f})
-            Solid(c, c.Polygon({{x, 0.2f}, {x + 0.14f, 0.2f}, {x + 0.34f, 0.5f}, {x + 0.14f, 0.8f}, {x, 0.8f}, {x + 0.2f, 0.5f}}),
+            Solid(c,
+                  c.Polygon({{x, 0.2f},
+                             {x + 0.14f, 0.2f},
+                             {x + 0.34f, 0.5f},
+                             {x + 0.14f, 0.8f},
+                             {x, 0.8f},
+                             {x + 0.2f, 0.5f}}),
                   kLight);
     } else if (name == "StatAttackSpeed") {
-        Solid(c, c.Polygon({{0.58f, 0.1f}, {0.24f, 0.56f}, {0.46f, 0.56f}, {0.38f, 0.9f}, {0.76f, 0.42f}, {0.54f, 0.42f}}),
+        Solid(c,
+              c.Polygon({{0.58f, 0.1f},
+                         {0.24f, 0.56f},
+                         {0.46f, 0.56f},
+                         {0.38f, 0.9f},
+                         {0.76f, 0.42f},
+                         {0.54f, 0.42f}}),
               kLight);
     } else if (name == "StatRegen") {
-        Solid(c, IconCanvas::Union(c.Box({0.5f, 0.5f}, {0.13f, 0.36f}, 0.04f), c.Box({0.5f, 0.5f}, {0.36f, 0.13f}, 0.04f)),
+        Solid(c,
+              IconCanvas::Union(c.Box({0.5f, 0.5f}, {0.13f, 0.36f}, 0.04f),
+                                c.Box({0.5f, 0.5f}, {0.36f, 0.13f}, 0.04f)),
               kLight);
     } else if (name == "StatSplash") {
         Solid(c, c.Polygon(Star({0.5f, 0.5f}, 0.42f, 0.2f, 8)), kLight);
@@ -56,13 +71,17 @@ void PaintStat(IconCanvas& c, std::string_view name) {
         Solid(c, drop, Rgb(240, 70, 80));
         c.Fill(c.Circle({0.42f, 0.58f}, 0.06f), kShine);
     } else if (name == "StatDefense") {
-        Shape shield = c.Polygon({{0.5f, 0.12f}, {0.82f, 0.24f}, {0.78f, 0.56f}, {0.5f, 0.88f}, {0.22f, 0.56f}, {0.18f, 0.24f}});
+        Shape shield = c.Polygon(
+            {{0.5f, 0.12f}, {0.82f, 0.24f}, {0.78f, 0.56f}, {0.5f, 0.88f}, {0.22f, 0.56f}, {0.18f, 0.24f}});
         Solid(c, shield, kSteel);
-        c.Fill(c.Polygon({{0.5f, 0.22f}, {0.72f, 0.3f}, {0.69f, 0.54f}, {0.5f, 0.77f}}), Darker(kSteel, 0.18f));
+        c.Fill(c.Polygon({{0.5f, 0.22f}, {0.72f, 0.3f}, {0.69f, 0.54f}, {0.5f, 0.77f}}),
+               Darker(kSteel, 0.18f));
     } else if (name == "StatMineIncome") {
         // More every hour: an arrow rising over a bar.
         Solid(c, c.Box({0.5f, 0.82f}, {0.34f, 0.06f}, 0.03f), kLight);
-        Solid(c, IconCanvas::Union(c.Polygon({{0.5f, 0.1f}, {0.8f, 0.42f}, {0.2f, 0.42f}}), c.Box({0.5f, 0.55f}, {0.12f, 0.16f})),
+        Solid(c,
+              IconCanvas::Union(c.Polygon({{0.5f, 0.1f}, {0.8f, 0.42f}, {0.2f, 0.42f}}),
+                                c.Box({0.5f, 0.55f}, {0.12f, 0.16f})),
               kLight);
     } else if (name == "StatMineCapacity") {
         // A crate.

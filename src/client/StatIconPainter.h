@@ -16,8 +16,9 @@ namespace zorvic::client {
 class StatIconPainter {
 public:
     static constexpr std::array<std::string_view, 12> kNames = {
-        "StatAttack", "StatHealth", "StatSpeed",  "StatAttackSpeed", "StatRegen",      "StatSplash",
-        "StatCrit",   "StatCritMult", "StatLifeSteal", "StatDefense", "StatMineIncome", "StatMineCapacity"};
+        "StatAttack",    "StatHealth",  "StatSpeed",      "StatAttackSpeed",
+        "StatRegen",     "StatSplash",  "StatCrit",       "StatCritMult",
+        "StatLifeSteal", "StatDefense", "StatMineIncome", "StatMineCapacity"};
 
     // Paints the named icon; nothing for a name it does not know.
     static std::optional<IconCanvas> Paint(std::string_view name, int size);

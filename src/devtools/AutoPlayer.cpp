@@ -60,15 +60,16 @@ std::vector<ABuilding*> AllBuildings() {
     return all;
 }
 
-// The order a simple player builds in; campfires are lit to heal, not in turn.
+// The order a simple player builds in (within a rank, the cheapest first);
+// campfires are lit to heal, not in turn.
 int Rank(ABuilding& b) {
     if (dynamic_cast<buildings::TrainingBase*>(&b)) return 0;
     if (auto* mine = dynamic_cast<buildings::Mine*>(&b)) {
-        return mine->resourceType == ResourceType::Wood || mine->resourceType == ResourceType::Stone ? 1 : 3;
+        return mine->resourceType == ResourceType::Wood || mine->resourceType == ResourceType::Stone ? 1 : 2;
     }
     if (dynamic_cast<buildings::Bridge*>(&b)) return 2;
     if (dynamic_cast<buildings::Campfire*>(&b)) return -1;
-    return 4;
+    return 3;
 }
 
 float Total(const economy::Cost& cost) {
@@ -179,14 +180,23 @@ bool AutoPlayer::CanTrain(buildings::TrainingBase& base) const {
     return (*wallet)[ResourceType::Wood] - row->cost[ResourceType::Wood] >= keep;
 }
 
-buildings::Mine* AutoPlayer::MineToUpgrade() const {
+bool AutoPlayer::CanRaise(stats::UpgradableStatModifier& upgrade) const {
     economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
-    if (!wallet) return nullptr;
+    if (!wallet || !upgrade.CanUpgrade(*wallet)) return false;
+    // What the next building asks for stays in the wallet.
+    const ABuilding* next = NextBuilding();
+    if (!next) return true;
+    for (const auto& [type, amount] : upgrade.cost.GetResources()) {
+        if (amount > 0 && (*wallet)[type] - amount < next->cost[type]) return false;
+    }
+    return true;
+}
+
+buildings::Mine* AutoPlayer::MineToUpgrade() const {
     for (ABuilding* b : AllBuildings()) {
         auto* mine = dynamic_cast<buildings::Mine*>(b);
         if (!mine || !mine->IsBuilt() || Avoided(mine)) continue;
-        if (mine->incomeUpgrade->CanUpgrade(*wallet) || mine->capacityUpgrade->CanUpgrade(*wallet))
-            return mine;
+        if (CanRaise(*mine->incomeUpgrade) || CanRaise(*mine->capacityUpgrade)) return mine;
     }
     return nullptr;
 }
@@ -341,9 +351,13 @@ void AutoPlayer::Act(hero::Player& player) {
         case Task::Upgrade: {
             auto* window = Service<buildings::MineWindow>::Find();
             if (!wallet || !Shown(window) || window->data != building_) break;
+            // At the window anyway: empty the mine first.
+            if (auto* mine = static_cast<buildings::Mine*>(building_); mine->minedResources.Value() >= 1 &&
+                                                                        window->collect->Click())
+                Log("collected " + building_->buildingData.name);
             buildings::UpgradableStatModifierView* cheapest = nullptr;
             for (buildings::UpgradableStatModifierView* view : window->views) {
-                if (!view->data->CanUpgrade(*wallet)) continue;
+                if (!CanRaise(*view->data)) continue;
                 if (!cheapest || Total(view->data->cost) < Total(cheapest->data->cost)) cheapest = view;
             }
             if (cheapest && cheapest->PressUpgrade())

@@ -6,9 +6,10 @@
 // What it does, in order: taps the marker of a full mine that is on screen;
 // heals at a lit campfire when hurt (lighting it first when it can); builds
 // the next building it can afford in a fixed order (the training base, the
-// wood and stone mines by price, the bridges by price, the other mines, the
-// houses); buys the training base's cheapest row while it keeps half the wood
-// the next building needs; buys a mine's cheaper upgrade with gold; walks
+// wood and stone mines by price, then the bridges and the other mines by
+// price, the houses); buys the training base's cheapest row while it keeps half the wood
+// the next building needs; buys a mine's cheaper upgrade while it keeps what
+// the next building needs (emptying the mine while at its window); walks
 // across each bridge once it is built; empties full mines whose marker is out
 // of sight; and otherwise walks to the nearest standing tree or stone of the
 // kind the next building needs most and lets go of the stick, so the hero
@@ -36,6 +37,10 @@ class World;
 
 namespace zorvic::hero {
 class Player;
+}
+
+namespace zorvic::stats {
+class UpgradableStatModifier;
 }
 
 namespace zorvic::buildings {
@@ -83,6 +88,8 @@ private:
     // The first unbuilt building in the order, available to build; nullptr when none.
     buildings::ABuilding* NextBuilding() const;
     bool CanTrain(buildings::TrainingBase& base) const;
+    // Affordable, and leaves what the next building asks for.
+    bool CanRaise(stats::UpgradableStatModifier& upgrade) const;
     buildings::Mine* MineToUpgrade() const;
     bool Avoided(const void* what) const;
     void Avoid(const void* what);

@@ -1,7 +1,8 @@
 // The buildings through the built program: a fresh save played by the
-// autoplayer builds and trains at the pace the prices are meant for, and a
-// save with a built mine left closed for half an hour holds what the mine
-// made meanwhile on its first frame, with the "while you were away" report.
+// autoplayer builds, trains and opens the first zone at the pace the prices
+// are meant for, and a save with a built mine left closed for half an hour
+// holds what the mine made meanwhile on its first frame, with the "while you
+// were away" report.
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -25,8 +26,8 @@ protected:
         arguments.insert(arguments.begin(), "sim");
         // Never the settings of whoever runs the tests.
         std::ofstream(dir / "config.json") << "{}";
-        for (const std::string& extra : {std::string("--save"), save.string(), std::string("--config"),
-                                         (dir / "config.json").string()})
+        for (const std::string& extra :
+             {std::string("--save"), save.string(), std::string("--config"), (dir / "config.json").string()})
             arguments.push_back(extra);
         const testing::ProgramResult result = testing::RunZorvic(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -46,26 +47,48 @@ protected:
     std::filesystem::path save = dir / "save.db";
 };
 
-TEST_F(SimBuildingsTest, TwentyMinutesOnAFreshSaveBuildTheBaseAndAMineAndTrain) {
-    const json summary = Sim({"--seconds", "1200", "--seed", "1"});
+// Under the sanitizers the game runs some forty times slower: three quarters
+// of an hour would outrun the test's time, so there the run stops at five
+// minutes, after the base and the first training.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kPaceSeconds = 300;
+#else
+constexpr int kPaceSeconds = 2700;
+#endif
+
+TEST_F(SimBuildingsTest, AFreshSaveBuildsTheBaseAMineAndTheFirstBridgeAtThePaceThePricesAreMeantFor) {
+    const json summary = Sim({"--seconds", std::to_string(kPaceSeconds), "--seed", "1"});
     ASSERT_FALSE(summary.is_null());
     const json& buildings = summary["buildings"];
     ASSERT_TRUE(buildings.contains("Training Base")) << buildings;
     EXPECT_EQ(buildings["Training Base"]["built"], true);
+    for (const auto& [name, mine] : summary["mines"].items()) {
+        EXPECT_LE(mine["stock"].get<double>(), mine["capacity"].get<double>()) << name;
+    }
+    // The pace a new player can keep: the base in the first ten minutes, the
+    // first bridge within the hour, and over it at once.
+    const double base = FirstTime(summary, "built Training Base");
+    EXPECT_GE(base, 0);
+    EXPECT_LE(base, 600);
+    EXPECT_GT(FirstTime(summary, "trained "), base);
+    if (kPaceSeconds < 2700) return;
     int mines = 0;
     for (const auto& [name, building] : buildings.items()) {
         if (building["built"].get<bool>()) mines += summary["mines"].contains(name) ? 1 : 0;
     }
     EXPECT_GE(mines, 1) << buildings;
-    for (const auto& [name, mine] : summary["mines"].items()) {
-        EXPECT_LE(mine["stock"].get<double>(), mine["capacity"].get<double>()) << name;
-        EXPECT_GT(mine["income"].get<double>(), 0) << name;
+    for (const char* name : {"Wood Mine", "Stone Mine"}) {
+        // The special mines start at nothing until their first income level is bought.
+        if (buildings[name]["built"].get<bool>()) {
+            EXPECT_GT(summary["mines"][name]["income"].get<double>(), 0) << name;
+        }
     }
-    // The pace a new player can keep: the base in the first ten minutes.
-    const double base = FirstTime(summary, "built Training Base");
-    EXPECT_GE(base, 0);
-    EXPECT_LE(base, 600);
-    EXPECT_GT(FirstTime(summary, "trained "), base);
+    const double bridge = FirstTime(summary, "built Bridge to Zone 1");
+    EXPECT_GT(bridge, base);
+    EXPECT_LE(bridge, 3600);
+    EXPECT_EQ(buildings["Bridge to Zone 1"]["built"], true);
+    // Crossed: the hero stood on the far bank, in zone 1.
+    EXPECT_GT(FirstTime(summary, "crossed Bridge to Zone 1"), bridge);
 }
 
 TEST_F(SimBuildingsTest, AMineLeftClosedForHalfAnHourHoldsWhatItMadeOnItsFirstFrame) {

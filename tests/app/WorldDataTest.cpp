@@ -1,24 +1,26 @@
 // The authored world: the start zone with enough trees and stones of every
 // size on open, walkable ground, respawn points and weak groups; zones 1, 2
 // and 3 around it behind water, each with its nodes and groups; the ways out
-// closed by their obstacles; node and group values that follow the authoring
-// formulas.
+// closed by the obstacles of bridges with rising prices, the special mines
+// beyond them; node and group values that follow the authoring formulas.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 
-#include "hero/HeroTestSupport.h"
 #include "app/AuthorCommand.h"
 #include "app/GameRegistration.h"
-#include "enemies/EnemySpawner.h"
+#include "buildings/Bridge.h"
+#include "buildings/Mine.h"
 #include "core/Vector3Extensions.h"
+#include "enemies/EnemySpawner.h"
 #include "harvest/ResourceAuthoring.h"
+#include "hero/HeroTestSupport.h"
 #include "hero/RespawnComponent.h"
 #include "platform/frame/PlatformRegistration.h"
 #include "platform/navigation/NavGrid.h"
@@ -72,9 +74,12 @@ protected:
     void Collect(platform::SceneObject& object) {
         if (auto* node = object.GetBehaviour<Resource>()) nodes.push_back(node);
         if (auto* spawner = object.GetBehaviour<enemies::EnemySpawner>()) spawners.push_back(spawner);
-        // Buildings stand on obstacles too; the ways out are the "WayTo..." ones.
-        auto* way = object.GetBehaviour<platform::NavObstacle>();
-        if (way && object.name.starts_with("WayTo")) ways.push_back(way);
+        // Buildings stand on obstacles too; the ways out are the bridges' own.
+        if (auto* bridge = object.GetBehaviour<buildings::Bridge>()) {
+            bridges.push_back(bridge);
+            if (bridge->obstacle) ways.push_back(bridge->obstacle->GetBehaviour<platform::NavObstacle>());
+        }
+        if (auto* mine = object.GetBehaviour<buildings::Mine>()) mines.push_back(mine);
         for (auto* child : object.transform.Children()) Collect(child->GetSceneObject());
     }
 
@@ -84,6 +89,8 @@ protected:
     std::vector<Resource*> nodes;
     std::vector<enemies::EnemySpawner*> spawners;
     std::vector<platform::NavObstacle*> ways;
+    std::vector<buildings::Bridge*> bridges;
+    std::vector<buildings::Mine*> mines;
     std::optional<platform::NavGrid> grid;
     std::optional<platform::NavigationWorld> navigation;
 };
@@ -172,8 +179,8 @@ TEST_F(WorldDataTest, EveryZoneHasItsGroupsAndTheStartZoneWeakOnesNearTheStartPo
         // The whole spawn rectangle in the spawner's zone.
         for (const float dx : {-0.5f, 0.5f}) {
             for (const float dz : {-0.5f, 0.5f}) {
-                const platform::Vector3 corner = at + platform::Vector3(dx * spawner->spawnerSize.x, 0,
-                                                                        dz * spawner->spawnerSize.z);
+                const platform::Vector3 corner =
+                    at + platform::Vector3(dx * spawner->spawnerSize.x, 0, dz * spawner->spawnerSize.z);
                 EXPECT_EQ(ZoneAt(corner), spawner->zoneId) << spawner->KeyPrefix();
             }
         }
@@ -205,10 +212,11 @@ TEST_F(WorldDataTest, EveryZoneHasItsGroupsAndTheStartZoneWeakOnesNearTheStartPo
 }
 
 // Water closes the start zone; the three ways out are walkable ground held
-// shut by an obstacle each (the bridges that will open them are buildings).
-TEST_F(WorldDataTest, TheWaysOutOfTheStartZoneAreClosedUntilTheirObstaclesGo) {
+// shut by the obstacle of an unbuilt bridge each.
+TEST_F(WorldDataTest, TheWaysOutOfTheStartZoneAreClosedUntilTheirBridgesAreBuilt) {
     ASSERT_TRUE(navigation);
     ASSERT_EQ(ways.size(), 3u);
+    for (platform::NavObstacle* way : ways) ASSERT_NE(way, nullptr);
     const platform::Vector3 start(0, 0, 0);
     const platform::Vector3 zones[] = {{55, 0, 0}, {0, 0, 55}, {-55, 0, 0}};
     std::vector<platform::Vector3> corners;
@@ -228,6 +236,49 @@ TEST_F(WorldDataTest, TheWaysOutOfTheStartZoneAreClosedUntilTheirObstaclesGo) {
         way->GetSceneObject().SetActive(true);
         navigation->Step(0);
     }
+}
+
+float Total(const buildings::ABuilding& building) {
+    float sum = 0;
+    for (const auto& [type, amount] : building.handCost.GetResources()) sum += amount;
+    return sum;
+}
+
+// Zone 1 first, then 2, then 3: each bridge costs more than the one before
+// and shows only once that one is built; the special mine of a zone comes
+// with its bridge and stands beyond it.
+TEST_F(WorldDataTest, BridgesOpenTheZonesInTurnAtRisingPricesAndTheirMinesWaitBeyond) {
+    std::map<int, buildings::Bridge*> byZone;
+    for (buildings::Bridge* bridge : bridges) {
+        int zone = -1;
+        for (int z = 1; z <= 3; ++z) {
+            const platform::Vector3 far = bridge->GetTransform().Position() * 1.3f;
+            if (ZoneAt(far) == z) zone = z;
+        }
+        ASSERT_EQ(bridge->zoneId, zone) << bridge->buildingData.name;
+        byZone[zone] = bridge;
+    }
+    ASSERT_EQ(byZone.size(), 3u);
+    EXPECT_TRUE(byZone[1]->unlockBuildingName.empty());
+    for (int zone = 2; zone <= 3; ++zone) {
+        EXPECT_EQ(byZone[zone]->unlockBuildingName, byZone[zone - 1]->buildingData.name);
+        EXPECT_GT(Total(*byZone[zone]), 2 * Total(*byZone[zone - 1]));
+    }
+    std::set<int> special;
+    for (buildings::Mine* mine : mines) {
+        const int zone = ZoneAt(mine->GetTransform().Position());
+        SCOPED_TRACE(mine->buildingData.name);
+        if (mine->resourceType == economy::ResourceType::Wood ||
+            mine->resourceType == economy::ResourceType::Stone) {
+            EXPECT_EQ(zone, 0);
+            EXPECT_TRUE(mine->unlockBuildingName.empty());
+            continue;
+        }
+        ASSERT_GE(zone, 1);
+        EXPECT_EQ(mine->unlockBuildingName, byZone[zone]->buildingData.name);
+        special.insert(zone);
+    }
+    EXPECT_EQ(special, (std::set<int>{1, 2, 3}));
 }
 
 TEST_F(WorldDataTest, NodeAndGroupValuesFollowTheAuthoringFormulas) {

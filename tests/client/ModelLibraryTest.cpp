@@ -29,7 +29,7 @@ TEST(ModelLibraryTest, WorldModelsStandOnTheGround) {
                         Model::StoneMedium,  Model::StoneLarge,  Model::StoneDamaged, Model::StoneRubble,
                         Model::RespawnPoint, Model::BuildSite,   Model::TrainingBase, Model::WoodMine,
                         Model::StoneMine,    Model::BronzeMine,  Model::SilverMine,   Model::GoldMine,
-                        Model::Campfire,     Model::CampfireAsh, Model::Stream,       Model::Bridge,
+                        Model::Campfire,     Model::CampfireAsh, Model::Bridge,
                         Model::BridgeBroken, Model::BridgeGate,  Model::MergeHouse,   Model::ChestHouse,
                         Model::House,        Model::Barricade,   Model::Water}) {
         SCOPED_TRACE(std::string(ModelName(model)));
