@@ -54,6 +54,7 @@ void ItemHelper::ReadFields(platform::FieldReader& reader) {
     }
     std::map<std::string, std::map<std::string, std::string>> zones;
     reader.ReadOptional("enemyTypeData", zones);
+    const ItemConfig* config = Service<ItemConfig>::Find();
     for (const auto& [zoneKey, kills] : zones) {
         const auto zone = WholeNumber(zoneKey);
         if (!zone) reader.Fail("enemyTypeData", "\"" + zoneKey + "\" is not a zone id");
@@ -62,7 +63,7 @@ void ItemHelper::ReadFields(platform::FieldReader& reader) {
             if (!count || *count < 1)
                 reader.Fail("enemyTypeData", "\"" + countKey + "\" is not a kill count");
             CheckNamed(reader, "enemyTypeData", name);
-            enemyTypeData[*zone][*count] = name;
+            if (config) enemyTypeData[*zone].enemyData[*count] = config->namedItems.find(name)->second;
         }
     }
 }
@@ -141,11 +142,9 @@ void ItemHelper::OnEnemyKilled(int zoneId, const Vector3& position) {
     counter.SetValue(count);
     const auto zone = enemyTypeData.find(zoneId);
     if (zone == enemyTypeData.end()) return;
-    const auto entry = zone->second.find(count);
-    if (entry == zone->second.end()) return;
-    const auto named = inventory_->itemConfig.namedItems.find(entry->second);
-    if (named == inventory_->itemConfig.namedItems.end()) return;
-    auto item = ItemGenerator::Named(named->second);
+    const auto entry = zone->second.enemyData.find(count);
+    if (entry == zone->second.enemyData.end()) return;
+    auto item = ItemGenerator::Named(entry->second);
     item->Init(inventory_->itemConfig, &inventory_->hero);
     DropItem(std::move(item), position);
 }

@@ -8,13 +8,16 @@
 // Registered as Service<ItemHelper>. Authored: lootTemplate (default
 // "items/Loot"), itemFromLvl ({"12": "EmberBlade"}: hero level -> named item
 // of the item configuration), enemyTypeData ({"1": {"50": "RustySword"}}:
-// zone -> kill count -> named item).
+// zone -> kill count -> named item, read into the enemy data's EnemyTypeData;
+// without an item configuration the game has no items and the names are not
+// kept).
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "items/EnemyTypeData.h"
 #include "items/EquipableItem.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
@@ -60,7 +63,7 @@ public:
     void DropOneOfEachStream();
 
     std::map<int, std::unique_ptr<EquipableItem>> itemFromLvl;
-    std::map<int, std::map<int, std::string>> enemyTypeData;
+    EnemyTypeData enemyTypeData;
     std::string lootTemplate = "items/Loot";
     // Every pickup made, with its item (the window and tests follow drops).
     platform::Event<Loot&> onDropped;

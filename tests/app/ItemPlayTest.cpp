@@ -109,7 +109,7 @@ TEST_F(ItemPlayTest, APickupLeftBehindFliesToTheHeroWithoutThePopup) {
 
 TEST_F(ItemPlayTest, KillsCountPerZoneAndABossKillTestsEveryStreamWithTenTimesTheLuck) {
     Boot();
-    Helper().enemyTypeData[2][3] = "EmberBlade";
+    Helper().enemyTypeData[2].enemyData[3] = Bag().itemConfig.namedItems.at("EmberBlade");
     int drops = 0;
     Helper().onDropped.Add([&](items::Loot&) { ++drops; });
     for (int i = 0; i < 3; ++i) Helper().OnEnemyKilled(2, Vector3(5, 0, 5));
