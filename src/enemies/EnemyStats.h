@@ -13,10 +13,11 @@ class IModifier;
 namespace zorvic::platform {
 class FieldReader;
 }
+namespace zorvic::items {
+class ILootable;
+}
 
 namespace zorvic::enemies {
-
-class ILootable;
 
 struct EnemyStats {
     float maxHealth = 10;
@@ -34,7 +35,7 @@ struct EnemyStats {
     float attackSpeed = 1;  // attacks per second
     bool isPatrol = false;
     // What the hero receives on the kill; rebuilt by Enemy::UpdateLoot.
-    std::vector<std::shared_ptr<ILootable>> loot;
+    std::vector<std::shared_ptr<items::ILootable>> loot;
     float expReward = 0;
 
     // Every field optional; a value no enemy could use (a speed of attack of

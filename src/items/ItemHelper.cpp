@@ -8,6 +8,7 @@
 #include "items/Inventory.h"
 #include "items/ItemConfig.h"
 #include "items/ItemGenerator.h"
+#include "items/ItemLoot.h"
 #include "items/Loot.h"
 #include "platform/base/Service.h"
 #include "platform/scene/FieldReader.h"
@@ -163,8 +164,13 @@ void ItemHelper::DropItems(float enemyMaxHealth, bool boss, const Vector3& posit
 }
 
 Loot* ItemHelper::DropItem(std::unique_ptr<EquipableItem> item, const Vector3& position) {
+    if (!inventory_) return nullptr;
+    return Drop(std::make_unique<ItemLoot>(std::move(item), *inventory_), position);
+}
+
+Loot* ItemHelper::Drop(std::unique_ptr<ILootable> lootable, const Vector3& position) {
     auto* scenes = Service<platform::SceneManager>::Find();
-    if (!scenes || !player_ || !inventory_) return nullptr;
+    if (!scenes || !player_) return nullptr;
     platform::SceneObject& object =
         scenes->Instantiate(lootTemplate, position, platform::Quaternion{1, 0, 0, 0});
     Loot* loot = object.GetBehaviour<Loot>();
@@ -172,7 +178,7 @@ Loot* ItemHelper::DropItem(std::unique_ptr<EquipableItem> item, const Vector3& p
         object.Destroy();
         return nullptr;
     }
-    loot->SetData(std::make_unique<ItemLoot>(std::move(item)), *player_, *inventory_);
+    loot->SetData(std::move(lootable), *player_);
     const float angle = Service<platform::Random>::Get().Range(0.0f, 2 * std::numbers::pi_v<float>);
     const Vector3 landing = position + Vector3(std::sin(angle), 0, std::cos(angle));
     if (platform::TweenRunner* tweens = ui::UiTweens()) {

@@ -19,6 +19,7 @@
 
 #include "items/EnemyTypeData.h"
 #include "items/EquipableItem.h"
+#include "items/ILootable.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
@@ -59,6 +60,8 @@ public:
     // Lands the item as a pickup that jumps from the position to a point on
     // the unit circle around it; returns the pickup.
     Loot* DropItem(std::unique_ptr<EquipableItem> item, const platform::Vector3& position);
+    // The same for any loot (a resource on the ground).
+    Loot* Drop(std::unique_ptr<ILootable> loot, const platform::Vector3& position);
 
     void DropOneOfEachStream();
 

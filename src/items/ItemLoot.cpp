@@ -15,13 +15,15 @@ std::string HexColor(const platform::Color& color) {
     return text;
 }
 
-EquipableItem* ItemLoot::Collect(Inventory& inventory) {
-    if (!item_) return nullptr;
-    shown_ = &inventory.Add(std::move(item_));
-    return shown_;
+void ItemLoot::Collect(hero::Player&) {
+    if (item_) shown_ = &inventory_.Add(std::move(item_));
 }
 
-std::pair<std::string, std::string> ItemLoot::GetData() const {
+platform::Color ItemLoot::GetColor() const {
+    return RarityColor(shown_->rarity);
+}
+
+std::pair<std::string, std::string> ItemLoot::GetData(hero::Player&) {
     return {"<color=" + HexColor(RarityColor(shown_->rarity)) + ">" + shown_->name + "</color>",
             shown_->icon};
 }

@@ -3,8 +3,8 @@
 #include "core/SoundQueue.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
+#include "items/ItemLoot.h"
 #include "items/ItemView.h"
-#include "items/RarityColors.h"
 #include "platform/base/Service.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/ModelView.h"
@@ -41,12 +41,11 @@ void Loot::OnDestroy() {
     fly_.Kill();
 }
 
-void Loot::SetData(std::unique_ptr<ItemLoot> loot, hero::Player& player, Inventory& inventory) {
+void Loot::SetData(std::unique_ptr<ILootable> loot, hero::Player& player) {
     lootable_ = std::move(loot);
     player_ = &player;
     playerAlive_ = player.GetSceneObject().WatchLifetime();
-    inventory_ = &inventory;
-    const platform::Color color = RarityColor(lootable_->Item().rarity);
+    const platform::Color color = lootable_->GetColor();
     std::vector<platform::SceneObject*> pending{&GetSceneObject()};
     while (!pending.empty()) {
         platform::SceneObject* object = pending.back();
@@ -55,6 +54,11 @@ void Loot::SetData(std::unique_ptr<ItemLoot> loot, hero::Player& player, Invento
         for (platform::Transform* child : object->transform.Children())
             pending.push_back(&child->GetSceneObject());
     }
+}
+
+const EquipableItem* Loot::HeldItem() const {
+    const auto* itemLoot = dynamic_cast<const ItemLoot*>(lootable_.get());
+    return itemLoot ? &itemLoot->Item() : nullptr;
 }
 
 void Loot::OnContact() {
@@ -66,9 +70,11 @@ void Loot::Pay(bool withPopup) {
     isCollected = true;
     animation.Kill();
     fly_.Kill();
-    EquipableItem* item = lootable_->Collect(*inventory_);
+    lootable_->Collect(*player_);
     core::SoundQueue::Play(core::Sound::Pickup);
-    if (item && inventory_->wearNewIntoFreeSlots) inventory_->EquipIfSlotFree(*item);
+    auto* itemLoot = dynamic_cast<ItemLoot*>(lootable_.get());
+    EquipableItem* item = itemLoot ? itemLoot->Collected() : nullptr;
+    if (item && itemLoot->Owner().wearNewIntoFreeSlots) itemLoot->Owner().EquipIfSlotFree(*item);
     ui::RequestFloatingNumber(lootable_->ToString(), player_->HealthBarPosition(), kWhite, kRewardTextSize);
     if (withPopup && item) {
         if (auto* popup = platform::Service<ui::NewItem>::Find()) {

@@ -57,7 +57,7 @@ TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePop
     hero.GiveExp(hero.needExp);
     ASSERT_EQ(hero.level.Value(), 4);
     ASSERT_NE(dropped, nullptr);
-    const items::EquipableItem& armour = dropped->Lootable()->Item();
+    const items::EquipableItem& armour = *dropped->HeldItem();
     EXPECT_EQ(armour.itemType, items::ItemType::Armor);
     EXPECT_EQ(armour.rarity, items::Rarity::Common);
     EXPECT_EQ(dropped->GetSceneObject().GetBehaviour<platform::ModelView>()->tint,

@@ -38,8 +38,8 @@ protected:
                     hero));
         Frames(3);
         dropped_ = platform::Service<items::ItemHelper>::Get().onDropped.Subscribe([this](items::Loot& loot) {
-            drops.push_back({&loot, loot.GetTransform().Position(), loot.Lootable()->Item().rarity,
-                             loot.Lootable()->Item().name});
+            drops.push_back({&loot, loot.GetTransform().Position(), loot.HeldItem()->rarity,
+                             loot.HeldItem()->name});
         });
         return First("Wolves");
     }

@@ -19,8 +19,11 @@ std::pair<std::string, std::string> ResourcesLoot::GetData(hero::Player& player)
 }
 
 std::string ResourcesLoot::ToString() const {
-    return "+" + core::FloatExtension::Format(amount) + " " +
-           economy::SpriteTag(economy::ResourceTypeName(resourceType));
+    return RewardText(resourceType, amount);
+}
+
+std::string ResourcesLoot::RewardText(economy::ResourceType type, float amount) {
+    return "+" + core::FloatExtension::Format(amount) + " " + economy::SpriteTag(economy::ResourceTypeName(type));
 }
 
 }  // namespace zorvic::enemies

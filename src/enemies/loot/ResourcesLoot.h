@@ -2,11 +2,11 @@
 #pragma once
 
 #include "economy/ResourceType.h"
-#include "enemies/loot/ILootable.h"
+#include "items/ILootable.h"
 
 namespace zorvic::enemies {
 
-class ResourcesLoot : public ILootable {
+class ResourcesLoot : public items::ILootable {
 public:
     ResourcesLoot(economy::ResourceType type, float amount) : resourceType(type), amount(amount) {}
 
@@ -14,6 +14,8 @@ public:
     std::pair<std::string, std::string> GetData(hero::Player& player) override;
     // "+12 <sprite="Gold" index=0>"
     std::string ToString() const override;
+    // The reward text of an amount of a kind.
+    static std::string RewardText(economy::ResourceType type, float amount);
 
     economy::ResourceType resourceType;
     float amount;
