@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <nlohmann/json.hpp>
 
+#include "core/RunSummary.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
 #include "items/ItemConfig.h"
@@ -71,6 +73,18 @@ void ItemHelper::ReadFields(platform::FieldReader& reader) {
 
 void ItemHelper::OnCreate() {
     Service<ItemHelper>::Set(this);
+    if (auto* summary = Service<core::RunSummary>::Find()) {
+        summary_ = summary->onDescribe.Subscribe([this](nlohmann::json& out) {
+            out["itemDrops"] = {{"streams", dropCounts.streams},
+                                {"killCounts", dropCounts.killCounts},
+                                {"levels", dropCounts.levels},
+                                {"pickedUp", dropCounts.pickedUp}};
+        });
+    }
+}
+
+void ItemHelper::OnPickedUp(Loot&) {
+    ++dropCounts.pickedUp;
 }
 
 void ItemHelper::OnDestroy() {
@@ -79,6 +93,7 @@ void ItemHelper::OnDestroy() {
         console->Unregister(kDropHereAction);
     }
     levelUp_.Reset();
+    summary_.Reset();
     Service<ItemHelper>::Unset(this);
 }
 
@@ -132,7 +147,7 @@ void ItemHelper::AddItemInLvl(int level, ItemConfigType configType, ItemType ite
 void ItemHelper::LvlUp() {
     const auto it = itemFromLvl.find(player_->level.Value());
     if (it == itemFromLvl.end() || !it->second) return;
-    DropItem(std::move(it->second), player_->GetTransform().Position() + Vector3(0, 0, 1));
+    if (DropItem(std::move(it->second), player_->GetTransform().Position() + Vector3(0, 0, 1))) ++dropCounts.levels;
     itemFromLvl.erase(it);
 }
 
@@ -147,7 +162,7 @@ void ItemHelper::OnEnemyKilled(int zoneId, const Vector3& position) {
     if (entry == zone->second.enemyData.end()) return;
     auto item = ItemGenerator::Named(entry->second);
     item->Init(inventory_->itemConfig, &inventory_->hero);
-    DropItem(std::move(item), position);
+    if (DropItem(std::move(item), position)) ++dropCounts.killCounts;
 }
 
 void ItemHelper::DropItems(float enemyMaxHealth, bool boss, const Vector3& position) {
@@ -159,7 +174,7 @@ void ItemHelper::DropItems(float enemyMaxHealth, bool boss, const Vector3& posit
         if (!stream->TestDropOnKill(enemyMaxHealth, coefficient)) continue;
         auto item = ItemGenerator::RandomEquipable(stream->rarity, random);
         item->Init(inventory_->itemConfig, &inventory_->hero);
-        DropItem(std::move(item), position);
+        if (DropItem(std::move(item), position)) ++dropCounts.streams;
     }
 }
 

@@ -70,6 +70,18 @@ public:
     std::string lootTemplate = "items/Loot";
     // Every pickup made, with its item (the window and tests follow drops).
     platform::Event<Loot&> onDropped;
+    // A pickup paid to the hero, walked onto or flown in.
+    void OnPickedUp(Loot& loot);
+
+    // What this run dropped, by the rule that dropped it, and what the hero
+    // picked up; a headless run reports it as "itemDrops".
+    struct DropCounts {
+        int streams = 0;
+        int killCounts = 0;
+        int levels = 0;
+        int pickedUp = 0;
+    };
+    DropCounts dropCounts;
 
 protected:
     void OnCreate() override;
@@ -81,6 +93,7 @@ private:
     hero::Player* player_ = nullptr;
     Inventory* inventory_ = nullptr;
     platform::Subscription levelUp_;
+    platform::Subscription summary_;
 };
 
 }  // namespace zorvic::items

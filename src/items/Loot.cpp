@@ -3,6 +3,7 @@
 #include "core/SoundQueue.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
+#include "items/ItemHelper.h"
 #include "items/ItemLoot.h"
 #include "items/ItemView.h"
 #include "platform/base/Service.h"
@@ -76,6 +77,7 @@ void Loot::Pay(bool withPopup) {
     EquipableItem* item = itemLoot ? itemLoot->Collected() : nullptr;
     if (item && itemLoot->Owner().wearNewIntoFreeSlots) itemLoot->Owner().EquipIfSlotFree(*item);
     ui::RequestFloatingNumber(lootable_->ToString(), player_->HealthBarPosition(), kWhite, kRewardTextSize);
+    if (auto* helper = platform::Service<ItemHelper>::Find()) helper->OnPickedUp(*this);
     if (withPopup && item) {
         if (auto* popup = platform::Service<ui::NewItem>::Find()) {
             popup->Open(ItemView::Make(*item), [popup] { popup->Close(); });

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "BootedGameTest.h"
@@ -91,6 +92,11 @@ TEST_F(ItemPlayTest, TheLevelFourArmourLandsByTheHeroAndWalkingOntoItOpensThePop
     // The reward is saved with the inventory.
     EXPECT_NE(game->Store().GetString(items::Inventory::EQUIPABLES, "").find("\"itemType\":3"),
               std::string::npos);
+    // And a headless run's summary counts it, dropped for the level and picked up.
+    nlohmann::json summary;
+    game->Summary().onDescribe(summary);
+    EXPECT_EQ(summary["itemDrops"],
+              (nlohmann::json{{"streams", 0}, {"killCounts", 0}, {"levels", 1}, {"pickedUp", 1}}));
 }
 
 TEST_F(ItemPlayTest, APickupLeftBehindFliesToTheHeroWithoutThePopup) {
@@ -126,6 +132,10 @@ TEST_F(ItemPlayTest, KillsCountPerZoneAndABossKillTestsEveryStreamWithTenTimesTh
         for (std::size_t s = 1; s < Bag().listDrops.size(); ++s) Bag().listDrops[s]->Refresh();
     }
     EXPECT_NEAR(bossDrops, 200 + 400 * 0.5 * (10.0 / 50 + 10.0 / 300 + 10.0 / 2000), 60);
+    nlohmann::json summary;
+    game->Summary().onDescribe(summary);
+    EXPECT_EQ(summary["itemDrops"]["killCounts"], 1);
+    EXPECT_EQ(summary["itemDrops"]["streams"], drops - 1);
 }
 
 TEST_F(ItemPlayTest, AWornSetReachesTheHerosStatsAndBodyAndComesBackAfterARestart) {
