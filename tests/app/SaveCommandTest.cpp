@@ -1,5 +1,6 @@
 // `zorvic save export` and `zorvic save import`, run as the player runs them.
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <nlohmann/json.hpp>
@@ -177,17 +178,39 @@ TEST_F(SaveCommandTest, AMalformedImportChangesNothing) {
     const auto file = dir / "export.json";
     for (const std::string text : {R"({"format":"zorvic-save","version":1,"entries":{"a":1,)",
                                    R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b":2.5}})",
-                                   R"({"format":5})", "\xff\xfe not text"}) {
+                                   R"({"format":5})", "\xff\xfe not text",
+                                   R"({"format":"zorvic-save","version":1,"entries":{"a":1e400}})"}) {
         WriteBytes(file, text);
         auto run = RunZorvic({"save", "import", file.string(), "--force", "--save", save.string()});
         EXPECT_EQ(run.exitCode, 1) << text;
         EXPECT_THAT(run.err, HasSubstr("the save was not changed")) << text;
         EXPECT_EQ(ReadBytes(save), before) << text;
     }
-    auto missing = RunZorvic({"save", "import", (dir / "nothing.json").string(), "--save", save.string()});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_THAT(missing.err, HasSubstr("cannot read"));
-    EXPECT_EQ(ReadBytes(save), before);
+    // Not files at all: /dev/zero used to be read until the system killed the program.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        const char* says;
+    } unreadable[] = {{dir / "nothing.json", "No such file"},
+                      {"/dev/zero", "is a device, not a regular file"},
+                      {dir / "pipe", "is a pipe, not a regular file"},
+                      {dir.path(), "is a folder, not a regular file"}};
+    for (const auto& c : unreadable) {
+        SCOPED_TRACE(c.file.string());
+        auto run = RunZorvic({"save", "import", c.file.string(), "--force", "--save", save.string()});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_THAT(run.err, HasSubstr("cannot read " + c.file.string()));
+        EXPECT_THAT(run.err, HasSubstr(c.says));
+        EXPECT_EQ(ReadBytes(save), before);
+    }
+}
+
+TEST_F(SaveCommandTest, AnImportThatCannotBeReadCreatesNoSave) {
+    WriteBytes(dir / "export.json", R"({"format":"zorvic-save","version":1,"entries":{"a":1e400}})");
+    auto run = RunZorvic({"save", "import", (dir / "export.json").string(), "--save", save.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("export.json: /entries/a: number out of range"));
+    EXPECT_FALSE(std::filesystem::exists(save));
 }
 
 TEST_F(SaveCommandTest, ExportingAMissingSaveCreatesNone) {

@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -178,10 +179,13 @@ TEST_F(SimCommandTest, AnInputFileSteersTheHeroAndABadOneIsRefused) {
     struct Case {
         const char* text;  // nullptr: no file at all
         const char* message;
+        const char* also = "bad.json";
     };
     const Case cases[] = {{nullptr, "zorvic sim: --input: cannot read "},
                           {"{\"from\": 0}", "zorvic sim: --input: "},
-                          {"[{\"from\": 0, \"to\": 1, \"x\": \"left\"}]", "zorvic sim: --input: "}};
+                          {"[{\"from\": 0, \"to\": 1, \"x\": \"left\"}]", "zorvic sim: --input: "},
+                          {"[{\"from\": 0, \"to\": 1, \"x\": 1e400, \"y\": 0}]",
+                           "zorvic sim: --input: ", "bad.json: /0/x: number out of range"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
         request.inputFile = dir / "bad.json";
@@ -190,7 +194,18 @@ TEST_F(SimCommandTest, AnInputFileSteersTheHeroAndABadOneIsRefused) {
         const SimResult result = Run(request);
         EXPECT_EQ(result.exitCode, 1);
         EXPECT_THAT(result.err, ::testing::StartsWith(c.message));
-        EXPECT_THAT(result.err, HasSubstr("bad.json"));
+        EXPECT_THAT(result.err, HasSubstr(c.also));
+        EXPECT_TRUE(result.summary.is_null());
+    }
+    // Not files at all: /dev/zero used to be read until the system killed the program.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), dir / "pipe", dir.path()}) {
+        SCOPED_TRACE(file.string());
+        request.inputFile = file;
+        const SimResult result = Run(request);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.err, ::testing::StartsWith("zorvic sim: --input: cannot read " + file.string() + ": is a "));
+        EXPECT_THAT(result.err, HasSubstr("not a regular file"));
         EXPECT_TRUE(result.summary.is_null());
     }
 }
