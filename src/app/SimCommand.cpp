@@ -72,6 +72,19 @@ private:
     platform::ScriptedJoystick* stick_;
 };
 
+// A booted game and what plays and watches it; members end in reverse order,
+// the watchers before the game, the game before its clock.
+struct SimSession {
+    explicit SimSession(std::int64_t start) : frameClock(start) {}
+
+    FrameClock frameClock;
+    std::unique_ptr<Game> game;
+    std::optional<JoystickService> joystick;
+    std::optional<devtools::AutoPlayer> autoPlayer;
+    std::optional<PlayReport> report;
+    std::optional<EnemyReport> fights;
+};
+
 }  // namespace
 
 namespace {
@@ -119,8 +132,30 @@ std::optional<SimPlan> Parse(const SimRequest& request, std::string& error, int&
     return plan;
 }
 
+// Boot: the game on the plan's fake clock, steered by the script or, with
+// nobody steering, by a simple player; nothing, with the reason and the exit
+// code (2 for bad game data), when it does not start.
+std::unique_ptr<SimSession> Boot(SimPlan& plan, std::string& error, int& code) {
+    auto session = std::make_unique<SimSession>(plan.start);
+    plan.options.clock = &session->frameClock.Clock();
+    bool badData = false;
+    session->game = Game::Boot(plan.options, error, &badData);
+    if (!session->game) {
+        code = badData ? 2 : 1;
+        return nullptr;
+    }
+    Game& game = *session->game;
+    session->joystick.emplace(plan.stick ? &*plan.stick : nullptr);
+    if (!plan.stick) session->autoPlayer.emplace(game.Loop());
+    session->report.emplace(game.Loop(), game.GetEngine().world);
+    session->fights.emplace(game.Loop(), game.GetEngine().world);
+    return session;
+}
+
 // Run: the frames, on the fake clock, until the end or a quit signal.
-SimOutcome Play(Game& game, SimPlan& plan, FrameClock& clock) {
+SimOutcome Play(SimSession& session, SimPlan& plan) {
+    Game& game = *session.game;
+    FrameClock& clock = session.frameClock;
     SimOutcome outcome;
     for (; outcome.played < plan.frames; ++outcome.played) {
         if (plan.speedCheck && !outcome.checkStarted && platform::Service<core::GameData>::Find()) {
@@ -141,14 +176,14 @@ SimOutcome Play(Game& game, SimPlan& plan, FrameClock& clock) {
 }
 
 // Report: the summary of what was played.
-nlohmann::json Report(Game& game, const SimPlan& plan, const SimOutcome& outcome, const PlayReport& report,
-                      platform::FakeClock& clock) {
+nlohmann::json Report(SimSession& session, const SimPlan& plan, const SimOutcome& outcome) {
+    Game& game = *session.game;
     nlohmann::json summary;
     summary["frames"] = outcome.played;
     summary["simulatedSeconds"] = static_cast<double>(outcome.played) / kFramesPerSecond;
     summary["seed"] = plan.options.seed;
     summary["startTime"] = platform::DateText::FormatIso8601(plan.start);
-    summary["endTime"] = platform::DateText::FormatIso8601(clock.UtcSeconds());
+    summary["endTime"] = platform::DateText::FormatIso8601(session.frameClock.Clock().UtcSeconds());
     nlohmann::json scenes = nlohmann::json::array();
     std::size_t objects = 0;
     for (platform::Scene* scene : game.GetEngine().scenes.LoadedScenes()) {
@@ -169,8 +204,9 @@ nlohmann::json Report(Game& game, const SimPlan& plan, const SimOutcome& outcome
     summary["counters"] = counters;
     summary["clockCheck"] = {{"performed", outcome.checkStarted}, {"validated", validated}};
     summary["interrupted"] = outcome.signal != 0;
-    report.Describe(summary);
+    session.report->Describe(summary);
     game.Summary().onDescribe.Invoke(summary);
+    session.fights->Describe(summary);
     return summary;
 }
 
@@ -186,40 +222,29 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
         return code;
     }
 
-    // Boot.
     const auto wallStart = std::chrono::steady_clock::now();
-    FrameClock frameClock(plan->start);
-    platform::FakeClock& clock = frameClock.Clock();
-    plan->options.clock = &clock;
-    bool badData = false;
-    std::unique_ptr<Game> game = Game::Boot(plan->options, error, &badData);
-    if (!game) {
+    const std::unique_ptr<SimSession> session = Boot(*plan, error, code);
+    if (!session) {
         err << "zorvic: " << error << "\n";
-        return badData ? 2 : 1;
+        return code;
     }
-    const JoystickService joystick(plan->stick ? &*plan->stick : nullptr);
-    // Nobody steering: a simple player plays.
-    std::optional<devtools::AutoPlayer> autoPlayer;
-    if (!plan->stick) autoPlayer.emplace(game->Loop());
-    PlayReport report(game->Loop(), game->GetEngine().world);
-    EnemyReport fights(game->Loop(), game->GetEngine().world);
+    Game& game = *session->game;
 
-    const SimOutcome outcome = Play(*game, *plan, frameClock);
-    if (game->Error()) {
-        err << "zorvic: " << game->Error()->what() << "\n";
+    const SimOutcome outcome = Play(*session, *plan);
+    if (game.Error()) {
+        err << "zorvic: " << game.Error()->what() << "\n";
         return 2;
     }
-    game->OnApplicationQuit();
-    const std::string unsaved = game->UnsavedChanges();
+    game.OnApplicationQuit();
+    const std::string unsaved = game.UnsavedChanges();
 
-    nlohmann::json summary = Report(*game, *plan, outcome, report, clock);
-    fights.Describe(summary);
+    nlohmann::json summary = Report(*session, *plan, outcome);
     summary["wallSeconds"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << summary.dump(2) << "\n";
     if (!unsaved.empty()) {
         // The summary tells what was played; the save does not hold all of it.
         err << "zorvic: the end of this run is not in the save: " << unsaved << " could not be written ("
-            << game->SaveProblem() << ")\n";
+            << game.SaveProblem() << ")\n";
         return 1;
     }
     return outcome.signal != 0 ? 128 + outcome.signal : 0;
