@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "app/GameTypes.h"
+#include "app/GameRegistration.h"
 #include "platform/base/DataError.h"
 #include "platform/base/JsonText.h"
 #include "platform/scene/BehaviourRegistry.h"
