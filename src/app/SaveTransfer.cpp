@@ -1,5 +1,6 @@
 #include "app/SaveTransfer.h"
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <sstream>
@@ -12,6 +13,13 @@ namespace zorvic::app {
 namespace {
 constexpr const char* kFormat = "zorvic-save";
 constexpr int kVersion = 1;
+
+// A refused export carries its reason and none of the entries read before it.
+ParsedSave Refused(std::string reason) {
+    ParsedSave refused;
+    refused.error = std::move(reason);
+    return refused;
+}
 
 }  // namespace
 
@@ -92,15 +100,17 @@ ParsedSave ParseSaveExport(const std::string& text) {
             // Unsigned JSON numbers above the signed range would wrap when read as signed.
             if (value.is_number_unsigned() && value.get<unsigned long long>() >
                                                   static_cast<unsigned long long>(std::numeric_limits<std::int64_t>::max())) {
-                result.error = "entry \"" + it.key() + "\" is outside the 64-bit integer range of a save";
-                return result;
+                return Refused("entry \"" + it.key() + "\" is outside the 64-bit integer range of a save");
             }
             result.entries.push_back({it.key(), value.get<std::int64_t>()});
         } else if (value.is_string()) {
             result.entries.push_back({it.key(), value.get<std::string>()});
+        } else if (value.is_number_float() && std::abs(value.get<double>()) >= 0x1p63 &&
+                   std::trunc(value.get<double>()) == value.get<double>()) {
+            // Beyond even an unsigned 64-bit number, JSON readers keep a whole number as a float.
+            return Refused("entry \"" + it.key() + "\" is outside the 64-bit integer range of a save");
         } else {
-            result.error = "entry \"" + it.key() + "\" is neither an integer nor a string";
-            return result;
+            return Refused("entry \"" + it.key() + "\" is neither an integer nor a string");
         }
     }
     result.ok = true;

@@ -45,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":9223372036854775808}})",
                   "outside the 64-bit integer range of a save"},
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":18446744073709551615}})",
-                  "outside the 64-bit integer range of a save"}));
+                  "outside the 64-bit integer range of a save"},
+        // After good entries: none of them is handed back with the reason (found by fuzzing).
+        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b":"x","c":37000000000000000000}})",
+                  "entry \"c\" is outside the 64-bit integer range of a save"},
+        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b":[]}})",
+                  "entry \"b\" is neither an integer nor a string"}));
 
 TEST(SaveTransfer, TheExportLooksAsItAlwaysHas) {
     EXPECT_EQ(ExportSave({}), "{\n  \"format\": \"zorvic-save\",\n  \"version\": 1,\n  \"entries\": {}\n}\n");
