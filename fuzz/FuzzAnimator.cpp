@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::shared_ptr<const AnimatorController> controller;
     try {
         controller = AnimatorController::FromJson(*document, "animators/fuzz.json");
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        zorvic::fuzz::RequireOneLine(error.what());
         return 0;
     }
     Animator animator(controller);

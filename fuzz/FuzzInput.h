@@ -20,4 +20,10 @@ inline void Require(bool holds, const char* what) {
     std::abort();
 }
 
+// Every message of a refused input is one line: a name from the input with a
+// line break in it must not split it.
+inline void RequireOneLine(std::string_view message) {
+    Require(message.find('\n') == std::string_view::npos, "one line");
+}
+
 }  // namespace zorvic::fuzz

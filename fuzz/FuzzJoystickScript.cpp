@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     auto segments = ScriptedJoystick::Parse(zorvic::fuzz::Text(data, size), error);
     if (!segments) {
-        zorvic::fuzz::Require(!error.empty() && error.find('\n') == std::string::npos, "one line of error");
+        zorvic::fuzz::Require(!error.empty(), "a reason");
+        zorvic::fuzz::RequireOneLine(error);
         return 0;
     }
     ScriptedJoystick stick(std::move(*segments));

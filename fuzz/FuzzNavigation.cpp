@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 PathFinder::LineOfSight(grid, from, to);
             }
         }
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        zorvic::fuzz::RequireOneLine(error.what());
     }
     return 0;
 }

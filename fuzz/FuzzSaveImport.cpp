@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ParsedSave parsed = ParseSaveExport(std::string(zorvic::fuzz::Text(data, size)));
     if (!parsed.ok) {
         zorvic::fuzz::Require(!parsed.error.empty() && parsed.entries.empty(), "a reason, no entries");
+        zorvic::fuzz::RequireOneLine(parsed.error);
         return 0;
     }
     const ParsedSave again = ParseSaveExport(ExportSave(parsed.entries));

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                 nullptr));
         }
         builder.ResolveReferences();
-    } catch (const DataError&) {
+    } catch (const DataError& error) {
+        zorvic::fuzz::RequireOneLine(error.what());
     }
     for (SceneObject* root : roots) scene.DiscardPending(*root);
     return 0;

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(zorvic::fuzz::Text(data, size));
     const auto result = zorvic::core::GameSettings::Parse(text, "config.json");
     zorvic::fuzz::Require(result.settings.has_value() != !result.error.empty(), "settings xor an error");
-    zorvic::fuzz::Require(result.error.find('\n') == std::string::npos, "one line");
+    zorvic::fuzz::RequireOneLine(result.error);
     if (result.settings && !result.settings->leaderboardPrivateCode.empty())
         zorvic::fuzz::Require(result.error.find(result.settings->leaderboardPrivateCode) == std::string::npos,
                               "no secret in a message");

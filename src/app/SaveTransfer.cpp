@@ -6,6 +6,7 @@
 #include <sstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/JsonText.h"
 
 namespace zorvic::app {
@@ -14,10 +15,10 @@ namespace {
 constexpr const char* kFormat = "zorvic-save";
 constexpr int kVersion = 1;
 
-// A refused export carries its reason and none of the entries read before it.
-ParsedSave Refused(std::string reason) {
+// A refused export carries its reason, on one line, and none of the entries read before it.
+ParsedSave Refused(const std::string& reason) {
     ParsedSave refused;
-    refused.error = std::move(reason);
+    refused.error = platform::ShowControls(reason);
     return refused;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "stats/StatsData.h"
@@ -279,9 +280,10 @@ std::optional<ItemConfig> ItemConfig::Parse(std::string_view text, std::string& 
         Check(config);
         return config;
     } catch (const ParseError& e) {
-        error = e.message;
+        // Keys of the file may be quoted; the message stays one line.
+        error = platform::ShowControls(e.message);
     } catch (const json::exception& e) {
-        error = e.what();
+        error = platform::ShowControls(e.what());
     }
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 
@@ -51,7 +52,7 @@ std::optional<StatsData> StatsData::Parse(std::string_view text, std::string& er
     for (const auto& [key, entry] : json.items()) {
         const auto type = ParseStatType(key);
         if (!type) {
-            error = "\"" + key + "\" is not a stat kind";
+            error = "\"" + platform::ShowControls(key) + "\" is not a stat kind";
             return std::nullopt;
         }
         const auto* name = entry.is_object() ? StringField(entry, "name") : nullptr;
@@ -59,12 +60,12 @@ std::optional<StatsData> StatsData::Parse(std::string_view text, std::string& er
         const auto* color = entry.is_object() ? StringField(entry, "color") : nullptr;
         const auto* icon = entry.is_object() ? StringField(entry, "icon") : nullptr;
         if (!name || !description || !color || !icon) {
-            error = "\"" + key + "\" needs the texts name, description, color and icon";
+            error = "\"" + platform::ShowControls(key) + "\" needs the texts name, description, color and icon";
             return std::nullopt;
         }
         const auto parsedColor = ParseHexColor(*color);
         if (!parsedColor) {
-            error = "\"" + key + "\" has the colour \"" + *color + "\", which is not #RRGGBB or #RRGGBBAA";
+            error = "\"" + platform::ShowControls(key) + "\" has the colour \"" + platform::ShowControls(*color) + "\", which is not #RRGGBB or #RRGGBBAA";
             return std::nullopt;
         }
         result.data[*type] = StatData{*icon, *parsedColor, *name, *description};

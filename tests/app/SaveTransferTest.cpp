@@ -50,7 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b":"x","c":37000000000000000000}})",
                   "entry \"c\" is outside the 64-bit integer range of a save"},
         BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a":1,"b":[]}})",
-                  "entry \"b\" is neither an integer nor a string"}));
+                  "entry \"b\" is neither an integer nor a string"},
+        // A key with a line break stays on the message's one line.
+        BadExport{R"({"format":"zorvic-save","version":1,"entries":{"a\nb":1.5}})",
+                  R"(entry "a\nb" is neither an integer nor a string)"}));
 
 TEST(SaveTransfer, TheExportLooksAsItAlwaysHas) {
     EXPECT_EQ(ExportSave({}), "{\n  \"format\": \"zorvic-save\",\n  \"version\": 1,\n  \"entries\": {}\n}\n");

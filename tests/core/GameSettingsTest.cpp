@@ -48,12 +48,15 @@ TEST(GameSettingsTest, BadFilesAreRefusedWithoutShowingValues) {
         {R"({"playerName": 1e400})", "config.json: /playerName: number out of range"},
         {R"({"a/b": 1})", "config.json: /a~1b: unknown setting"},
         {R"({"masterVolume": 1e300})", "config.json: /masterVolume: number out of range"},
+        // A key with a line break used to split the message over lines (found by fuzzing).
+        {R"({"ads\nKey": 1})", "config.json: /ads\\nKey: unknown setting"},
     };
     for (const auto& [text, message] : cases) {
         const auto result = GameSettings::Parse(text, "config.json");
         EXPECT_FALSE(result.settings);
         EXPECT_THAT(result.error, ::testing::StartsWith(message));
         EXPECT_THAT(result.error, Not(HasSubstr("s3cret")));
+        EXPECT_THAT(result.error, Not(HasSubstr("\n")));
     }
 }
 

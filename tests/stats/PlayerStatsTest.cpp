@@ -112,6 +112,10 @@ TEST(StatsData, ParsesColoursAndRejectsDamagedData) {
          "\"Attack\" has the colour \"red\", which is not #RRGGBB or #RRGGBBAA"},
         {"{\"Attack\": {\"name\": \"A\", \"description\": \"D\", \"color\": \"#FFFFFF\", \"icon\": \"I\"}}",
          "no entry for the stat kind \"Health\""},
+        // Names with line breaks stay on the message's one line.
+        {"{\"At\\ntack\": {}}", "\"At\\ntack\" is not a stat kind"},
+        {"{\"Attack\": {\"name\": \"A\", \"description\": \"D\", \"color\": \"r\\ned\", \"icon\": \"I\"}}",
+         "\"Attack\" has the colour \"r\\ned\", which is not #RRGGBB or #RRGGBBAA"},
     };
     for (const auto& [json, message] : damaged) {
         EXPECT_FALSE(StatsData::Parse(json, error)) << json;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/base/AsciiText.h"
+
 namespace zorvic::platform {
 
 class DataError : public std::runtime_error {
@@ -29,7 +31,8 @@ private:
         std::string text = file;
         if (!object.empty()) text += ": object \"" + object + "\"";
         if (!pointer.empty()) text += ": " + pointer;
-        return text + ": " + problem;
+        // Names from the data may hold control characters; the message stays one line.
+        return ShowControls(text + ": " + problem);
     }
 };
 

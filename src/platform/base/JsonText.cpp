@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/TextFile.h"
 
 namespace zorvic::platform {
@@ -143,12 +144,12 @@ template std::optional<nlohmann::ordered_json> JsonText::ReadFile<nlohmann::orde
     const std::filesystem::path&, JsonFault&, std::size_t);
 
 std::string JsonText::Describe(const std::string& file, const JsonFault& fault) {
-    return file + (fault.pointer.empty() ? "" : ": " + fault.pointer) + ": " + fault.problem;
+    return ShowControls(file + (fault.pointer.empty() ? "" : ": " + fault.pointer) + ": " + fault.problem);
 }
 
 std::string JsonText::EscapeToken(std::string_view token) {
     std::string escaped;
-    for (char c : token) {
+    for (char c : ShowControls(token)) {
         if (c == '~') {
             escaped += "~0";
         } else if (c == '/') {

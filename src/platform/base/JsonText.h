@@ -35,7 +35,8 @@ public:
     static std::optional<Json> ReadFile(const std::filesystem::path& file, JsonFault& fault, std::size_t limit);
     // One line: "file: /pointer: problem".
     static std::string Describe(const std::string& file, const JsonFault& fault);
-    // "/objects/0/name": the tokens escaped as JSON pointers want them.
+    // "/objects/0/name": the tokens escaped as JSON pointers want them, and
+    // control characters written out so that a message stays one line.
     static std::string EscapeToken(std::string_view token);
 };
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/base/Service.h"
+#include "platform/base/AsciiText.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/services/DebugConsole.h"
@@ -23,11 +24,11 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Load(
     std::string problem;
     const std::optional<std::string> text = ReadTextFile(file, problem);
     if (!text) {
-        error = "cannot read " + file.string() + ": " + problem;
+        error = "cannot read " + ShowControls(file.string()) + ": " + problem;
         return std::nullopt;
     }
     auto segments = Parse(*text, error, presses);
-    if (!segments) error = file.string() + ": " + error;
+    if (!segments) error = ShowControls(file.string()) + ": " + error;
     return segments;
 }
 
@@ -68,11 +69,11 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
         }
         for (const auto& [key, value] : entry.items()) {
             if (key != "from" && key != "to" && key != "x" && key != "y") {
-                error = where + ": unknown field \"" + key + "\"";
+                error = where + ": unknown field \"" + ShowControls(key) + "\"";
                 return std::nullopt;
             }
             if (!value.is_number() || !std::isfinite(value.get<double>())) {
-                error = where + ": \"" + key + "\" must be a number";
+                error = where + ": \"" + ShowControls(key) + "\" must be a number";
                 return std::nullopt;
             }
         }

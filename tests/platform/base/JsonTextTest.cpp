@@ -73,6 +73,19 @@ TEST(JsonTextTest, WhatItCanHoldReadsAsTheLibraryWouldReadIt) {
     EXPECT_EQ(ordered->dump(), nlohmann::ordered_json::parse(text).dump());
 }
 
+TEST(JsonTextTest, PointerTokensAreEscapedAndShowTheirControlCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"name", "name"},           {"a/b", "a~1b"},           {"~1", "~01"},
+        {"a\nb", "a\\nb"},        {"tab\there", "tab\\there"}, {"\x1b[31m", "\\x1b[31m"},
+        {"caf\xc3\xa9", "caf\xc3\xa9"},
+    };
+    for (const auto& [token, escaped] : cases) EXPECT_EQ(JsonText::EscapeToken(token), escaped) << token;
+    // Where the fault is: a key with a line break, found by fuzzing the settings.
+    JsonFault fault;
+    EXPECT_FALSE(JsonText::Parse("{\"a\\nb\": 1e400}", fault));
+    EXPECT_EQ(JsonText::Describe("in\nput.json", fault), "in\\nput.json: /a\\nb: number out of range (more than a number can hold)");
+}
+
 TEST(JsonTextTest, DescribeNamesTheFileAndThePointer) {
     EXPECT_EQ(JsonText::Describe("a.json", {"/x/0", "number out of range"}), "a.json: /x/0: number out of range");
     EXPECT_EQ(JsonText::Describe("a.json", {"", "not valid JSON (...)"}), "a.json: not valid JSON (...)");

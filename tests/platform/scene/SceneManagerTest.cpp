@@ -263,6 +263,11 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
          R"(data/scenes/bad.json: object "Wolf": /objects/0/behaviours/0/fields/sped: unknown field)"},
         {"unknown key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
          R"(data/scenes/bad.json: object "A": /objects/0/postion: unknown key)"},
+        // Line breaks and escapes in names stay on the message's one line.
+        {"key with a line break", R"({"objects": [{"name": "A", "pos\ntion": [0, 0, 0]}]})",
+         R"(data/scenes/bad.json: object "A": /objects/0/pos\ntion: unknown key)"},
+        {"name with controls", R"({"objects": [{"name": "A\nB\u001b[31m", "behaviours": [{"type": "F\tly\rer"}]}]})",
+         R"(data/scenes/bad.json: object "A\nB\x1b[31m": /objects/0/behaviours/0/type: unknown behaviour type "F\tly\rer")"},
         {"bad vector", R"({"objects": [{"name": "A", "position": [0, 0]}]})",
          R"(data/scenes/bad.json: object "A": /objects/0/position: expected a list of 3 numbers, found a list)"},
         {"bad child", R"({"objects": [{"name": "A", "children": [{"name": 3}]}]})",
@@ -302,6 +307,7 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         SCOPED_TRACE(c.label);
         const std::string message = LoadError(c.scene);
         EXPECT_THAT(message, HasSubstr(c.message));
+        EXPECT_THAT(message, ::testing::Not(HasSubstr("\n")));
         EXPECT_EQ(manager->GetActiveScene(), nullptr);
     }
     // Nothing of a failed load ran a hook or left an entity behind.

@@ -51,6 +51,8 @@ TEST(ScriptedJoystickTest, RejectsMalformedScriptsWithAReason) {
                           Case{R"([{"from":0}])", "needs \"from\" and \"to\""},
                           Case{R"([{"from":0,"to":1,"x":"left"}])", "\"x\" must be a number"},
                           Case{R"([{"from":0,"to":1,"z":1}])", "unknown field \"z\""},
+                          // A key with a line break used to split the message (found by fuzzing).
+                          Case{R"([{"from":0,"to":1,"a\nb":1}])", R"(unknown field "a\nb")"},
                           Case{R"([{"from":2,"to":1}])", "\"to\" is before \"from\""}}) {
         std::string error;
         EXPECT_FALSE(ScriptedJoystick::Parse(c.text, error)) << c.text;
