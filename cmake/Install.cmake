@@ -18,6 +18,8 @@ add_custom_command(OUTPUT ${ZORVIC_ICON_FILES}
   DEPENDS zorvic_icon
   COMMENT "Painting the game's icon")
 add_custom_target(zorvic_icons ALL DEPENDS ${ZORVIC_ICON_FILES})
+# `scripts/play` builds the game alone; an install after it needs the icons too.
+add_dependencies(zorvic zorvic_icons)
 
 install(TARGETS zorvic RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zorvic)

@@ -167,8 +167,10 @@ void Window::ToggleFullscreen() {
 void Window::BeginFrame() {
     ImGui_ImplOpenGL3_NewFrame();
     if (!fontPixelsReleased_) {
-        // The font atlas is on the GPU now; its CPU copies are tens of megabytes.
+        // The font atlas is on the GPU now; its CPU copies are tens of megabytes,
+        // and the font files it was baked from (eight copies) six more.
         ImGui::GetIO().Fonts->ClearTexData();
+        ImGui::GetIO().Fonts->ClearInputData();
         fontPixelsReleased_ = true;
     }
     ImGui_ImplSDL2_NewFrame();

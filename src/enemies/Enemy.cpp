@@ -318,8 +318,10 @@ void Enemy::ApplyBuff(combat::IModifier& modifier) {
 }
 
 bool Enemy::BuffsRunning() const {
+    // A dead hero freezes every enemy, its poisons and fires too: a kill while
+    // the world stands still would be booked with nobody to earn it.
     const bool dying = stateController && stateController->CurrentState() == StateType::Death;
-    return !IsDead() && !dying && stats.currentHealth < stats.maxHealth;
+    return !IsDead() && !dying && stats.currentHealth < stats.maxHealth && !HeroUntargetable();
 }
 
 void Enemy::ProcessBuffs(float deltaTime) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyWorldTest.h"
+#include "combat/DisabledTargetMarker.h"
 #include "effects/Bash.h"
 #include "effects/BashEffect.h"
 #include "effects/DebuffSystem.h"
@@ -72,6 +73,23 @@ TEST_F(EnemyEffectsTest, EffectsWaitAtFullHealthAndGoWithTheDeath) {
     wolf.ApplyDamage(1000, combat::DamageType::Normal);
     Frames(3);
     EXPECT_TRUE(wolf.buffs.empty());
+}
+
+TEST_F(EnemyEffectsTest, ADeadHeroFreezesTheEffectsOnEnemiesToo) {
+    Enemy& wolf = Wolf({{"maxHealth", 100}, {"healthRegen", 0}});
+    effects::Poison poison;
+    poison.damage = 10;
+    poison.count = 3;
+    poison.Apply(wolf);
+    wolf.ApplyDamage(75, combat::DamageType::Normal);
+    engine->world.Set<combat::DisabledTargetMarker>(Hero().entity);
+    Seconds(4);
+    EXPECT_FLOAT_EQ(wolf.stats.currentHealth, 25);
+    EXPECT_EQ(StateOf(wolf), StateType::Idle);
+
+    engine->world.Remove<combat::DisabledTargetMarker>(Hero().entity);
+    Seconds(1.1);
+    EXPECT_LT(wolf.stats.currentHealth, 25);  // the poison goes on where it stood
 }
 
 TEST_F(EnemyEffectsTest, AnEnemysSlowReachesTheHeroOnItsBlowsAndTheLaterOneHolds) {
