@@ -11,6 +11,7 @@
 #include "app/SpawnerAuthor.h"
 #include "enemies/SpawnerAuthoring.h"
 #include "harvest/ResourceAuthoring.h"
+#include "platform/base/AsciiText.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
@@ -125,7 +126,8 @@ bool WriteReplacing(const std::filesystem::path& file, const std::string& text, 
 }  // namespace
 
 int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string fileName = request.file.string();
+    // Names from the command line and the file may hold line breaks; every message is one line.
+    const std::string fileName = platform::ShowControls(request.file.string());
     if (request.withParams) {
         enemies::SpawnerValues nothing;
         const auto missing = enemies::SpawnerAuthoring::BalanceWithParams(nothing);
@@ -157,15 +159,15 @@ int RunAuthorCommand(const AuthorRequest& request, std::ostream& out, std::ostre
     try {
         Walk(root["objects"], "/objects", request, dataDir, random, counts);
     } catch (const AuthoringProblem& problem) {
-        err << "zorvic: " << fileName << ": " << problem.text << "; the file was not changed\n";
+        err << "zorvic: " << fileName << ": " << platform::ShowControls(problem.text) << "; the file was not changed\n";
         return 1;
     } catch (const nlohmann::json::exception& e) {
-        err << "zorvic: " << fileName << ": " << e.what() << "; the file was not changed\n";
+        err << "zorvic: " << fileName << ": " << platform::ShowControls(e.what()) << "; the file was not changed\n";
         return 1;
     }
     std::string error;
     if (!WriteReplacing(request.file, root.dump(2) + "\n", error)) {
-        err << "zorvic: " << error << "; the file was not changed\n";
+        err << "zorvic: " << platform::ShowControls(error) << "; the file was not changed\n";
         return 1;
     }
     if (request.what == "spawners") {

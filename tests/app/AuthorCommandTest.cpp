@@ -131,6 +131,8 @@ TEST_F(AuthorCommandTest, BadFilesAreReportedAndNotOverwritten) {
              R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"zoneId": "one"}}]}]})",
              "\"zoneId\" must be a number"},
          Case{R"({"objects": [{"template": "Missing"}]})", "template \"Missing\" not found"},
+         // A name with a line break stays on the message's one line (found by fuzzing).
+         Case{R"({"objects": [{"template": "Mis\nsing"}]})", R"(template "Mis\nsing" not found)"},
          // Numbers a field's type cannot hold are refused, not cut down.
          Case{
              R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"zoneId": 1e20}}]}]})",
