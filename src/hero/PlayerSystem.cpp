@@ -9,6 +9,7 @@
 #include "combat/HasTargetMarker.h"
 #include "core/GameData.h"
 #include "core/InPoolMarker.h"
+#include "core/LevelLoader.h"
 #include "core/Vector3Extensions.h"
 #include "hero/Player.h"
 #include "hero/PlayerComponent.h"
@@ -72,6 +73,12 @@ void PlayerSystem::Start(platform::World& world) {
     platform::Service<combat::ITargetQueries>::Set(this);
     if (auto* gameData = platform::Service<core::GameData>::Find()) {
         gameStopped_ = gameData->onGameStopped.Subscribe([this] { SavePosition(); });
+    }
+    // The training base's modifiers come with the world scene, after the hero: until it is in, the
+    // maximum is the untrained one and a trained hero's saved health must not be cut down to it.
+    if (platform::Service<core::LevelLoader>::Find()) {
+        gameLoaded_ = false;
+        loaded_ = core::LevelLoader::OnGameLoaded.Subscribe([this] { gameLoaded_ = true; });
     }
 }
 
@@ -139,7 +146,7 @@ void PlayerSystem::Update(float deltaTime) {
         if (const float regen = player.Stat(StatType::Regen) * deltaTime; regen != 0)
             player.currentHealth.SetValue(player.currentHealth.Value() + regen);
     }
-    if (player.currentHealth.Value() > health) player.currentHealth.SetValue(health);
+    if (gameLoaded_ && player.currentHealth.Value() > health) player.currentHealth.SetValue(health);
 
     player.ProcessAttack(deltaTime);
     player.UpdateHealthView();

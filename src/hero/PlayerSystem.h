@@ -3,7 +3,8 @@
 // not running, while it pushes where it cannot go); while the stick rests it picks the closest target by
 // itself (enemies within targetLockRadius, trees and stones within
 // attackRadius), walks to a locked target and attacks it in range; it handles
-// death and respawn at the closest respawn point, regeneration, the saved
+// death and respawn at the closest respawn point, regeneration (its cap on the
+// health waits for the world, which brings the training modifiers), the saved
 // position (every 60th frame, and whenever the game stops so a quit keeps the
 // last steps) and the attack timer. It also answers the target queries of
 // attacks and effects, as the ITargetQueries service while it exists.
@@ -80,6 +81,9 @@ private:
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
     platform::Subscription gameStopped_;
+    // False while a level loader is still bringing the world (and its stat modifiers) in.
+    bool gameLoaded_ = true;
+    platform::Subscription loaded_;
 };
 
 }  // namespace zorvic::hero

@@ -309,6 +309,35 @@ TEST_F(SimCommandTest, AQuitSignalEndsAWaitForTheClockServerAtOnce) {
     EXPECT_LT(result.summary["wallSeconds"].get<double>(), 10.0) << "ended long before the 15 s time-out";
 }
 
+TEST_F(SimCommandTest, TrainedHealthIsKeptWhenTheGameStartsAgain) {
+    // The training base comes with the world scene, frames after the hero: a full, trained
+    // hero must not be cut down to the untrained maximum meanwhile.
+    SimRequest request;
+    request.seconds = 1;
+    request.inputFile = dir / "still.json";
+    std::ofstream(request.inputFile) << "[]";
+    request.savePath = dir / "untrained.db";
+    const SimResult untrained = Run(request);
+    ASSERT_EQ(untrained.exitCode, 0) << untrained.err;
+
+    request.savePath = dir / "trained.db";
+    platform::SqliteKeyValueStore::Open(request.savePath)->SetInt("Health", 20);
+    const SimResult first = Run(request);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const double trainedMax = first.summary["hero"]["maxHealth"];
+    ASSERT_GT(trainedMax, untrained.summary["hero"]["maxHealth"].get<double>());
+
+    {
+        auto save = platform::SqliteKeyValueStore::Open(request.savePath);
+        save->SetString("player_current_health", std::to_string(trainedMax));
+        save->Flush();
+    }
+    const SimResult again = Run(request);
+    ASSERT_EQ(again.exitCode, 0) << again.err;
+    EXPECT_NEAR(again.summary["hero"]["health"].get<double>(), trainedMax, 0.01);
+    EXPECT_EQ(again.summary["hero"]["maxHealth"], first.summary["hero"]["maxHealth"]);
+}
+
 TEST_F(SimCommandTest, ARunWhoseEndCannotBeSavedSaysWhatWasLostAndFails) {
     SimRequest request;
     request.seconds = 1;
