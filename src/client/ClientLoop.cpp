@@ -126,6 +126,7 @@ void ClientLoop::HandleKey(const SDL_Keysym& keysym, bool down, bool repeat) {
     if (!down || repeat) return;
     if (key == SDLK_F11) window_.ToggleFullscreen();
     if (key == SDLK_F1) console_.Toggle();
+    if (key == SDLK_i && !pause_.IsOpen()) game_.ToggleEquipment();
 }
 
 void ClientLoop::HandleEvents(bool& quit) {

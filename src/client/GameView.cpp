@@ -6,6 +6,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/widgets/CanvasRegistry.h"
+#include "ui/WindowRequests.h"
 #include "ui/WindowSystem.h"
 
 namespace zorvic::client {
@@ -35,6 +36,12 @@ void GameView::Zoom(float factor) {
 bool GameView::CloseTopWindow() {
     auto* windows = platform::Service<ui::WindowSystem>::Find();
     return windows && windows->CloseTopWindow();
+}
+
+void GameView::ToggleEquipment() {
+    // Both: the request opens it when closed (over nothing else) and closes it when open.
+    if (!platform::Service<ui::WindowSystem>::Find()) return;
+    ui::RequestWindow(ui::WindowType::Inventory, ui::WindowButtonType::Both, ui::WindowMode::Single);
 }
 
 core::GameSettings::Preferences* GameView::Preferences() {

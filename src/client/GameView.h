@@ -32,6 +32,7 @@ public:
     void Update(float deltaTime) override;
     void Zoom(float factor) override;
     bool CloseTopWindow() override;
+    void ToggleEquipment() override;
     core::SoundQueue* Sounds() override { return platform::Service<core::SoundQueue>::Find(); }
     core::GameSettings::Preferences* Preferences() override;
     void Describe(ClientFrame& frame, glm::vec2 screen) override;

@@ -27,6 +27,8 @@ public:
     virtual core::SoundQueue* Sounds() { return nullptr; }
     // Esc: asks the game to close its top window; false when none is open.
     virtual bool CloseTopWindow() { return false; }
+    // I: opens the hero's equipment window, or closes it when it is open.
+    virtual void ToggleEquipment() {}
     // The player's preferences the window shows and changes (volume, the
     // controls hint); nothing when the game keeps none.
     virtual core::GameSettings::Preferences* Preferences() { return nullptr; }

@@ -39,6 +39,7 @@ public:
         "      or WASD / the arrow keys, or a gamepad's left stick",
         "Let go: the hero fights the closest enemy, tree or stone",
         "Zoom: mouse wheel or pinch",
+        "I: the hero's equipment",
         "Esc: pause, or close the window on top",
         "F11: full screen      F1: debug console",
     };
