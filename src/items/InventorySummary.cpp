@@ -11,7 +11,10 @@ namespace {
 template <class T>
 void AddEquipped(nlohmann::json& equipped, const std::vector<std::unique_ptr<T>>& list) {
     for (const auto& item : list) {
-        if (item->isEquiped) equipped.push_back({{"name", item->name}, {"rarity", RarityName(item->rarity)}});
+        if (item->isEquiped) {
+            equipped.push_back(
+                {{"name", item->name}, {"rarity", RarityName(item->rarity)}, {"level", item->level}});
+        }
     }
 }
 

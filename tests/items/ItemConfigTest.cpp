@@ -97,12 +97,13 @@ TEST_F(InventorySummaryTest, TheSummaryCountsTheListsAndNamesWhatIsWorn) {
     auto sword = ItemGenerator::Plain(ItemType::Weapon);
     sword->rarity = Rarity::Epic;
     sword->itemClassType = ItemClassType::Poison;
+    sword->level = 3;
     inventory->Equip(inventory->Add(std::move(sword)));
     inventory->AddChest();
     const nlohmann::json summary = InventorySummary(*inventory);
     EXPECT_EQ(
         summary.dump(),
-        R"({"chests":1,"equipables":2,"equipped":[{"name":"Sword","rarity":"Epic"}],"rings":0,"tools":0})");
+        R"({"chests":1,"equipables":2,"equipped":[{"level":3,"name":"Sword","rarity":"Epic"}],"rings":0,"tools":0})");
 }
 
 }  // namespace
