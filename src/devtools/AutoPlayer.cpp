@@ -225,6 +225,7 @@ void AutoPlayer::Choose(hero::Player& player) {
     }
     ABuilding* next = NextBuilding();
     if (next && next->CanUpgrade()) return start(Task::Build, next);
+    if (gear_.Due(now)) return start(Task::Gear, nullptr);
     for (ABuilding* b : all) {
         auto* bridge = dynamic_cast<buildings::Bridge*>(b);
         if (bridge && bridge->IsBuilt() && !crossed_[bridge] && !Avoided(bridge))
@@ -292,6 +293,9 @@ void AutoPlayer::Act(hero::Player& player) {
             return;
         case Task::Harvest:
             Harvest(player);
+            return;
+        case Task::Gear:
+            if (!gear_.Step(now, [this](std::string what) { Log(std::move(what)); })) Finish();
             return;
         case Task::Cross: {
             auto* bridge = static_cast<buildings::Bridge*>(building_);

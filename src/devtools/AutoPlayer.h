@@ -7,7 +7,9 @@
 // heals at a lit campfire when hurt (lighting it first when it can); builds
 // the next building it can afford in a fixed order (the training base, the
 // wood and stone mines by price, then the bridges and the other mines by
-// price, the houses); buys the training base's cheapest row while it keeps half the wood
+// price, the houses); every half minute, when it would change something,
+// opens the bag to wear better equipment and upgrade what is worn (GearHand);
+// buys the training base's cheapest row while it keeps half the wood
 // the next building needs; buys a mine's cheaper upgrade while it keeps what
 // the next building needs (emptying the mine while at its window); walks
 // across each bridge once it is built; empties full mines whose marker is out
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/GearHand.h"
 #include "devtools/StickWalker.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
@@ -78,7 +81,7 @@ public:
     void Describe(nlohmann::json& summary) const;
 
 private:
-    enum class Task { None, Build, Train, Upgrade, Collect, Heal, Cross, Harvest };
+    enum class Task { None, Build, Train, Upgrade, Collect, Heal, Cross, Gear, Harvest };
 
     void Choose(hero::Player& player);
     void Act(hero::Player& player);
@@ -101,6 +104,7 @@ private:
     platform::Subscription summary_;
     platform::Vector2 stick_{0};
     StickWalker walker_;
+    GearHand gear_;
     Task task_ = Task::None;
     buildings::ABuilding* building_ = nullptr;
     platform::Vector3 node_{0};

@@ -17,6 +17,8 @@
 #include "buildings/StatsWindow.h"
 #include "buildings/ToolItemPageView.h"
 #include "buildings/ToolsWindow.h"
+#include "devtools/AutoPlayer.h"
+#include "devtools/GearHand.h"
 #include "economy/CostExtensions.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
@@ -347,6 +349,30 @@ TEST_F(EquipmentPlayTest, TheToolsWindowSellsOneTierAfterTheOther) {
     ASSERT_TRUE(tools.pickaxes->Click());
     EXPECT_FALSE(tools.ShowingHatchets());
     EXPECT_EQ(tools.entryViews.size(), 1u);
+}
+
+TEST_F(EquipmentPlayTest, TheAutoplayerWearsTheBetterPieceAndUpgradesWhatItWearsThroughTheWindows) {
+    Boot();
+    items::EquipableItem& plain = Add(ItemType::Helmet);
+    Bag().Equip(plain);
+    items::EquipableItem& better = Add(ItemType::Helmet, Rarity::Epic);
+    items::EquipableItem& boots = Add(ItemType::Boots, Rarity::Rare);
+    items::EquipableItem& weaker = Add(ItemType::Boots);
+    ASSERT_GT(devtools::GearHand::Score(better), devtools::GearHand::Score(plain));
+    Rich();
+    devtools::AutoPlayer player(game->GetEngine().loop);
+    for (int i = 0; i < 60 * 60 && (!better.isEquiped || !boots.isEquiped || better.level < 3); ++i) Frames(1);
+    EXPECT_TRUE(better.isEquiped);
+    EXPECT_FALSE(plain.isEquiped);
+    EXPECT_TRUE(boots.isEquiped);
+    EXPECT_FALSE(weaker.isEquiped);
+    EXPECT_GE(better.level, 3);
+    bool logged = false;
+    for (const auto& action : player.Actions()) logged = logged || action.what.starts_with("upgraded ");
+    EXPECT_TRUE(logged);
+    // Done with the bag: the window is closed again.
+    Frames(60 * 12);
+    EXPECT_FALSE(Window().IsOpen());
 }
 
 class MergePlayTest : public EquipmentPlayTest {
