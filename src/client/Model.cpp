@@ -14,7 +14,8 @@ constexpr std::array<std::string_view, kModelCount> kNames = {
     "WolfBody", "WolfHead", "WolfLeg", "WolfTail", "CrossbowmanTorso", "CrossbowmanHead", "CrossbowmanArm",
     "CrossbowmanLeg", "Crossbow", "BomberTorso", "BomberHead", "BomberArm", "BomberLeg", "Bomb", "ShamanTorso",
     "ShamanHead", "ShamanArm", "ShamanLeg", "Staff", "GolemTorso", "GolemHead", "GolemArm", "GolemLeg", "Bolt",
-    "Shell", "ShellMark", "Missile", "Barricade", "Water", "LineBand"};
+    "Shell", "ShellMark", "Missile", "Barricade", "Water", "LineBand",
+    "StunStars", "ChainArc"};
 
 }  // namespace
 

@@ -87,6 +87,9 @@ enum class Model {
     Barricade,
     Water,
     LineBand,
+    // Effects on fighters: the stars over a stunned head, a stretch of lightning.
+    StunStars,
+    ChainArc,
     Count
 };
 

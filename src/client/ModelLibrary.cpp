@@ -7,6 +7,7 @@
 
 #include "client/BuildingModels.h"
 #include "client/EnemyModels.h"
+#include "client/EffectModels.h"
 #include "client/GearModels.h"
 #include "client/MeshBuilder.h"
 #include "client/Palette.h"
@@ -234,6 +235,9 @@ MeshData ModelLibrary::Build(Model model) {
         case Model::GearBoot:
         case Model::WeaponAura:
             return GearModels::Build(model);
+        case Model::StunStars:
+        case Model::ChainArc:
+            return EffectModels::Build(model);
         case Model::Count:
             break;
         default:
@@ -256,7 +260,10 @@ ModelLook ModelLibrary::Look(Model model) {
             return {false, true};
         case Model::Flames:
         case Model::Missile:
+        case Model::StunStars:
             return {false, false};
+        case Model::ChainArc:
+            return {false, true};
         default:
             return {};
     }

@@ -1,9 +1,16 @@
 #include "client/SceneReader.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "client/EnemyAnimation.h"
 #include "client/HeroAnimation.h"
+#include "combat/IBuffable.h"
+#include "effects/ATimedEffect.h"
+#include "effects/ChainLine.h"
+#include "effects/EffectLook.h"
 #include "hero/VisualPlayerEquipment.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Camera.h"
@@ -110,7 +117,7 @@ void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& 
     for (const platform::Scene* scene : scenes) {
         if (!scene) continue;
         scene->RootObjects(roots_);
-        for (const platform::SceneObject* root : roots_) Visit(*root, world, ground);
+        for (const platform::SceneObject* root : roots_) Visit(*root, world, ground, glm::vec4(1));
     }
     if (ground.min != ground_.min || ground.max != ground_.max ||
         !SamePatches(ground.earthPatches, ground_.earthPatches)) {
@@ -119,22 +126,95 @@ void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& 
     }
 }
 
-void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground) {
+void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground,
+                        const glm::vec4& inherited) {
     if (!object.ActiveSelf() || object.IsDestroyed()) return;
     // Straight over the behaviours: this runs for every object every frame.
+    // A fighter's effects tint its own models and everything under it.
+    glm::vec4 tint = inherited;
+    for (const auto& behaviour : object.Behaviours()) {
+        if (auto* fighter = dynamic_cast<combat::IBuffable*>(behaviour.get())) {
+            if (fighter->Buffs().empty()) continue;
+            const effects::EffectLook look = effects::EffectLook::Of(fighter->Buffs());
+            if (!look.Any()) continue;
+            tint *= Tint(look.tint);
+            AddEffects(*fighter, look, world);
+        } else if (const auto* chain = dynamic_cast<const effects::ChainLine*>(behaviour.get())) {
+            AddArc(*chain, world);
+        }
+    }
     for (const auto& behaviour : object.Behaviours()) {
         if (const auto* view = dynamic_cast<const platform::ModelView*>(behaviour.get())) {
-            if (view->IsEnabled()) Draw(object, *view, world, ground);
+            if (view->IsEnabled()) Draw(object, *view, world, ground, tint);
         } else if (const auto* line = dynamic_cast<const platform::LineRenderer*>(behaviour.get())) {
             if (line->IsEnabled()) DrawLine(*line, world);
         }
     }
     for (const platform::Transform* child : object.transform.Children())
-        Visit(child->GetSceneObject(), world, ground);
+        Visit(child->GetSceneObject(), world, ground, tint);
+}
+
+void SceneReader::AddEffects(combat::IBuffable& fighter, const effects::EffectLook& look, WorldScene& world) {
+    const float time = static_cast<float>(platform::Time::time);
+    const glm::vec3 at = fighter.Transform().Position();
+    const glm::vec3 size = effects::BodySize(fighter);
+    const float girth = std::max(0.8f, 0.5f * (size.x + size.z));
+    if (look.stunned) {
+        const glm::mat4 stars = glm::translate(glm::mat4(1), at + glm::vec3(0, size.y * 0.9f + 0.5f, 0)) *
+                                glm::rotate(glm::mat4(1), time * 3.0f, glm::vec3(0, 1, 0)) *
+                                glm::scale(glm::mat4(1), glm::vec3(girth));
+        world.items.push_back({Model::StunStars, stars, glm::vec4(1)});
+    }
+    if (look.burning) {
+        const float flicker = 0.85f + 0.15f * std::sin(time * 17.0f);
+        const glm::mat4 flames = glm::translate(glm::mat4(1), at) *
+                                 glm::scale(glm::mat4(1), glm::vec3(girth * 1.3f, girth * 1.6f * flicker, girth * 1.3f));
+        world.items.push_back({Model::Flames, flames, glm::vec4(1, 1, 1, 0.85f)});
+    }
+}
+
+void SceneReader::AddArc(const effects::ChainLine& chain, WorldScene& world) {
+    // Each stretch bends at two points that jump with the strip's frame.
+    constexpr int kBends = 3;
+    const float frame = chain.textureOffset.y * 6.0f + chain.textureOffset.x * 40.0f;
+    for (std::size_t i = 1; i < chain.positions.size(); ++i) {
+        const glm::vec3 from = chain.positions[i - 1], to = chain.positions[i];
+        const glm::vec3 along = to - from;
+        const float length = glm::length(along);
+        if (length < 1e-3f) continue;
+        const glm::vec3 forward = along / length;
+        const glm::vec3 side = std::abs(forward.y) > 0.95f ? glm::vec3(1, 0, 0)
+                                                           : glm::normalize(glm::cross(glm::vec3(0, 1, 0), forward));
+        const glm::vec3 up = glm::cross(forward, side);
+        glm::vec3 last = from;
+        for (int k = 1; k <= kBends; ++k) {
+            const float t = static_cast<float>(k) / kBends;
+            glm::vec3 next = from + along * t;
+            if (k < kBends) {
+                const float seed = frame + static_cast<float>(i * 7 + k * 3);
+                next += side * (0.35f * std::sin(seed * 12.9898f)) + up * (0.25f * std::sin(seed * 78.233f));
+            }
+            const glm::vec3 step = next - last;
+            const float stepLength = glm::length(step);
+            if (stepLength > 1e-3f) {
+                const glm::vec3 z = step / stepLength;
+                const glm::vec3 x = std::abs(z.y) > 0.95f ? glm::vec3(1, 0, 0)
+                                                          : glm::normalize(glm::cross(glm::vec3(0, 1, 0), z));
+                const glm::vec3 y = glm::cross(z, x);
+                glm::mat4 segment(1);
+                segment[0] = glm::vec4(x, 0);
+                segment[1] = glm::vec4(y, 0);
+                segment[2] = glm::vec4(z * stepLength, 0);
+                segment[3] = glm::vec4(last, 1);
+                world.items.push_back({Model::ChainArc, segment, Tint(chain.color)});
+            }
+            last = next;
+        }
+    }
 }
 
 void SceneReader::Draw(const platform::SceneObject& object, const platform::ModelView& view,
-                       WorldScene& world, GroundDescription& ground) {
+                       WorldScene& world, GroundDescription& ground, const glm::vec4& tint) {
     const platform::Transform& t = object.transform;
     const glm::vec3 position = t.Position();
     if (view.model == kGroundModel) {
@@ -147,12 +227,12 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
     if (view.shadow > 0.0f) world.shadows.push_back({position, view.shadow * std::abs(t.LossyScale().x)});
     if (view.model == kHeroModel) {
         const HeroAnimation pose = HeroAnimation::Of(object);
-        world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint),
+        world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint) * tint,
                       GearOf(object));
         return;
     }
     if (const auto kind = EnemyRig::KindNamed(view.model)) {
-        world.AddEnemy(*kind, t.LocalToWorldMatrix(), EnemyAnimation::Of(object), Tint(view.tint));
+        world.AddEnemy(*kind, t.LocalToWorldMatrix(), EnemyAnimation::Of(object), Tint(view.tint) * tint);
         return;
     }
     const auto model = view.model == kStoneBySize ? std::optional<Model>(StoneForScale(t.LossyScale().x))
@@ -166,7 +246,7 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
     }
     if (*model == Model::RespawnPoint)
         ground.earthPatches.push_back({{position.x, position.z}, kRespawnEarthRadius});
-    world.items.push_back({*model, t.LocalToWorldMatrix(), Tint(view.tint)});
+    world.items.push_back({*model, t.LocalToWorldMatrix(), Tint(view.tint) * tint});
 }
 
 void SceneReader::DrawLine(const platform::LineRenderer& line, WorldScene& world) {

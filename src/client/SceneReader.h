@@ -1,7 +1,10 @@
 // SceneReader: turns the loaded scenes into what the world view draws: the
 // main camera, the ground, every active object's ModelView (its model at the
 // object's transform, its blob shadow), the hero and the enemies posed from
-// their animators, and every LineRenderer (an aiming line).
+// their animators, and every LineRenderer (an aiming line). A fighter's
+// effects show on its body: its models take the effects' tint (poison green,
+// slow blue), a stun puts turning stars over its head, a burn flames at its
+// feet, and a lightning chain's line is drawn as a jagged arc.
 // Only reads: nothing in the scenes changes.
 #pragma once
 
@@ -18,6 +21,15 @@ class LineRenderer;
 class ModelView;
 class SceneObject;
 }  // namespace zorvic::platform
+
+namespace zorvic::combat {
+class IBuffable;
+}
+
+namespace zorvic::effects {
+class ChainLine;
+struct EffectLook;
+}  // namespace zorvic::effects
 
 namespace zorvic::client {
 
@@ -40,10 +52,13 @@ public:
     bool TakeGroundChange();
 
 private:
-    void Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground);
+    void Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground,
+               const glm::vec4& tint);
     void Draw(const platform::SceneObject& object, const platform::ModelView& view, WorldScene& world,
-              GroundDescription& ground);
+              GroundDescription& ground, const glm::vec4& tint);
     void DrawLine(const platform::LineRenderer& line, WorldScene& world);
+    static void AddEffects(combat::IBuffable& fighter, const effects::EffectLook& look, WorldScene& world);
+    static void AddArc(const effects::ChainLine& chain, WorldScene& world);
 
     GroundDescription ground_;
     bool groundChanged_ = true;

@@ -69,11 +69,11 @@ TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndOnlyTheyAndFlamesU
         const auto model = static_cast<Model>(i);
         const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow ||
                              model == Model::LootBeam || model == Model::WeaponAura ||
-                             model == Model::ShellMark || model == Model::LineBand;
+                             model == Model::ShellMark || model == Model::LineBand || model == Model::ChainArc;
         EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
-        // Flames and the shaman's missile give their own light.
-        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay && model != Model::Flames && model != Model::Missile)
-            << ModelName(model);
+        // Flames, the shaman's missile and stun stars give their own light.
+        const bool glows = model == Model::Flames || model == Model::Missile || model == Model::StunStars;
+        EXPECT_EQ(ModelLibrary::Look(model).lit, !overlay && !glows) << ModelName(model);
     }
 }
 

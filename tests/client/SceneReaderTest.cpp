@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "TestSupport.h"
 #include "client/HeroAnimation.h"
+#include "combat/IBuffable.h"
+#include "combat/IDamagable.h"
+#include "effects/BashEffect.h"
+#include "effects/BashImmune.h"
+#include "effects/BurnEffect.h"
+#include "effects/ChainLine.h"
+#include "effects/EffectPool.h"
+#include "effects/PoisonEffect.h"
+#include "platform/ecs/World.h"
 #include "platform/animation/Animator.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -180,6 +190,116 @@ TEST(HeroAnimationTest, PoseFollowsTheAnimatorState) {
     animator.SetInteger("AnimationState", 7);
     animator.Update(0.1f);
     EXPECT_EQ(HeroAnimation::Of(body).pose, HeroPose::Idle);
+    scene.DestroyAll();
+}
+
+// A fighter as effects see one; only its Buffs matter to the reader.
+class Fighter : public platform::Behaviour, public combat::IDamagable, public combat::IBuffable {
+public:
+    void ApplyDamage(float, combat::DamageType) override {}
+    combat::IDamagable& Damagable() override { return *this; }
+    platform::Transform& Transform() override { return GetTransform(); }
+    platform::SceneObject* SkinnedMeshRenderer() override { return nullptr; }
+    platform::Animator* Animator() override { return nullptr; }
+    combat::IStateController* StateController() override { return nullptr; }
+    StatMap& Stats() override { return stats; }
+    std::vector<combat::IModifier*>& Buffs() override { return buffs; }
+    void SetBuffs(std::vector<combat::IModifier*> value) override { buffs = std::move(value); }
+    void ApplyBuff(combat::IModifier& modifier) override { modifier.Apply(*this); }
+    void ProcessBuffs(float) override {}
+
+    std::vector<combat::IModifier*> buffs;
+    StatMap stats;
+};
+
+int Count(const WorldScene& world, Model model) {
+    return static_cast<int>(std::count_if(world.items.begin(), world.items.end(),
+                                          [model](const DrawItem& item) { return item.model == model; }));
+}
+
+TEST(SceneReaderEffectsTest, AFightersEffectsTintItsBodyAndStunsAndBurnsShowOverIt) {
+    platform::ServiceRegistry::ResetAll();
+    platform::World world;
+    platform::Service<platform::World>::Set(&world);
+    platform::Scene scene{"fight"};
+    platform::SceneObject& object = scene.CreateObject("Wolf");
+    object.transform.SetPosition({4, 0, 2});
+    auto& fighter = object.AddBehaviour<Fighter>();
+    platform::SceneObject& body = scene.CreateObject("Body");
+    body.transform.SetParent(&object.transform, false);
+    body.AddBehaviour<ModelView>("Tree");
+    SceneReader reader;
+    const auto bodyTint = [&] {
+        WorldScene drawn;
+        reader.Read({&scene}, drawn);
+        for (const DrawItem& item : drawn.items) {
+            if (item.model == Model::Tree) return std::pair(item.tint, drawn);
+        }
+        ADD_FAILURE() << "the body is not drawn";
+        return std::pair(glm::vec4(0), drawn);
+    };
+    EXPECT_EQ(bodyTint().first, glm::vec4(1));
+
+    effects::EffectPool<effects::PoisonEffect> poisons;
+    auto& poison = poisons.Take();
+    poison.Init(5, 6, 1, "");
+    fighter.ApplyBuff(poison);
+    auto [poisoned, once] = bodyTint();
+    EXPECT_GT(poisoned.g, poisoned.r);  // green
+    EXPECT_GT(poisoned.g, poisoned.b);
+    EXPECT_EQ(Count(once, Model::StunStars), 0);
+
+    effects::EffectPool<effects::BashImmune> immunes;
+    effects::EffectPool<effects::BashEffect> stuns;
+    auto& stun = stuns.Take();
+    stun.Init(1.5f, "", immunes);
+    fighter.ApplyBuff(stun);
+    effects::EffectPool<effects::BurnEffect> burns;
+    auto& burn = burns.Take();
+    burn.Init(1, "");
+    fighter.ApplyBuff(burn);
+    auto [stunned, drawn] = bodyTint();
+    ASSERT_EQ(Count(drawn, Model::StunStars), 1);
+    EXPECT_EQ(Count(drawn, Model::Flames), 1);
+    for (const DrawItem& item : drawn.items) {
+        if (item.model == Model::StunStars) {
+            EXPECT_GT(item.world[3].y, 1.0f);  // over the head
+        }
+        if (item.model != Model::Tree) {
+            EXPECT_FLOAT_EQ(item.world[3].x, 4);
+        }
+    }
+
+    // Gone with the effects.
+    while (!fighter.buffs.empty()) fighter.buffs.front()->Remove(fighter);
+    auto [plain, after] = bodyTint();
+    EXPECT_EQ(plain, glm::vec4(1));
+    EXPECT_EQ(Count(after, Model::StunStars), 0);
+    scene.DestroyAll();
+    platform::ServiceRegistry::ResetAll();
+}
+
+TEST(SceneReaderEffectsTest, ALightningChainIsDrawnAsAJaggedArcThroughEveryPoint) {
+    platform::Scene scene{"chain"};
+    auto& chain = scene.CreateObject("Chain").AddBehaviour<effects::ChainLine>();
+    chain.positions = {{0, 1, 0}, {4, 1, 0}, {4, 1, 5}};
+    SceneReader reader;
+    WorldScene drawn;
+    reader.Read({&scene}, drawn);
+    ASSERT_EQ(Count(drawn, Model::ChainArc), 6);  // three bends a stretch
+    // The pieces join up: each starts where the one before ended, the last ends at the last point.
+    glm::vec3 at(0, 1, 0);
+    for (const DrawItem& item : drawn.items) {
+        const glm::vec3 start(item.world[3]);
+        EXPECT_NEAR(glm::distance(start, at), 0, 1e-4f);
+        at = start + glm::vec3(item.world[2]);
+    }
+    EXPECT_NEAR(glm::distance(at, glm::vec3(4, 1, 5)), 0, 1e-4f);
+    // One point is no line.
+    chain.positions.resize(1);
+    WorldScene none;
+    reader.Read({&scene}, none);
+    EXPECT_EQ(Count(none, Model::ChainArc), 0);
     scene.DestroyAll();
 }
 

@@ -1,0 +1,16 @@
+// EffectModels: the looks of effects on fighters: the ring of stars over a
+// stunned head and one stretch of a lightning arc (a thin bright bar one
+// unit long along +z, stretched and turned between two points).
+#pragma once
+
+#include "client/MeshData.h"
+#include "client/Model.h"
+
+namespace zorvic::client {
+
+class EffectModels {
+public:
+    static MeshData Build(Model model);
+};
+
+}  // namespace zorvic::client
