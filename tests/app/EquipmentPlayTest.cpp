@@ -10,9 +10,11 @@
 #include "BootedGameTest.h"
 #include "app/Game.h"
 #include "balance/Items.h"
+#include "buildings/BuildingComponent.h"
 #include "buildings/EquipableItemPageView.h"
 #include "buildings/EquipmentWindow.h"
 #include "buildings/MergeWindow.h"
+#include "buildings/OpenWindowHouse.h"
 #include "buildings/RingItemPageView.h"
 #include "buildings/StatsWindow.h"
 #include "buildings/ToolItemPageView.h"
@@ -29,8 +31,10 @@
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/MemoryAnalytics.h"
+#include "progression/MedalsWindow.h"
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/OpenedMarker.h"
@@ -373,6 +377,38 @@ TEST_F(EquipmentPlayTest, TheAutoplayerWearsTheBetterPieceAndUpgradesWhatItWears
     // Done with the bag: the window is closed again.
     Frames(60 * 12);
     EXPECT_FALSE(Window().IsOpen());
+}
+
+TEST_F(EquipmentPlayTest, TheMedalHallOfTheWorldOpensTheMedalsOnceBuilt) {
+    Boot();
+    auto building = [this](const std::string& name) -> buildings::ABuilding* {
+        auto& all = game->GetEngine().world.GetFilter<platform::With<buildings::BuildingComponent>>();
+        for (int i = 0; i < all.Count(); ++i) {
+            buildings::ABuilding* b = all.Get<buildings::BuildingComponent>(i).building;
+            if (b && b->buildingData.name == name) return b;
+        }
+        return nullptr;
+    };
+    // The world comes in after the loading screen.
+    for (int i = 0; i < 600 && !building("Medal Hall"); ++i) Frames(1);
+    buildings::ABuilding* hall = building("Medal Hall");
+    ASSERT_NE(hall, nullptr);
+    ASSERT_NE(dynamic_cast<buildings::OpenWindowHouse*>(hall), nullptr);
+    EXPECT_FALSE(hall->isAvailable());  // after the training base
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone})
+        Hero().resourcesData.GetResource(type).SetValue(1000);
+    ASSERT_TRUE(building("Training Base")->TryUpgrade());
+    Frames(2);
+    EXPECT_TRUE(hall->isAvailable());
+    ASSERT_TRUE(hall->TryUpgrade());
+    auto& medals = *Service<progression::MedalsWindow>::Find();
+    EXPECT_FALSE(Opened(medals));
+    Hero().navMeshAgent->Warp(hall->GetTransform().Position() + platform::Vector3(1.5f, 0, 0));
+    Frames(3);
+    EXPECT_TRUE(Opened(medals));
+    Hero().navMeshAgent->Warp(hall->GetTransform().Position() + platform::Vector3(12, 0, 0));
+    Frames(3);
+    EXPECT_FALSE(Opened(medals));
 }
 
 class MergePlayTest : public EquipmentPlayTest {
