@@ -45,3 +45,8 @@ target_compile_definitions(zorvic_client_tests PRIVATE
   ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data" ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic)
 gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+
+# Prepared moments of the game in the window, for screenshots (see its source).
+add_executable(zorvic_showcase tests/client/viewer/Showcase.cpp)
+target_link_libraries(zorvic_showcase PRIVATE zorvic_client CLI11::CLI11)
+target_compile_definitions(zorvic_showcase PRIVATE ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

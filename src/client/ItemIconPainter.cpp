@@ -1,5 +1,6 @@
 #include "client/ItemIconPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -33,25 +34,24 @@ vec4 ClassColor(std::string_view itemClass) {
 }
 
 // The element's mark in the lower right corner.
-void Emblem(IconCanvas& c, std::string_view itemClass) {
-    const vec2 at{0.8f, 0.8f};
+// The class's glyph about `at`; `scale` 1 is the small mark in an item's corner.
+void Emblem(IconCanvas& c, std::string_view itemClass, vec2 at = {0.8f, 0.8f}, float scale = 1.0f) {
+    const auto p = [&](float x, float y) { return at + scale * vec2(x, y); };
     if (itemClass == "Fire") {
-        Shape flame = IconCanvas::Union(
-            c.Circle(at + vec2(0, 0.04f), 0.1f),
-            c.Polygon({at + vec2(-0.09f, 0.02f), at + vec2(0.02f, -0.2f), at + vec2(0.09f, 0.02f)}));
-        Solid(c, flame, Rgb(255, 110, 30), 0.03f);
-        c.Fill(c.Circle(at + vec2(0, 0.06f), 0.05f), Rgb(255, 220, 80));
+        Shape flame = IconCanvas::Union(c.Circle(p(0, 0.04f), 0.1f * scale),
+                                        c.Polygon({p(-0.09f, 0.02f), p(0.02f, -0.2f), p(0.09f, 0.02f)}));
+        Solid(c, flame, Rgb(255, 110, 30), 0.03f * scale);
+        c.Fill(c.Circle(p(0, 0.06f), 0.05f * scale), Rgb(255, 220, 80));
     } else if (itemClass == "Poison") {
-        Shape drop = IconCanvas::Union(
-            c.Circle(at + vec2(0, 0.05f), 0.1f),
-            c.Polygon({at + vec2(-0.085f, 0.0f), at + vec2(0, -0.18f), at + vec2(0.085f, 0.0f)}));
-        Solid(c, drop, Rgb(100, 200, 60), 0.03f);
-        c.Fill(c.Circle(at + vec2(-0.03f, 0.03f), 0.025f), kShine);
+        Shape drop = IconCanvas::Union(c.Circle(p(0, 0.05f), 0.1f * scale),
+                                       c.Polygon({p(-0.085f, 0.0f), p(0, -0.18f), p(0.085f, 0.0f)}));
+        Solid(c, drop, Rgb(100, 200, 60), 0.03f * scale);
+        c.Fill(c.Circle(p(-0.03f, 0.03f), 0.025f * scale), kShine);
     } else if (itemClass == "Electro") {
         Solid(c,
-              c.Polygon({at + vec2(0.02f, -0.18f), at + vec2(-0.1f, 0.03f), at + vec2(-0.01f, 0.03f),
-                         at + vec2(-0.04f, 0.18f), at + vec2(0.1f, -0.04f), at + vec2(0.01f, -0.04f)}),
-              Rgb(255, 230, 70), 0.03f);
+              c.Polygon({p(0.02f, -0.18f), p(-0.1f, 0.03f), p(-0.01f, 0.03f), p(-0.04f, 0.18f), p(0.1f, -0.04f),
+                         p(0.01f, -0.04f)}),
+              Rgb(255, 230, 70), 0.03f * scale);
     }
 }
 
@@ -161,6 +161,24 @@ void PickAxe(IconCanvas& c, vec4 metal) {
     c.Fill(c.Capsule({0.42f, 0.22f}, {0.6f, 0.18f}, 0.015f), Lighter(metal, 0.6f));
 }
 
+// The main screen's bag button: a satchel with its flap and buckle.
+void BagIcon(IconCanvas& c) {
+    Solid(c, c.Capsule({0.34f, 0.34f}, {0.66f, 0.34f}, 0.05f), Darker(kLeather, 0.3f));
+    Solid(c, c.Box({0.5f, 0.62f}, {0.32f, 0.24f}, 0.1f), kLeather);
+    Solid(c, c.Box({0.5f, 0.48f}, {0.33f, 0.1f}, 0.06f), Lighter(kLeather, 0.25f));
+    Solid(c, c.Box({0.5f, 0.57f}, {0.06f, 0.06f}, 0.02f), kGold, 0.03f);
+}
+
+// What a locked item view or slot shows: a padlock.
+void Padlock(IconCanvas& c) {
+    const vec4 shackle = Rgb(180, 186, 198);
+    Solid(c, c.Capsule({0.35f, 0.5f}, {0.35f, 0.32f}, 0.05f), shackle);
+    Solid(c, c.Capsule({0.65f, 0.5f}, {0.65f, 0.32f}, 0.05f), shackle);
+    Solid(c, c.Capsule({0.35f, 0.28f}, {0.65f, 0.28f}, 0.05f), shackle);
+    Solid(c, c.Box({0.5f, 0.64f}, {0.26f, 0.2f}, 0.05f), kGold);
+    c.Fill(c.Capsule({0.5f, 0.6f}, {0.5f, 0.7f}, 0.035f), Darker(kGold, 0.6f));
+}
+
 // The turning light behind the new-item pop-up: soft wedges from the middle.
 void Rays(IconCanvas& c) {
     constexpr int kWedges = 12;
@@ -173,6 +191,10 @@ void Rays(IconCanvas& c) {
                vec4(1, 1, 1, 0.8f));
     }
     c.Fill(c.Circle({0.5f, 0.5f}, 0.16f), vec4(1, 1, 1, 0.9f));
+}
+
+bool KnownClass(std::string_view itemClass) {
+    return std::find(kClasses.begin(), kClasses.end(), itemClass) != kClasses.end();
 }
 
 std::optional<int> TierOf(std::string_view name, std::string_view prefix) {
@@ -195,7 +217,8 @@ const std::vector<std::string>& ItemIconPainter::Names() {
                 all.push_back("Item" + std::string(type) + std::string(itemClass));
             }
         }
-        all.insert(all.end(), {"ItemRing", "ItemChest", "ItemRandom", "Rays"});
+        all.insert(all.end(), {"ItemRing", "ItemChest", "ItemRandom", "Rays", "Bag", "Locked"});
+        for (std::string_view itemClass : kClasses) all.push_back("Class" + std::string(itemClass));
         for (const char* tool : {"Hatchet", "PickAxe"}) {
             for (int tier = 1; tier <= kToolTiers; ++tier) all.push_back(tool + std::to_string(tier));
         }
@@ -206,20 +229,26 @@ const std::vector<std::string>& ItemIconPainter::Names() {
 
 std::optional<IconCanvas> ItemIconPainter::Paint(std::string_view name, int size, glm::vec4 tierColor) {
     IconCanvas c(size);
-    if (name == "ItemRing") {
-        Ring(c);
-        return c;
+    // The icons drawn alone, without a colour or a class.
+    static constexpr std::pair<std::string_view, void (*)(IconCanvas&)> kPlain[] = {
+        {"ItemRing", Ring}, {"ItemChest", ChestIcon}, {"ItemRandom", RandomItem},
+        {"Rays", Rays},     {"Bag", BagIcon},         {"Locked", Padlock}};
+    for (const auto& [plain, paint] : kPlain) {
+        if (name == plain) {
+            paint(c);
+            return c;
+        }
     }
-    if (name == "ItemChest") {
-        ChestIcon(c);
-        return c;
-    }
-    if (name == "ItemRandom") {
-        RandomItem(c);
-        return c;
-    }
-    if (name == "Rays") {
-        Rays(c);
+    if (name.starts_with("Class")) {
+        const std::string_view itemClass = name.substr(5);
+        if (!KnownClass(itemClass)) return std::nullopt;
+        if (itemClass == "None") {
+            // No element: a plain ring.
+            c.Fill(c.Circle({0.5f, 0.5f}, 0.26f), Rgb(150, 150, 160));
+            c.Fill(c.Circle({0.5f, 0.5f}, 0.17f), Rgb(60, 60, 70));
+        } else {
+            Emblem(c, itemClass, {0.5f, 0.52f}, 2.4f);
+        }
         return c;
     }
     if (TierOf(name, "Hatchet")) {
@@ -235,9 +264,7 @@ std::optional<IconCanvas> ItemIconPainter::Paint(std::string_view name, int size
         const std::string_view rest = name.substr(4);
         if (!rest.starts_with(kTypes[t])) continue;
         const std::string_view itemClass = rest.substr(kTypes[t].size());
-        bool known = false;
-        for (std::string_view k : kClasses) known |= k == itemClass;
-        if (!known) return std::nullopt;
+        if (!KnownClass(itemClass)) return std::nullopt;
         const vec4 accent = ClassColor(itemClass);
         switch (t) {
             case 0:

@@ -1,7 +1,9 @@
 // ItemIconPainter: the item icons drawn in code, in the house style of the
 // resource icons: one per equipment type and class ("ItemSwordFire", ...,
 // "ItemBootsNone"), the ring, the chest and the random item, one per tool
-// tier ("Hatchet1" ... "PickAxe15") in its tier's colour, and the rays that
+// tier ("Hatchet1" ... "PickAxe15") in its tier's colour, the class marks
+// ("ClassNone", "ClassFire", "ClassPoison", "ClassElectro"), the bag button's
+// satchel ("Bag"), the padlock of locked views ("Locked"), and the rays that
 // turn behind the new-item pop-up ("Rays").
 #pragma once
 

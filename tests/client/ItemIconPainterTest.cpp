@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 
 #include "client/IconPainter.h"
 #include "items/ItemConfig.h"
@@ -52,6 +55,33 @@ TEST(ItemIconPainterTest, EveryIconTheItemDataNamesIsPaintedAndTheyDiffer) {
     for (const char* unknown : {"ItemSword", "ItemSwordIce", "Hatchet0", "Hatchet16", "PickAxe1x", "Ring"}) {
         EXPECT_FALSE(ItemIconPainter::Paint(unknown, kSize)) << unknown;
     }
+}
+
+// The marks the interface data names (each element's icon, the one for items
+// without an element, the lock) and the bag button are painted, so no item
+// view shows a blank.
+TEST(ItemIconPainterTest, TheMarksTheInterfaceNamesArePainted) {
+    std::ifstream in(std::filesystem::path(ZORVIC_DATA_DIR) / "scenes" / "main.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::vector<std::string> named;
+    std::function<void(const nlohmann::json&)> find = [&](const nlohmann::json& node) {
+        if (node.is_object()) {
+            if (node.contains("classData")) {
+                for (const auto& [itemClass, data] : node["classData"].items()) named.push_back(data["icon"]);
+                named.push_back(node["noClassSprite"]);
+                named.push_back(node["lockedSprite"]);
+            }
+            for (const auto& [key, value] : node.items()) find(value);
+        } else if (node.is_array()) {
+            for (const auto& value : node) find(value);
+        }
+    };
+    find(scene);
+    ASSERT_EQ(named.size(), 5u);
+    named.push_back("Bag");  // the main screen's bag button
+    const auto& names = ItemIconPainter::Names();
+    for (const std::string& name : named)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
 }  // namespace
