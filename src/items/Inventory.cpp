@@ -166,7 +166,11 @@ void Inventory::Load(std::string_view key, std::vector<std::unique_ptr<T>>& list
             }
         }
         if (!item) {
-            const std::string backup = std::string(key) + std::string(kUnreadableSuffix);
+            // A kept text is never overwritten; a later, different damage gets
+            // the next free key, so no incident loses its pieces.
+            std::string backup = std::string(key) + std::string(kUnreadableSuffix);
+            for (int n = 2; store.HasKey(backup) && store.GetString(backup, "") != text; ++n)
+                backup = std::string(key) + std::string(kUnreadableSuffix) + "." + std::to_string(n);
             // The player sees it: part of their items is not shown until the text is mended.
             platform::Log::Error("Inventory: piece " + std::to_string(i + 1) + " of " +
                                  std::to_string(pieces.size()) + " in \"" + std::string(key) +

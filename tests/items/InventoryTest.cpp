@@ -149,6 +149,7 @@ TEST_F(InventoryTest, ADamagedPieceLosesNeitherTheOthersNorItself) {
         inventory->OnStart();
         EXPECT_EQ(inventory->eItems.size(), 1u);
         EXPECT_EQ(store.GetString("inventory_equipables.unreadable", ""), original);
+        EXPECT_EQ(store.GetString("inventory_equipables.unreadable.2", ""), good1 + "/{broken again");
     }
 }
 
