@@ -1,6 +1,8 @@
 #include "core/NumberText.h"
 
 #include <charconv>
+#include <cmath>
+#include <type_traits>
 #include <system_error>
 
 #include "platform/base/AsciiText.h"
@@ -17,6 +19,10 @@ std::optional<T> Parse(std::string_view text) {
     T value{};
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    // "nan" and "inf" parse, but no count, price or time of the game is one.
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(value)) return std::nullopt;
+    }
     return value;
 }
 

@@ -2,6 +2,7 @@
 // form, the value used when the key is absent, and the change event it raises.
 #pragma once
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -58,6 +59,8 @@ struct FloatCodec : TextCodec<FloatCodec, float> {
     static Type Default() { return 0.0f; }
     static std::string ToText(float value);
     static std::optional<float> Parse(std::string_view text);
+    // A non-finite value would be written as a text no read accepts.
+    static bool CanStore(float value) { return std::isfinite(value); }
     static void Raise(ChangedEvent& event, Type) { event.Invoke(); }
 };
 
@@ -88,6 +91,8 @@ struct DoubleCodec : TextCodec<DoubleCodec, double> {
     static Type Default() { return 0.0; }
     static std::string ToText(double value);
     static std::optional<double> Parse(std::string_view text);
+    // A non-finite value would be written as a text no read accepts.
+    static bool CanStore(double value) { return std::isfinite(value); }
     static void Raise(ChangedEvent&, Type) {}
 };
 

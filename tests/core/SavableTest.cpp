@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, UnreadableEntryTest,
                          ::testing::Values(UnreadableCase{"garbage", "not a number"},
                                            UnreadableCase{"empty", ""}, UnreadableCase{"comma", "1,5x"},
                                            UnreadableCase{"json", "{\"x\":1"},
-                                           UnreadableCase{"beyondFloat", R"({"x":1e300,"y":0,"z":0})"}));
+                                           UnreadableCase{"beyondFloat", R"({"x":1e300,"y":0,"z":0})"},
+                                           UnreadableCase{"notANumber", "nan"},
+                                           UnreadableCase{"infinite", "inf"}));
 
 TEST_F(SavableTest, AnIntegerEntryUnderATextHolderIsNamedInTheWarning) {
     store.SetInt("Gold", 5);  // e.g. a hand-edited import
