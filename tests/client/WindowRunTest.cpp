@@ -247,9 +247,10 @@ TEST_F(WindowRunTest, ScriptedStickSteersTheHero) {
 
 TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
     // An open-ended run steered up the screen, ended by SIGTERM as a desktop would.
-    // The hero's place is saved once every 60 frames, and a loaded machine may
-    // draw only a few dozen frames a second: the run lasts long enough for a
-    // save after some walking even then.
+    // The hero's place is saved once every 60 frames, and a loaded machine (or the
+    // sanitizer build) may take many seconds just to load the world and then draw
+    // only a few frames a second: the signal waits for the world to be loaded, then
+    // long enough for a save after some walking even then.
     const auto save = dir / "save.db";
     std::ofstream(dir / "walk.json") << R"([{"from": 0, "to": 60, "x": 0, "y": 1}])";
     const char* asan = std::getenv("ASAN_OPTIONS");
@@ -260,7 +261,9 @@ TEST_F(WindowRunTest, AQuitSignalEndsThePlayAndKeepsTheSave) {
                                 ":detect_leaks=0' xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"'" +
                                 kZorvic + "' --save '" + save.string() + "' --input '" +
                                 (dir / "walk.json").string() +
-                                "' & p=\\$!; sleep 8; kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
+                                "' & p=\\$!; i=0; until grep -rqs 'Loaded scene' '" + (dir / "state").string() +
+                                "' || [ \\$i -ge 120 ]; do sleep 0.5; i=\\$((i+1)); done; sleep 8; "
+                                "kill -TERM \\$p; wait \\$p; echo exit=\\$?\"";
     const ChildRun run = RunShell(command, dir);
     EXPECT_NE(run.output.find("exit=143"), std::string::npos) << "128 + SIGTERM, as sim: " << run.output;
     const auto z = SavedZ(ExportSave(save, dir));
