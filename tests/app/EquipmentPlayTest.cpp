@@ -23,15 +23,18 @@
 #include "devtools/GearHand.h"
 #include "economy/CostExtensions.h"
 #include "hero/Player.h"
+#include "items/AchievementNotify.h"
 #include "items/Inventory.h"
 #include "items/InventoryMention.h"
 #include "items/ItemGenerator.h"
 #include "items/Ring.h"
+#include "items/Tool.h"
 #include "items/ToolEntry.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/MemoryAnalytics.h"
 #include "progression/MedalsWindow.h"
@@ -353,6 +356,37 @@ TEST_F(EquipmentPlayTest, TheToolsWindowSellsOneTierAfterTheOther) {
     ASSERT_TRUE(tools.pickaxes->Click());
     EXPECT_FALSE(tools.ShowingHatchets());
     EXPECT_EQ(tools.entryViews.size(), 1u);
+}
+
+TEST_F(EquipmentPlayTest, AWornToolThatReachesAGoalSlidesItsPanelInAndOutAgain) {
+    Boot();
+    items::AchievementNotify* notify = nullptr;
+    for (platform::Scene* scene : game->GetEngine().scenes.LoadedScenes()) {
+        if (platform::SceneObject* panel = scene->Find("AchievementPanel"))
+            notify = panel->GetBehaviour<items::AchievementNotify>();
+    }
+    ASSERT_NE(notify, nullptr);
+    ASSERT_NE(notify->panelAchievment, nullptr);
+    EXPECT_EQ(notify->panelAchievment->rect.anchoredPosition.x, items::AchievementNotify::kHiddenX);
+    Hero().resourcesData.GetResource(ResourceType::Gold).SetValue(15);
+    Open(ui::WindowType::Tools);
+    ASSERT_TRUE(Service<buildings::ToolsWindow>::Find()->entryViews[0]->PressBuy());
+    ASSERT_EQ(Bag().tools.size(), 1u);
+    items::Tool& hatchet = *Bag().tools[0];
+    Bag().Equip(hatchet);
+    ASSERT_FALSE(hatchet.goal.goals.empty());
+    const float first = hatchet.goal.goals[0].goal;
+    hatchet.OnMinedResources(ResourceType::Stone, first);  // not a hatchet's
+    EXPECT_EQ(notify->Shown(), 0);
+    hatchet.OnMinedResources(ResourceType::Wood, first);
+    EXPECT_EQ(notify->Shown(), 1);
+    Frames(60);  // 0.6 s in
+    EXPECT_NEAR(notify->panelAchievment->rect.anchoredPosition.x, items::AchievementNotify::kShownX, 1);
+    Frames(60 * 6);  // out again after 5 s
+    EXPECT_NEAR(notify->panelAchievment->rect.anchoredPosition.x, items::AchievementNotify::kHiddenX, 1);
+    // A goal is announced once.
+    hatchet.OnMinedResources(ResourceType::Wood, 1);
+    EXPECT_EQ(notify->Shown(), 1);
 }
 
 TEST_F(EquipmentPlayTest, TheAutoplayerWearsTheBetterPieceAndUpgradesWhatItWearsThroughTheWindows) {
