@@ -3,9 +3,11 @@
 // for screenshots of screens a fresh save does not reach quickly: "bag" (the
 // equipment window with a full set worn), "page" (an item's page with its
 // comparison against what is worn), "merge" (three equal items in the merge
-// slots), "medals" (the medals window) and "newmedal" (a medal level just
-// bought).
+// slots), "medals" (the medals window), "newmedal" (a medal level just
+// bought) and "effects" (the enemies nearest the hero stunned, burning and
+// poisoned).
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <map>
@@ -19,6 +21,14 @@
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
 #include "economy/ResourcesData.h"
+#include "effects/BashEffect.h"
+#include "effects/BashImmune.h"
+#include "effects/BurnEffect.h"
+#include "effects/EffectPool.h"
+#include "effects/PoisonEffect.h"
+#include "enemies/Enemy.h"
+#include "enemies/EnemyComponent.h"
+#include "platform/ecs/World.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
 #include "items/ItemGenerator.h"
@@ -88,11 +98,51 @@ buildings::ItemView* ViewOf(const std::vector<buildings::ItemView*>& views, Rari
     return nullptr;
 }
 
+// The effects laid on the enemies; they outlast the run.
+struct ShownEffects {
+    effects::EffectPool<effects::BashImmune> immunes;
+    effects::EffectPool<effects::BashEffect> stuns;
+    effects::EffectPool<effects::BurnEffect> burns;
+    effects::EffectPool<effects::PoisonEffect> poisons;
+};
+
+// Up to three live enemies by distance from the hero: the first stunned, the
+// second burning, the third poisoned (two stacks).
+void LayEffects(ShownEffects& shown) {
+    auto& world = Service<platform::World>::Get();
+    const glm::vec3 hero = Service<hero::Player>::Get().GetTransform().Position();
+    std::vector<enemies::Enemy*> near;
+    auto& all = world.GetFilter<platform::With<enemies::EnemyComponent>>();
+    for (int i = 0; i < all.Count(); ++i) {
+        enemies::Enemy* enemy = all.Get<enemies::EnemyComponent>(i).enemy;
+        if (enemy && enemy->GetSceneObject().ActiveInHierarchy() && !enemy->IsDead()) near.push_back(enemy);
+    }
+    std::sort(near.begin(), near.end(), [&](enemies::Enemy* a, enemies::Enemy* b) {
+        return glm::distance(a->GetTransform().Position(), hero) < glm::distance(b->GetTransform().Position(), hero);
+    });
+    if (near.size() > 0) {
+        auto& stun = shown.stuns.Take();
+        stun.Init(1e6f, "", shown.immunes);
+        near[0]->ApplyBuff(stun);
+    }
+    if (near.size() > 1) {
+        auto& burn = shown.burns.Take();
+        burn.Init(1e6f, "");
+        near[1]->ApplyBuff(burn);
+    }
+    for (int i = 0; i < 2 && near.size() > 2; ++i) {
+        auto& poison = shown.poisons.Take();
+        poison.Init(1, 1e6f, 1e6f, "");
+        near[2]->ApplyBuff(poison);
+    }
+}
+
 using Steps = std::map<long, std::function<void()>>;
 
 // What to do at which frame after the world is up.
-Steps Scenario(const std::string& name) {
+Steps Scenario(const std::string& name, ShownEffects& shown) {
     Steps steps;
+    if (name == "effects") steps[120] = [&shown] { LayEffects(shown); };
     if (name == "bag" || name == "page") {
         steps[0] = [] {
             WearFullSet();
@@ -144,12 +194,13 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string dataDir = ZORVIC_DATA_DIR;
     std::string config;
-    cli.add_option("SCENARIO", scenario, "bag, page, merge, medals or newmedal")->required();
+    cli.add_option("SCENARIO", scenario, "bag, page, merge, medals, newmedal or effects")->required();
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE and exit")->required();
     cli.add_option("--data", dataDir, "the game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--config", config, "settings file (none: the defaults, nothing written)");
     CLI11_PARSE(cli, argc, argv);
-    Steps steps = Scenario(scenario);
+    ShownEffects shown;
+    Steps steps = Scenario(scenario, shown);
     if (steps.empty()) {
         std::cerr << "zorvic_showcase: no scenario " << scenario << "\n";
         return 1;
