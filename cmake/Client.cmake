@@ -44,7 +44,14 @@ target_compile_definitions(zorvic_client_tests PRIVATE
   ZORVIC_SCENE_VIEWER="$<TARGET_FILE:zorvic_scene_viewer>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
   ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data" ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
 add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic)
-gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 180)
+# Window runs draw every frame in software; under the sanitizers on a busy machine
+# a 45 s timed run can take minutes.
+if(ZORVIC_SANITIZE)
+  set(ZORVIC_CLIENT_TEST_TIMEOUT 600)
+else()
+  set(ZORVIC_CLIENT_TEST_TIMEOUT 180)
+endif()
+gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ZORVIC_CLIENT_TEST_TIMEOUT})
 
 # Prepared moments of the game in the window, for screenshots (see its source).
 add_executable(zorvic_showcase tests/client/viewer/Showcase.cpp)
