@@ -10,24 +10,29 @@
 #include "buildings/BuildWindow.h"
 #include "buildings/BuildingComponent.h"
 #include "buildings/Campfire.h"
+#include "buildings/Merge.h"
 #include "buildings/Mine.h"
 #include "buildings/MineWindow.h"
+#include "buildings/OpenWindowHouse.h"
 #include "buildings/TrainingBase.h"
 #include "buildings/UpgradableStatModifierView.h"
 #include "combat/AttackTargetComponent.h"
 #include "combat/DisabledTargetMarker.h"
 #include "core/RunSummary.h"
+#include "devtools/Taps.h"
 #include "economy/ResourcesData.h"
 #include "harvest/Resource.h"
 #include "harvest/ResourceComponent.h"
 #include "hero/Player.h"
 #include "hero/PlayerComponent.h"
+#include "items/Inventory.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/ecs/World.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/navigation/NavigationWorld.h"
-#include "platform/widgets/CanvasGroup.h"
+#include "progression/MedalsData.h"
+#include "progression/MedalsWindow.h"
 #include "ui/WorldMarker.h"
 
 namespace zorvic::devtools {
@@ -60,10 +65,31 @@ std::vector<ABuilding*> AllBuildings() {
     return all;
 }
 
+bool IsMedalHall(ABuilding& b) {
+    auto* house = dynamic_cast<buildings::OpenWindowHouse*>(&b);
+    return house && house->windowType == ui::WindowType::Medals;
+}
+
+bool HoldsIngots() {
+    const economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+    if (!wallet) return false;
+    for (const ResourceType type : {ResourceType::BronzeIgnot, ResourceType::SilverIgnot, ResourceType::GoldIgnot})
+        if ((*wallet)[type] > 0) return true;
+    return false;
+}
+
+bool HoldsATriple() {
+    const items::Inventory* bag = Service<items::Inventory>::Find();
+    return bag && MergeHand::HasTriple(*bag);
+}
+
 // The order a simple player builds in (within a rank, the cheapest first);
 // campfires are lit to heal, not in turn.
 int Rank(ABuilding& b) {
     if (dynamic_cast<buildings::TrainingBase*>(&b)) return 0;
+    // Wanted as soon as there is something to do there.
+    if (dynamic_cast<buildings::Merge*>(&b)) return HoldsATriple() ? 2 : 3;
+    if (IsMedalHall(b)) return HoldsIngots() ? 2 : 3;
     if (auto* mine = dynamic_cast<buildings::Mine*>(&b)) {
         return mine->resourceType == ResourceType::Wood || mine->resourceType == ResourceType::Stone ? 1 : 2;
     }
@@ -76,10 +102,6 @@ float Total(const economy::Cost& cost) {
     float sum = 0;
     for (const auto& [type, amount] : cost.GetResources()) sum += amount;
     return sum;
-}
-
-bool Shown(const ui::AWindow* window) {
-    return window && window->canvasGroup && window->canvasGroup->interactable;
 }
 
 float Flat(const Vector3& a, const Vector3& b) {
@@ -180,23 +202,89 @@ bool AutoPlayer::CanTrain(buildings::TrainingBase& base) const {
     return (*wallet)[ResourceType::Wood] - row->cost[ResourceType::Wood] >= keep;
 }
 
-bool AutoPlayer::CanRaise(stats::UpgradableStatModifier& upgrade) const {
-    economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
-    if (!wallet || !upgrade.CanUpgrade(*wallet)) return false;
-    // What the next building asks for stays in the wallet.
+float AutoPlayer::Held(ResourceType type, buildings::Mine* emptied) {
+    const economy::ResourcesData* wallet = Service<economy::ResourcesData>::Find();
+    const float stock = emptied && emptied->resourceType == type ? emptied->minedResources.Value() : 0.0f;
+    return (wallet ? (*wallet)[type] : 0.0f) + stock;
+}
+
+bool AutoPlayer::Keeps(const economy::Cost& price, buildings::Mine* emptied) const {
     const ABuilding* next = NextBuilding();
-    if (!next) return true;
-    for (const auto& [type, amount] : upgrade.cost.GetResources()) {
-        if (amount > 0 && (*wallet)[type] - amount < next->cost[type]) return false;
+    for (const auto& [type, amount] : price.GetResources()) {
+        if (amount > 0 && Held(type, emptied) - amount < (next ? next->cost[type] : 0.0f)) return false;
     }
     return true;
+}
+
+bool AutoPlayer::SavesForMedals(const economy::Cost& price, buildings::Mine* emptied) const {
+    auto* medals = Service<progression::MedalsWindow>::Find();
+    if (!medals || !medals->Ready()) return true;
+    for (const balance::MedalType tier : progression::MedalsData::kTiers) {
+        const economy::Cost next = medals->GetCost(tier);
+        for (const auto& [type, level] : next.GetResources()) {
+            const float paid = price[type];
+            if (paid > kCheapNextToMedal * level && Held(type, emptied) - paid < level) return false;
+        }
+    }
+    return true;
+}
+
+bool AutoPlayer::CanRaise(stats::UpgradableStatModifier& upgrade, buildings::Mine* emptied) const {
+    return upgrade.level.Value() < upgrade.maxLevel && Keeps(upgrade.cost, emptied) &&
+           SavesForMedals(upgrade.cost, emptied);
+}
+
+bool AutoPlayer::Worth(buildings::Mine& mine, stats::UpgradableStatModifier& upgrade) {
+    if (&upgrade != mine.capacityUpgrade.get()) return true;
+    bool ingots = false;
+    for (const ResourceType type : {ResourceType::BronzeIgnot, ResourceType::SilverIgnot, ResourceType::GoldIgnot})
+        ingots = ingots || upgrade.cost[type] > 0;
+    const float hourly = mine.Income() * (mine.inHour ? 1.0f : 60.0f);
+    return !ingots || mine.Capacity() < kStockHours * hourly;
+}
+
+ABuilding* AutoPlayer::MergeToVisit() const {
+    if (!HoldsATriple()) return nullptr;
+    for (ABuilding* b : AllBuildings()) {
+        if (dynamic_cast<buildings::Merge*>(b) && b->IsBuilt() && !Avoided(b)) return b;
+    }
+    return nullptr;
+}
+
+buildings::Mine* AutoPlayer::MineForMedals() const {
+    auto* window = Service<progression::MedalsWindow>::Find();
+    const std::vector<ABuilding*> all = AllBuildings();
+    const bool hall = std::any_of(all.begin(), all.end(), [](ABuilding* b) { return IsMedalHall(*b) && b->IsBuilt(); });
+    if (!window || !window->Ready() || !hall) return nullptr;
+    for (ABuilding* b : all) {
+        auto* mine = dynamic_cast<buildings::Mine*>(b);
+        if (!mine || !mine->IsBuilt() || Avoided(mine) || mine->minedResources.Value() < 1) continue;
+        for (const balance::MedalType tier : progression::MedalsData::kTiers) {
+            const economy::Cost price = window->GetCost(tier);
+            if (price[mine->resourceType] > 0 && Keeps(price, mine)) return mine;
+        }
+    }
+    return nullptr;
+}
+
+ABuilding* AutoPlayer::MedalsToVisit() const {
+    auto* window = Service<progression::MedalsWindow>::Find();
+    const auto keeps = [this](const economy::Cost& price) { return Keeps(price); };
+    if (!window || !MedalHand::Affordable(*window, keeps)) return nullptr;
+    for (ABuilding* b : AllBuildings()) {
+        if (IsMedalHall(*b) && b->IsBuilt() && !Avoided(b)) return b;
+    }
+    return nullptr;
 }
 
 buildings::Mine* AutoPlayer::MineToUpgrade() const {
     for (ABuilding* b : AllBuildings()) {
         auto* mine = dynamic_cast<buildings::Mine*>(b);
         if (!mine || !mine->IsBuilt() || Avoided(mine)) continue;
-        if (CanRaise(*mine->incomeUpgrade) || CanRaise(*mine->capacityUpgrade)) return mine;
+        // An ingot mine pays its own upgrades: what it holds counts.
+        for (stats::UpgradableStatModifier* upgrade : {mine->incomeUpgrade.get(), mine->capacityUpgrade.get()}) {
+            if (Worth(*mine, *upgrade) && CanRaise(*upgrade, mine)) return mine;
+        }
     }
     return nullptr;
 }
@@ -226,6 +314,9 @@ void AutoPlayer::Choose(hero::Player& player) {
     ABuilding* next = NextBuilding();
     if (next && next->CanUpgrade()) return start(Task::Build, next);
     if (gear_.Due(now)) return start(Task::Gear, nullptr);
+    if (ABuilding* house = MergeToVisit()) return start(Task::Merge, house);
+    if (ABuilding* hall = MedalsToVisit()) return start(Task::Medals, hall);
+    if (buildings::Mine* mine = MineForMedals()) return start(Task::Collect, mine);
     for (ABuilding* b : all) {
         auto* bridge = dynamic_cast<buildings::Bridge*>(b);
         if (bridge && bridge->IsBuilt() && !crossed_[bridge] && !Avoided(bridge))
@@ -361,7 +452,7 @@ void AutoPlayer::Act(hero::Player& player) {
                 Log("collected " + building_->buildingData.name);
             buildings::UpgradableStatModifierView* cheapest = nullptr;
             for (buildings::UpgradableStatModifierView* view : window->views) {
-                if (!CanRaise(*view->data)) continue;
+                if (!Worth(*static_cast<buildings::Mine*>(building_), *view->data) || !CanRaise(*view->data)) continue;
                 if (!cheapest || Total(view->data->cost) < Total(cheapest->data->cost)) cheapest = view;
             }
             if (cheapest && cheapest->PressUpgrade())
@@ -374,6 +465,19 @@ void AutoPlayer::Act(hero::Player& player) {
             if (!Shown(window) || window->data != building_) break;
             if (window->collect->Click()) Log("collected " + building_->buildingData.name);
             return Finish();
+        }
+        case Task::Merge:
+        case Task::Medals: {
+            const auto log = [this](std::string what) { Log(std::move(what)); };
+            const auto keeps = [this](const economy::Cost& price) { return Keeps(price); };
+            const HandStatus status = task_ == Task::Merge ? merge_.Step(log) : medals_.Step(keeps, log);
+            if (status == HandStatus::Working) return;
+            // Done: nothing is left to do here for a while, or the window would not have it.
+            if (status == HandStatus::Done) {
+                Avoid(building_);
+                return Finish();
+            }
+            break;
         }
         case Task::Heal: {
             if (!building_->IsBuilt() ||

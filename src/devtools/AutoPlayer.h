@@ -7,11 +7,19 @@
 // heals at a lit campfire when hurt (lighting it first when it can); builds
 // the next building it can afford in a fixed order (the training base, the
 // wood and stone mines by price, then the bridges and the other mines by
-// price, the houses); every half minute, when it would change something,
+// price, the houses; the merge house and the Medal Hall come with the bridges
+// once there is something to merge or ingots to spend there); every half minute, when it would change something,
 // opens the bag to wear better equipment and upgrade what is worn (GearHand);
+// at the merge house, fuses three equal pieces it does not wear (MergeHand);
+// at the Medal Hall, buys medal levels with the ingots the next building
+// does not need (MedalHand), emptying an ingot mine first when its stock
+// makes up the price;
 // buys the training base's cheapest row while it keeps half the wood
 // the next building needs; buys a mine's cheaper upgrade while it keeps what
-// the next building needs (emptying the mine while at its window); walks
+// the next building needs, and, when paid in ingots, while it is cheap next
+// to the next medal level or leaves that level's price, and a capacity only
+// while the mine holds less than three hours of income (emptying the mine
+// while at its window; an ingot mine's stock counts towards its upgrades); walks
 // across each bridge once it is built; empties full mines whose marker is out
 // of sight; and otherwise walks to the nearest standing tree or stone of the
 // kind the next building needs most and lets go of the stick, so the hero
@@ -28,6 +36,8 @@
 #include <vector>
 
 #include "devtools/GearHand.h"
+#include "devtools/MedalHand.h"
+#include "devtools/MergeHand.h"
 #include "devtools/StickWalker.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
@@ -46,6 +56,11 @@ namespace zorvic::stats {
 class UpgradableStatModifier;
 }
 
+namespace zorvic::economy {
+class Cost;
+enum class ResourceType : std::int32_t;
+}
+
 namespace zorvic::buildings {
 class ABuilding;
 class Bridge;
@@ -61,6 +76,9 @@ public:
     static constexpr float kHurt = 0.5f;     // of Health: go and heal
     static constexpr float kHealed = 0.95f;  // of Health: done healing
     static constexpr double kGiveUpSeconds = 60;
+    // An upgrade paid in ingots at most this share of the tier's next medal level is bought anyway.
+    static constexpr float kCheapNextToMedal = 0.1f;
+    static constexpr float kStockHours = 3;
 
     struct Action {
         double at;  // game seconds
@@ -81,7 +99,7 @@ public:
     void Describe(nlohmann::json& summary) const;
 
 private:
-    enum class Task { None, Build, Train, Upgrade, Collect, Heal, Cross, Gear, Harvest };
+    enum class Task { None, Build, Train, Upgrade, Collect, Heal, Cross, Gear, Merge, Medals, Harvest };
 
     void Choose(hero::Player& player);
     void Act(hero::Player& player);
@@ -91,8 +109,22 @@ private:
     // The first unbuilt building in the order, available to build; nullptr when none.
     buildings::ABuilding* NextBuilding() const;
     bool CanTrain(buildings::TrainingBase& base) const;
-    // Affordable, and leaves what the next building asks for.
-    bool CanRaise(stats::UpgradableStatModifier& upgrade) const;
+    // What the wallet holds of the kind, with what the mine would add once emptied.
+    static float Held(economy::ResourceType type, buildings::Mine* emptied = nullptr);
+    // Paying it (after emptying that mine) leaves what the next building asks for.
+    bool Keeps(const economy::Cost& price, buildings::Mine* emptied = nullptr) const;
+    // Paying it in ingots still lets the next medal level come (see kCheapNextToMedal).
+    bool SavesForMedals(const economy::Cost& price, buildings::Mine* emptied = nullptr) const;
+    // Ingots are scarce: a capacity bought with them waits while the mine
+    // already holds kStockHours of its income.
+    static bool Worth(buildings::Mine& mine, stats::UpgradableStatModifier& upgrade);
+    // Below its cap, affordable, leaving what the next building asks for and saving for medals.
+    bool CanRaise(stats::UpgradableStatModifier& upgrade, buildings::Mine* emptied = nullptr) const;
+    // The merge house and the Medal Hall, when built and worth a visit now.
+    buildings::ABuilding* MergeToVisit() const;
+    buildings::ABuilding* MedalsToVisit() const;
+    // A mine whose stock, with the wallet, pays a medal level now: to be emptied first.
+    buildings::Mine* MineForMedals() const;
     buildings::Mine* MineToUpgrade() const;
     bool Avoided(const void* what) const;
     void Avoid(const void* what);
@@ -105,6 +137,8 @@ private:
     platform::Vector2 stick_{0};
     StickWalker walker_;
     GearHand gear_;
+    MergeHand merge_;
+    MedalHand medals_;
     Task task_ = Task::None;
     buildings::ABuilding* building_ = nullptr;
     platform::Vector3 node_{0};

@@ -3,26 +3,21 @@
 #include "buildings/EquipableItemPageView.h"
 #include "buildings/EquipmentWindow.h"
 #include "buildings/ItemView.h"
+#include "devtools/Taps.h"
 #include "economy/ResourcesData.h"
 #include "items/EquipableItem.h"
 #include "items/Inventory.h"
 #include "platform/base/Service.h"
-#include "platform/ecs/World.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/CanvasGroup.h"
 #include "stats/StatModifier.h"
-#include "ui/WindowButtonComponent.h"
 #include "ui/WindowSystem.h"
+#include "ui/WindowType.h"
 
 namespace zorvic::devtools {
 
 using platform::Service;
 
 namespace {
-
-bool Shown(const ui::AWindow* window) {
-    return window && window->canvasGroup && window->canvasGroup->interactable;
-}
 
 bool IsTool(const items::Item* item) {
     return item && (item->configType == items::ItemConfigType::Hatchet ||
@@ -39,15 +34,7 @@ bool Upgradable(items::Item& item, economy::ResourcesData& wallet) {
 
 // The main screen's button that opens the bag.
 platform::Button* BagButton() {
-    auto* world = Service<platform::World>::Find();
-    if (!world) return nullptr;
-    auto& buttons = world->GetFilter<platform::With<ui::WindowButtonComponent>>();
-    for (int i = 0; i < buttons.Count(); ++i) {
-        const auto& button = buttons.Get<ui::WindowButtonComponent>(i);
-        if (button.windowType == ui::WindowType::Inventory && button.buttonType != ui::WindowButtonType::Close)
-            return button.button;
-    }
-    return nullptr;
+    return OpenButton(ui::WindowType::Inventory);
 }
 
 // What the hero wears in the slot of that type (a tool takes the weapon slot).

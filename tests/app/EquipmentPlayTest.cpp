@@ -10,12 +10,15 @@
 #include "BootedGameTest.h"
 #include "app/Game.h"
 #include "balance/Items.h"
+#include "balance/Medals.h"
+#include "balance/MedalType.h"
 #include "buildings/BuildingComponent.h"
 #include "buildings/EquipableItemPageView.h"
 #include "buildings/EquipmentWindow.h"
 #include "buildings/MergeWindow.h"
 #include "buildings/OpenWindowHouse.h"
 #include "buildings/RingItemPageView.h"
+#include "buildings/SlotView.h"
 #include "buildings/StatsWindow.h"
 #include "buildings/ToolItemPageView.h"
 #include "buildings/ToolsWindow.h"
@@ -38,6 +41,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/MemoryAnalytics.h"
 #include "progression/MedalsWindow.h"
+#include "progression/NewMedal.h"
 #include "ui/InfoWindow.h"
 #include "ui/NewItem.h"
 #include "ui/OpenedMarker.h"
@@ -95,6 +99,14 @@ protected:
         ASSERT_TRUE(Opened(page));
         ASSERT_TRUE(button->Click());
         Frames(1);
+    }
+    buildings::ABuilding* Building(const std::string& name) {
+        auto& all = game->GetEngine().world.GetFilter<platform::With<buildings::BuildingComponent>>();
+        for (int i = 0; i < all.Count(); ++i) {
+            buildings::ABuilding* b = all.Get<buildings::BuildingComponent>(i).building;
+            if (b && b->buildingData.name == name) return b;
+        }
+        return nullptr;
     }
     void Rich() {
         for (ResourceType type : {ResourceType::Gold, ResourceType::MoonEssence, ResourceType::Rune})
@@ -226,6 +238,42 @@ TEST_F(EquipmentPlayTest, SellingAWornRingTakesItOffFirstAndALevelOneOneGivesNot
     EXPECT_LT(Hero().Stat(StatType::Attack), attack);  // its stat left the hero
     EXPECT_FALSE(Opened(page));
     EXPECT_TRUE(Window().ringViews.empty());
+}
+
+TEST_F(EquipmentPlayTest, SellingAWornSwordTakesItOffFirstAndPaysItsUpgradesBack) {
+    Boot();
+    auto& page = *Service<buildings::EquipableItemPageView>::Find();
+    auto* info = Service<ui::InfoWindow>::Find();
+    const float attack = Hero().Stat(StatType::Attack);
+    items::EquipableItem& sword = Add(ItemType::Weapon, Rarity::Rare, ItemClassType::Fire, 5);
+    Bag().Equip(sword);
+    ASSERT_GT(Hero().Stat(StatType::Attack), attack);
+    ASSERT_EQ(Hero().attackModifiers.size(), 1u);
+    // What the four upgrades from level 1 cost.
+    economy::Cost back;
+    for (int level = 1; level < 5; ++level) back += balance::Items::GetUpgradeCost(level);
+    ASSERT_EQ(sword.GetSellCost(), back);
+    const float gold = Hero().resourcesData[ResourceType::Gold];
+    const float essence = Hero().resourcesData[ResourceType::MoonEssence];
+    Open(ui::WindowType::Inventory);
+    ItemView* view = ViewOf(sword);
+    ASSERT_NE(view, nullptr);
+    buildings::SlotView* slot = view->slotView;
+    ASSERT_NE(slot, nullptr);
+
+    PressOnPage(sword, page, page.dismantle);
+    EXPECT_EQ(info->description->GetText(),
+              "Would you like sell item for " + economy::CostExtensions::ToStringCost(back, false));
+    ASSERT_TRUE(info->button->Click());
+    Frames(1);
+    EXPECT_TRUE(Bag().eItems.empty());
+    EXPECT_FLOAT_EQ(Hero().Stat(StatType::Attack), attack);  // taken off before it went
+    EXPECT_TRUE(Hero().attackModifiers.empty());
+    EXPECT_TRUE(slot->IsFree());
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold + back[ResourceType::Gold]);
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::MoonEssence], essence + back[ResourceType::MoonEssence]);
+    EXPECT_FALSE(Opened(page));
+    EXPECT_TRUE(Opened(Window()));
 }
 
 TEST_F(EquipmentPlayTest, RingSlotsLockBelowTheirLevelAndUnlockAtOnceWhileOpen) {
@@ -413,16 +461,58 @@ TEST_F(EquipmentPlayTest, TheAutoplayerWearsTheBetterPieceAndUpgradesWhatItWears
     EXPECT_FALSE(Window().IsOpen());
 }
 
+TEST_F(EquipmentPlayTest, TheAutoplayerMergesThreeEqualPiecesAndBuysMedalLevelsAtTheirHouses) {
+    Boot();
+    for (int i = 0; i < 600 && !Building("Merge House"); ++i) Frames(1);
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone})
+        Hero().resourcesData.GetResource(type).SetValue(1000);
+    ASSERT_TRUE(Building("Training Base")->TryUpgrade());
+    Frames(2);
+    ASSERT_TRUE(Building("Merge House")->TryUpgrade());
+    ASSERT_TRUE(Building("Medal Hall")->TryUpgrade());
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone})
+        Hero().resourcesData.GetResource(type).SetValue(0);
+    // A better helmet is worn, so the three plain ones stay in the bag.
+    Bag().Equip(Add(ItemType::Helmet, Rarity::Epic));
+    items::EquipableItem& low = Add(ItemType::Helmet);
+    items::EquipableItem& upgraded = Add(ItemType::Helmet, Rarity::Common, ItemClassType::None, 3);
+    items::EquipableItem& kept = Add(ItemType::Helmet, Rarity::Common, ItemClassType::None, 4);
+    Add(ItemType::Helmet, Rarity::Common, ItemClassType::Fire);  // another class: left alone
+    const economy::Cost refund = upgraded.GetSellCost() + low.GetSellCost();
+    ASSERT_FALSE(refund.IsEmpty());
+    // Two bronze levels and a little over.
+    const float first = balance::Medals::GetCost(balance::MedalType::Bronze, 0)[ResourceType::BronzeIgnot];
+    const float second = balance::Medals::GetCost(balance::MedalType::Bronze, 1)[ResourceType::BronzeIgnot];
+    Hero().resourcesData.GetResource(ResourceType::BronzeIgnot).SetValue(first + second + 10);
+    const float gold = Hero().resourcesData[ResourceType::Gold];
+    auto& medals = *Service<progression::MedalsWindow>::Find();
+
+    devtools::AutoPlayer player(game->GetEngine().loop);
+    const auto did = [&player](const std::string& what) {
+        for (const auto& action : player.Actions())
+            if (action.what.starts_with(what)) return true;
+        return false;
+    };
+    for (int i = 0; i < 60 * 120 && (kept.rarity == Rarity::Common || medals.bronzeBought.Value() < 2); ++i) Frames(1);
+    EXPECT_EQ(kept.rarity, Rarity::Uncommon);  // the one of the highest level is kept
+    EXPECT_EQ(kept.level, 4);
+    EXPECT_EQ(Bag().eItems.size(), 3u);
+    EXPECT_TRUE(did("merged three Common "));
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold + refund[ResourceType::Gold]);
+    EXPECT_EQ(medals.bronzeBought.Value(), 2);
+    EXPECT_EQ(medals.data.TotalLevels(balance::MedalType::Bronze), 2);
+    EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::BronzeIgnot], 10);
+    EXPECT_TRUE(did("bought a Bronze medal level: "));
+    // Nothing more to buy: the pop-ups are closed and the hall is left.
+    Frames(60 * 5);
+    EXPECT_EQ(medals.bronzeBought.Value(), 2);
+    EXPECT_FALSE(Opened(*Service<progression::NewMedal>::Find()));
+    EXPECT_FALSE(Opened(*Service<ui::NewItem>::Find()));
+}
+
 TEST_F(EquipmentPlayTest, TheMedalHallOfTheWorldOpensTheMedalsOnceBuilt) {
     Boot();
-    auto building = [this](const std::string& name) -> buildings::ABuilding* {
-        auto& all = game->GetEngine().world.GetFilter<platform::With<buildings::BuildingComponent>>();
-        for (int i = 0; i < all.Count(); ++i) {
-            buildings::ABuilding* b = all.Get<buildings::BuildingComponent>(i).building;
-            if (b && b->buildingData.name == name) return b;
-        }
-        return nullptr;
-    };
+    const auto building = [this](const std::string& name) { return Building(name); };
     // The world comes in after the loading screen.
     for (int i = 0; i < 600 && !building("Medal Hall"); ++i) Frames(1);
     buildings::ABuilding* hall = building("Medal Hall");
@@ -495,12 +585,15 @@ TEST_F(MergePlayTest, ThreeCommonSwordsMakeAnUncommonOneWithAClassAndNoRefund) {
 
 TEST_F(MergePlayTest, MergingLevelFiveItemsRefundsTheUpgradesOfTheTwoConsumed) {
     Boot();
-    items::EquipableItem& kept = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 5);
+    // The kept one is raised higher, so a refund of its upgrades would show.
+    items::EquipableItem& kept = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 7);
     items::EquipableItem& second = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 5);
     items::EquipableItem& third = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Poison, 3);
     items::EquipableItem& other = Add(ItemType::Gloves, Rarity::Rare, ItemClassType::Fire, 5);
-    economy::Cost refund = second.GetSellCost();
-    refund += third.GetSellCost();
+    // The upgrades from level 1 to 5 of the second and from 1 to 3 of the third.
+    economy::Cost refund;
+    for (int level = 1; level < 5; ++level) refund += balance::Items::GetUpgradeCost(level);
+    for (int level = 1; level < 3; ++level) refund += balance::Items::GetUpgradeCost(level);
     Open(ui::WindowType::Merge);
     ASSERT_TRUE(MergeView(second)->Tap());
     ASSERT_TRUE(MergeView(kept)->Tap());
@@ -514,7 +607,7 @@ TEST_F(MergePlayTest, MergingLevelFiveItemsRefundsTheUpgradesOfTheTwoConsumed) {
     const float gold = Hero().resourcesData[ResourceType::Gold];
     ASSERT_TRUE(Merge().craftButton->Click());
     EXPECT_EQ(kept.rarity, Rarity::Epic);
-    EXPECT_EQ(kept.level, 5);
+    EXPECT_EQ(kept.level, 7);
     EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold);  // paid when the pop-up closes
     ASSERT_TRUE(Service<ui::NewItem>::Find()->button->Click());
     EXPECT_FLOAT_EQ(Hero().resourcesData[ResourceType::Gold], gold + refund[ResourceType::Gold]);
