@@ -323,7 +323,8 @@ TEST_F(HeroCarriersTest, ALightningWithNobodyAroundStrikesTheTargetDoubledAndStu
     EXPECT_FALSE(electro.ChainRunning());
     EXPECT_EQ(electro.lightning, nullptr);
     // Another hit may proc again right away (one chain at a time, none running).
-    electro.Apply(target);
+    Proc(electro, target);
+    EXPECT_EQ(target.hits.size(), 2u);
 }
 
 TEST_F(HeroCarriersTest, AChainLeapsHopByHopStrikingEachEnemyOnceOnItsBeat) {
@@ -343,6 +344,10 @@ TEST_F(HeroCarriersTest, AChainLeapsHopByHopStrikingEachEnemyOnceOnItsBeat) {
     EXPECT_EQ(electro.targets[0].entity, EntityOf(near));
     EXPECT_EQ(electro.targets[1].entity, EntityOf(far));
     EXPECT_FLOAT_EQ(electro.maxTime, 0.48f);
+    // One chain at a time: hits while it runs proc nothing.
+    for (int i = 0; i < 100; ++i) electro.Apply(struck);
+    EXPECT_EQ(struck.hits.size(), 1u);
+    EXPECT_EQ(electro.targets.size(), 2u);
 
     float elapsed = 0;
     float nearAt = -1;

@@ -75,6 +75,20 @@ TEST_F(EnemyEffectsTest, EffectsWaitAtFullHealthAndGoWithTheDeath) {
     EXPECT_TRUE(wolf.buffs.empty());
 }
 
+TEST_F(EnemyEffectsTest, TheKillingBlowsCarriersLeaveNothingOnTheDeadEnemy) {
+    Enemy& wolf = Wolf({{"maxHealth", 100}});
+    effects::Poison poison;
+    poison.damage = 10;
+    poison.count = 3;
+    // The hero's hit: the damage first, then each carrier is offered.
+    wolf.ApplyDamage(1000, combat::DamageType::Normal);
+    poison.Apply(wolf);
+    Frames(3);
+    EXPECT_TRUE(wolf.buffs.empty());
+    Seconds(3);
+    EXPECT_TRUE(wolf.buffs.empty());
+}
+
 TEST_F(EnemyEffectsTest, ADeadHeroFreezesTheEffectsOnEnemiesToo) {
     Enemy& wolf = Wolf({{"maxHealth", 100}, {"healthRegen", 0}});
     effects::Poison poison;
