@@ -1,11 +1,13 @@
 #include "app/AuthoredBehaviour.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/ObjectBuilder.h"
 
 namespace zorvic::app {
 
@@ -31,15 +33,39 @@ AuthoringJson LoadTemplate(const std::filesystem::path& dataDir, const std::stri
     return std::move(*description);
 }
 
+std::vector<AuthoringJson> LoadTemplateChain(const std::filesystem::path& dataDir, const std::string& first,
+                                             const std::string& wanting) {
+    std::vector<AuthoringJson> chain;
+    std::vector<std::string> names;
+    const auto shown = [&names](const std::string& last) {
+        std::string text;
+        for (const std::string& name : names) text += "\"" + name + "\" -> ";
+        return text + "\"" + last + "\"";
+    };
+    for (std::string name = first; !name.empty();) {
+        if (std::find(names.begin(), names.end(), name) != names.end())
+            throw AuthoringProblem{wanting + ": the template chain is a cycle: " + shown(name)};
+        if (names.size() == platform::ObjectBuilder::kMaxTemplateChain) {
+            throw AuthoringProblem{wanting + ": the template chain is longer than " +
+                                   std::to_string(platform::ObjectBuilder::kMaxTemplateChain) +
+                                   " templates: " + shown(name)};
+        }
+        chain.push_back(LoadTemplate(dataDir, name, wanting));
+        names.push_back(name);
+        const auto next = chain.back().find("template");
+        if (next == chain.back().end()) break;
+        if (!next->is_string())
+            throw AuthoringProblem{wanting + ": template \"" + name + "\": \"template\" must be a template name"};
+        name = next->get<std::string>();
+    }
+    return chain;
+}
+
 AuthoredBehaviour::AuthoredBehaviour(AuthoringJson& entry, const std::filesystem::path& dataDir, std::string name,
                                      std::string behaviourType)
     : entry_(entry), name_(std::move(name)), type_(std::move(behaviourType)) {
     if (AuthoringJson* own = FindBehaviour(entry_, type_)) ownFields_ = &(*own)["fields"];
-    std::string templateName = entry_.value("template", std::string());
-    for (int depth = 0; !templateName.empty() && depth < 16; ++depth) {
-        templates_.push_back(LoadTemplate(dataDir, templateName, name_));
-        templateName = templates_.back().value("template", std::string());
-    }
+    templates_ = LoadTemplateChain(dataDir, entry_.value("template", std::string()), name_);
 }
 
 AuthoringJson* AuthoredBehaviour::FindBehaviour(AuthoringJson& description, const std::string& type) {

@@ -26,6 +26,13 @@ AuthoringJson FloatJson(float value);
 AuthoringJson LoadTemplate(const std::filesystem::path& dataDir, const std::string& name,
                            const std::string& wanting);
 
+// The templates an object made of `first` is laid over, `first` first, read
+// as the scene loader reads them: a chain that comes back to a template it
+// holds is refused as a cycle, one longer than the loader takes as too long,
+// both naming the chain.
+std::vector<AuthoringJson> LoadTemplateChain(const std::filesystem::path& dataDir, const std::string& first,
+                                             const std::string& wanting);
+
 class AuthoredBehaviour {
 public:
     AuthoredBehaviour(AuthoringJson& entry, const std::filesystem::path& dataDir, std::string name,

@@ -14,6 +14,7 @@
 #include "app/SaveTransfer.h"
 #include "app/SimCommand.h"
 #include "core/NumberText.h"
+#include "platform/base/AsciiText.h"
 #include "platform/base/TextFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/Paths.h"
@@ -28,16 +29,38 @@ namespace {
 // Every option of the program is declared here, so the command-line library
 // is compiled in this one file.
 
-// A number above zero; "abc" and "-5" are told apart in the message.
-CLI::Validator PositiveNumberCheck() {
+// The game time of a timed run, window or sim alike: above zero, and few
+// enough frames for a run to count.
+CLI::Validator SecondsCheck() {
     return CLI::Validator(
         [](std::string& text) -> std::string {
             const auto value = core::ParseDouble(text);
             if (!value || !std::isfinite(*value)) return "\"" + text + "\" is not a number";
             if (*value <= 0) return "must be above 0, not " + text;
+            std::string error;
+            if (!FrameClock::FramesIn(*value, error)) return text + " is more simulated time than a run can count";
             return {};
         },
-        "POSITIVE");
+        "SECONDS");
+}
+
+// A whole number of frames a run can count, neither rounded nor clamped.
+CLI::Validator FramesCheck() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            const auto value = core::ParseDouble(text);
+            if (!value || !std::isfinite(*value)) return "\"" + text + "\" is not a number";
+            if (*value <= 0) return "must be above 0, not " + text;
+            std::int64_t frames = 0;
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), frames);
+            const bool whole = ec == std::errc() && end == text.data() + text.size();
+            if (ec == std::errc::result_out_of_range || (whole && frames > FrameClock::kMaxFrames) ||
+                (!whole && *value > static_cast<double>(FrameClock::kMaxFrames)))
+                return text + " is more frames than a run can count";
+            if (!whole) return "\"" + text + "\" is not a whole number of frames";
+            return {};
+        },
+        "FRAMES");
 }
 
 // A whole number from 0 to 2^64 - 1, neither clamped nor wrapped ("-1" is refused).
@@ -103,7 +126,7 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     auto* sim = cli.add_subcommand("sim", "run the game headless for a while and print a JSON summary");
     sim->add_option("--seconds", request.seconds, "simulated seconds to run")
         ->required()
-        ->check(PositiveNumberCheck());
+        ->check(SecondsCheck());
     sim->add_option("--seed", request.seed, "seed of the random source (default 0)")->check(UnsignedCheck());
     sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
     sim->add_option("--config", request.configPath, "settings file to use");
@@ -119,6 +142,21 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
     sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
         ->check(CLI::ExistingDirectory);
     return sim;
+}
+
+// A command that takes a subcommand names the one it did not know and the
+// ones it does; other problems are the library's own words.
+std::string UsageProblem(const CLI::ParseError& error, const CLI::App& command, const std::string& name) {
+    const auto subcommands = command.get_subcommands([](const CLI::App*) { return true; });
+    if (subcommands.empty() || command.get_require_subcommand_min() == 0 || !command.get_subcommands().empty())
+        return error.what();
+    std::string known;
+    for (std::size_t i = 0; i < subcommands.size(); ++i) {
+        known += (i == 0 ? "" : i + 1 == subcommands.size() ? " or " : ", ") + subcommands[i]->get_name();
+    }
+    const auto extra = command.remaining();
+    if (extra.empty()) return name + " needs a subcommand: " + known;
+    return "unknown subcommand \"" + platform::ShowControls(extra.front()) + "\" of " + name + "; it takes " + known;
 }
 
 std::filesystem::path SavePath(const CommonOptions& options) {
@@ -208,15 +246,15 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     play->fallthrough();  // the window's options work with and without "play"
     PlayOptions playOptions;
     std::string screenshot, inputFile, startTime, size;
-    long frames = 0;
+    std::int64_t frames = 0;
     double seconds = 0;
     cli.add_option("--screenshot", screenshot, "play, write a PNG or JPEG of the window to FILE and exit")
         ->check(ImageFileCheck())
         ->type_name("FILE");
     auto* framesOption =
-        cli.add_option("--frames", frames, "play this many frames, then exit")->check(PositiveNumberCheck());
+        cli.add_option("--frames", frames, "play this many frames, then exit")->check(FramesCheck());
     cli.add_option("--seconds", seconds, "play this many seconds of game time, then exit")
-        ->check(PositiveNumberCheck())
+        ->check(SecondsCheck())
         ->excludes(framesOption);
     cli.add_option("--input", inputFile, "steer with the joystick segments of FILE instead of the player")
         ->check(CLI::ExistingFile)
@@ -256,12 +294,16 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
         if (e.get_exit_code() == 0) return cli.exit(e);  // --help: the help text, and success
         // A usage error: one line, with where to read about the command it concerns.
         std::string command = "zorvic";
+        const CLI::App* deepest = &cli;
         for (const CLI::App* at = &cli; at;) {
             const auto parsed = at->get_subcommands();
             at = parsed.empty() ? nullptr : parsed.front();
-            if (at) command += " " + at->get_name();
+            if (at) {
+                command += " " + at->get_name();
+                deepest = at;
+            }
         }
-        std::cerr << "zorvic: " << e.what() << " (see " << command << " --help)\n";
+        std::cerr << "zorvic: " << UsageProblem(e, *deepest, command) << " (see " << command << " --help)\n";
         return 1;
     }
 

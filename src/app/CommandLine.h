@@ -1,6 +1,7 @@
 // The zorvic command line: subcommands, their options and exit codes.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,7 +19,7 @@ struct CommonOptions {
 // its last frame when asked.
 struct PlayOptions {
     std::optional<std::filesystem::path> screenshot;
-    std::optional<long> frames;
+    std::optional<std::int64_t> frames;
     std::optional<double> seconds;
     std::optional<std::filesystem::path> inputFile;  // scripted joystick segments
     std::optional<std::string> startTime;             // a timed run's fake clock starts here

@@ -21,6 +21,12 @@ public:
     // The start of `text` (the default when empty); nothing, with a message
     // naming --start-time, when it is not an ISO-8601 date-time.
     static std::optional<std::int64_t> ParseStart(const std::string& text, std::string& error);
+    // The most frames a run counts; more would round to nonsense in 64 bits.
+    static constexpr std::int64_t kMaxFrames = 9'000'000'000'000'000'000;
+    // The frames of `seconds` of game time (at least one); nothing, with a
+    // message naming --seconds, when they are more than a run counts or
+    // `seconds` is no positive number.
+    static std::optional<std::int64_t> FramesIn(double seconds, std::string& error);
 
     explicit FrameClock(std::int64_t start) : start_(start), clock_(start) {}
 

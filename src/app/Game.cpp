@@ -124,10 +124,8 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
 bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& error) {
     const std::filesystem::path path = dataDir / "navigation" / "world.json";
     // Named in messages the way the scene loader names its files.
-    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
-    const std::string shown = (base.filename() / "navigation" / "world.json").generic_string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
+    const std::string shown = platform::DataFileName(dataDir, "navigation/world.json");
+    if (platform::NothingAt(path)) {
         // Data without a grid (a tool's or a test's) walks on open ground.
         platform::Log::Info("Navigation: no " + shown + ", the ground is open");
         navigation_ = std::make_unique<platform::NavigationWorld>(
@@ -151,11 +149,9 @@ bool Game::LoadNavigation(const std::filesystem::path& dataDir, std::string& err
 }
 
 bool Game::LoadItemConfig(const std::filesystem::path& dataDir, std::string& error) {
-    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
     // Named the way the scene loader names its files.
-    const std::string shown = (base.filename() / "items.json").generic_string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(dataDir / "items.json", ec)) {
+    const std::string shown = platform::DataFileName(dataDir, "items.json");
+    if (platform::NothingAt(dataDir / "items.json")) {
         // Data without items (a tool's or a test's): the hero owns nothing and nothing drops.
         platform::Log::Info("Items: no " + shown + ", no items in this run");
         return true;
@@ -171,10 +167,8 @@ bool Game::LoadItemConfig(const std::filesystem::path& dataDir, std::string& err
 }
 
 bool Game::LoadStatsData(const std::filesystem::path& dataDir, std::string& error) {
-    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
-    const std::string shown = (base.filename() / "stats.json").generic_string();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(dataDir / "stats.json", ec)) {
+    const std::string shown = platform::DataFileName(dataDir, "stats.json");
+    if (platform::NothingAt(dataDir / "stats.json")) {
         platform::Log::Info("Stats: no " + shown + ", stats show by their names");
         return true;
     }

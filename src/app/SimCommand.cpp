@@ -26,7 +26,6 @@ namespace zorvic::app {
 namespace {
 
 constexpr double kFramesPerSecond = FrameClock::kFramesPerSecond;
-constexpr double kMaxFrames = 9.0e18;
 
 // Lets a request started by the game finish in real time, so the frames that
 // follow see its answer; gives up when the client's own time-out would, and at
@@ -93,13 +92,10 @@ namespace {
 // exit code otherwise (2 when the game's data is not there).
 std::optional<SimPlan> Parse(const SimRequest& request, std::string& error, int& code) {
     code = 1;
-    // The frame count is a 64-bit number; a longer run would round to nonsense.
-    if (!(request.seconds * kFramesPerSecond < kMaxFrames)) {
-        error = "--seconds: " + core::ToText(request.seconds) + " is more simulated time than a run can count";
-        return std::nullopt;
-    }
+    const auto frames = FrameClock::FramesIn(request.seconds, error);
+    if (!frames) return std::nullopt;
     SimPlan plan;
-    plan.frames = std::llround(request.seconds * kFramesPerSecond);
+    plan.frames = *frames;
     const auto start = FrameClock::ParseStart(request.startTime, error);
     if (!start) return std::nullopt;
     plan.start = *start;

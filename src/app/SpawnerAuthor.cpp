@@ -31,16 +31,13 @@ constexpr std::array<FloatField, 11> kStats = {{{"maxHealth", &EnemyStats::maxHe
 // The kind's reach: kindStats of the Enemy on the enemy's template chain.
 AuthoringJson KindStats(const std::filesystem::path& dataDir, const std::string& enemyTemplate,
                         const std::string& wanting) {
-    std::string name = enemyTemplate;
-    for (int depth = 0; !name.empty() && depth < 16; ++depth) {
-        AuthoringJson description = LoadTemplate(dataDir, name, wanting);
+    for (AuthoringJson& description : LoadTemplateChain(dataDir, enemyTemplate, wanting)) {
         if (AuthoringJson* enemy = AuthoredBehaviour::FindBehaviour(description, "Enemy");
             enemy && (*enemy)["fields"].contains("kindStats")) {
             AuthoringJson kind = (*enemy)["fields"]["kindStats"];
-            if (!kind.is_object()) throw AuthoringProblem{name + ": kindStats must be an object"};
+            if (!kind.is_object()) throw AuthoringProblem{enemyTemplate + ": kindStats must be an object"};
             return kind;
         }
-        name = description.value("template", std::string());
     }
     return AuthoringJson::object();
 }

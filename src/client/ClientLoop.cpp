@@ -54,11 +54,7 @@ constexpr float kPinchZoom = 3.0f;  // how strongly a pinch (in screen diagonals
 
 }  // namespace
 
-long RunOptions::FrameLimit() const {
-    if (frames) return *frames;
-    if (seconds) return std::max(1L, std::lround(*seconds / platform::Time::kFixedStep));
-    return 120;
-}
+std::int64_t RunOptions::FrameLimit() const { return frames.value_or(120); }
 
 ClientLoop::ClientLoop(Window& window, IClientGame& game) : window_(window), game_(game) {}
 
@@ -284,12 +280,12 @@ void ClientLoop::Draw() {
 
 int ClientLoop::Run(const RunOptions& options) {
     const bool timed = options.Timed();
-    const long limit = timed ? options.FrameLimit() : 0;
+    const std::int64_t limit = timed ? options.FrameLimit() : 0;
     auto last = Clock::now();
     double gameTime = 0.0;
     bool quit = false;
     int exitCode = 0;
-    for (long frame = 0; !quit; ++frame) {
+    for (std::int64_t frame = 0; !quit; ++frame) {
         const auto start = Clock::now();
         HandleEvents(quit);
         if (quit) break;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,17 +42,16 @@ struct RunOptions {
     static constexpr glm::ivec2 kMinimumSize{640, 360};  // the HUD and windows still fit
 
     std::optional<std::filesystem::path> screenshot;
-    std::optional<long> frames;
-    std::optional<double> seconds;
+    std::optional<std::int64_t> frames;  // --seconds too, counted in frames
     glm::ivec2 size = kDefaultSize;  // the window's, in points
     // A timed run's fake clock starts here (UTC seconds).
     std::int64_t startTime = 0;
     // Scripted joystick: the axes at a game time; when set it replaces player input.
     std::function<glm::vec2(double)> script;
 
-    bool Timed() const { return screenshot || frames || seconds; }
+    bool Timed() const { return screenshot || frames; }
     // Frames a timed run plays (a screenshot alone plays two seconds).
-    long FrameLimit() const;
+    std::int64_t FrameLimit() const;
 };
 
 class ClientLoop {

@@ -36,7 +36,15 @@ std::optional<RunOptions> RunOptionsFrom(const app::PlayOptions& play, std::stri
     RunOptions run;
     run.screenshot = play.screenshot;
     run.frames = play.frames;
-    run.seconds = play.seconds;
+    if (run.frames && (*run.frames < 1 || *run.frames > app::FrameClock::kMaxFrames)) {
+        error = "--frames: must be a whole number from 1 to " + std::to_string(app::FrameClock::kMaxFrames);
+        return std::nullopt;
+    }
+    if (play.seconds) {
+        // Counted as sim counts them, so one length plays one game in both.
+        run.frames = app::FrameClock::FramesIn(*play.seconds, error);
+        if (!run.frames) return std::nullopt;
+    }
     if (play.size) {
         const auto size = ParseSize(*play.size, error);
         if (!size) return std::nullopt;

@@ -117,6 +117,12 @@ TEST_F(AuthorCommandTest, BadFilesAreReportedAndNotOverwritten) {
         const char* text;
         const char* message;
     };
+    // Chains used to be followed for 16 templates and then taken as ending there.
+    Write("templates/Tic.json", R"({"template": "Tac"})");
+    Write("templates/Tac.json", R"({"template": "Tic"})");
+    for (int i = 0; i < 70; ++i)
+        Write("templates/Link" + std::to_string(i) + ".json", R"({"template": "Link)" + std::to_string(i + 1) + R"("})");
+    Write("templates/Link70.json", "{}");
     for (
         const Case& c :
         {Case{R"({"objects": [)", "not valid JSON"}, Case{R"([1, 2])", "expected a scene"},
@@ -131,6 +137,9 @@ TEST_F(AuthorCommandTest, BadFilesAreReportedAndNotOverwritten) {
              R"({"objects": [{"template": "Tree", "behaviours": [{"type": "Resource", "fields": {"zoneId": "one"}}]}]})",
              "\"zoneId\" must be a number"},
          Case{R"({"objects": [{"template": "Missing"}]})", "template \"Missing\" not found"},
+         Case{R"({"objects": [{"template": "Tic"}]})", R"(the template chain is a cycle: "Tic" -> "Tac" -> "Tic")"},
+         Case{R"({"objects": [{"template": "Link0"}]})",
+              R"(the template chain is longer than 64 templates: "Link0" -> "Link1" -> )"},
          // A name with a line break stays on the message's one line (found by fuzzing).
          Case{R"({"objects": [{"template": "Mis\nsing"}]})", R"(template "Mis\nsing" not found)"},
          // Numbers a field's type cannot hold are refused, not cut down.
@@ -153,6 +162,17 @@ TEST_F(AuthorCommandTest, BadFilesAreReportedAndNotOverwritten) {
     missing.file = dir / "scenes/none.json";
     EXPECT_EQ(Run(missing), 1);
     EXPECT_NE(err.str().find("cannot read"), std::string::npos);
+}
+
+TEST_F(AuthorCommandTest, LongTemplateChainsAreFollowedToTheirEnd) {
+    // Deep0 -> ... -> Deep19 -> Tree: the node's behaviour is 21 templates down.
+    for (int i = 0; i < 20; ++i) {
+        const std::string next = i == 19 ? "Tree" : "Deep" + std::to_string(i + 1);
+        Write("templates/Deep" + std::to_string(i) + ".json", R"({"template": ")" + next + R"("})");
+    }
+    Write("scenes/world.json", R"({"objects": [{"template": "Deep0", "name": "D"}]})");
+    EXPECT_EQ(Run({}), 0) << err.str();
+    EXPECT_NE(out.str().find("authored 1 nodes"), std::string::npos) << out.str();
 }
 
 TEST_F(AuthorCommandTest, TheProgramRunsIt) {

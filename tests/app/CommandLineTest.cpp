@@ -28,7 +28,16 @@ TEST(CommandLineTest, EveryUsageErrorIsOneLineAndExitsOne) {
         {{"sim", "--seconds", "1", "--seed", "-1"}, "\"-1\" is not a whole number", "zorvic sim --help"},
         {{"sim", "--seconds", "1", "--seed", "18446744073709551616"}, "is more than 18446744073709551615",
          "zorvic sim --help"},
-        {{"save"}, "A subcommand is required", "zorvic save --help"},
+        {{"save"}, "zorvic save needs a subcommand: export, import or restore", "zorvic save --help"},
+        // Used to say only that a subcommand is required.
+        {{"save", "bogus"}, "unknown subcommand \"bogus\" of zorvic save; it takes export, import or restore",
+         "zorvic save --help"},
+        // The window's length is counted as sim counts it: 1e300 s used to play one frame and exit 0.
+        {{"--seconds", "1e300"}, "--seconds: 1e300 is more simulated time than a run can count", "zorvic --help"},
+        {{"play", "--seconds", "1e300"}, "more simulated time than a run can count", "zorvic play --help"},
+        {{"--frames", "99999999999999999999"}, "is more frames than a run can count", "zorvic --help"},
+        {{"--frames", "1e30"}, "is more frames than a run can count", "zorvic --help"},
+        {{"--frames", "2.5"}, "--frames: \"2.5\" is not a whole number of frames", "zorvic --help"},
         {{"save", "import"}, "FILE is required", "zorvic save import --help"},
         {{"balance", "Shops", "GetCost"}, "unknown group \"Shops\"", "zorvic balance --help"},
         {{"--screenshot", "shot.gif"}, "the name must end in .png, .jpg or .jpeg", "zorvic --help"},

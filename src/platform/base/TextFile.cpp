@@ -82,4 +82,16 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file) {
     return ReadTextFile(file, problem);
 }
 
+bool NothingAt(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found;
+}
+
+std::string DataFileName(const std::filesystem::path& dataDir, const std::string& relative) {
+    const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
+    const bool underRoot = base.has_root_directory() && base.parent_path() == base.root_path();
+    if (underRoot || base == base.root_path()) return (base / relative).generic_string();
+    return (base.filename() / relative).generic_string();
+}
+
 }  // namespace zorvic::platform

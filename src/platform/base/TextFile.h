@@ -23,4 +23,13 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
 // The same, for callers that need no reason.
 std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 
+// Whether nothing at all is at the path (a folder or a pipe there is
+// something: reading it tells why it is no file).
+bool NothingAt(const std::filesystem::path& path);
+
+// A data file as messages name it: the data folder's name and the path
+// inside ("data/scenes/world.json"); a folder right under the root keeps its
+// slash ("/tmp/scenes/world.json").
+std::string DataFileName(const std::filesystem::path& dataDir, const std::string& relative);
+
 }  // namespace zorvic::platform

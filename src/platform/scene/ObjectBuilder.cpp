@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/base/DataError.h"
+#include "platform/base/TextFile.h"
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/Scene.h"
@@ -63,7 +64,13 @@ SceneObject& ObjectBuilder::BuildTemplate(const std::string& name, Transform* pa
 std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const std::string& displayName) {
     // Top first while walking down the templates; returned base first.
     std::vector<Layer> layers{top};
-    std::set<std::string> seen;
+    const auto chain = [&layers](const std::string& last) {
+        std::string text;
+        for (const Layer& layer : layers) {
+            if (!layer.templateName.empty()) text += "\"" + layer.templateName + "\" -> ";
+        }
+        return text + "\"" + last + "\"";
+    };
     while (layers.back().description->contains("template")) {
         const Layer& current = layers.back();
         const json& value = current.description->at("template");
@@ -76,9 +83,18 @@ std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const s
                             "expected a template name, found " + DescribeJsonType(value));
         }
         const std::string templateName = value.get<std::string>();
-        if (!seen.insert(templateName).second) {
+        const bool again = std::any_of(layers.begin(), layers.end(),
+                                       [&](const Layer& layer) { return layer.templateName == templateName; });
+        if (again) {
             throw DataError(current.file, name, current.pointer + "/template",
-                            "template \"" + templateName + "\" uses itself");
+                            "template \"" + templateName + "\" uses itself: " + chain(templateName));
+        }
+        const auto templates = std::count_if(layers.begin(), layers.end(),
+                                             [](const Layer& layer) { return !layer.templateName.empty(); });
+        if (static_cast<std::size_t>(templates) >= kMaxTemplateChain) {
+            throw DataError(current.file, name, current.pointer + "/template",
+                            "the template chain is longer than " + std::to_string(kMaxTemplateChain) +
+                                " templates: " + chain(templateName));
         }
         const TemplateLibrary::Template* found = templates_->Find(templateName);
         if (!found) {
@@ -257,6 +273,14 @@ void ObjectBuilder::Enter(const std::vector<Layer>& layers, const std::string& n
         throw DataError(top.file, name, top.pointer,
                         "objects nested more than " + std::to_string(kMaxNesting) + " levels deep");
     }
+    if (built_ >= kMaxObjects) {
+        std::string chain;
+        for (const Level& outer : building_) chain += (chain.empty() ? "" : " -> child ") + outer.label;
+        chain += (chain.empty() ? "" : " -> child ") + level.label;
+        throw DataError(top.file, name, top.pointer,
+                        "makes more than " + std::to_string(kMaxObjects) + " objects in one load (at " + chain +
+                            "); templates holding several of the next multiply");
+    }
     for (const std::string& used : level.templates) {
         for (std::size_t at = 0; at < building_.size(); ++at) {
             const auto& outer = building_[at].templates;
@@ -324,9 +348,13 @@ std::string ObjectBuilder::CheckTemplate(const std::string& name) {
 }
 
 std::string ObjectBuilder::CheckScene(const SceneReference& scene) const {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(templates_->DataDir() / scene.path, ec)) {
+    const std::filesystem::path path = templates_->DataDir() / scene.path;
+    if (NothingAt(path)) {
         return "unknown scene \"" + scene.name + "\" (no " + templates_->DisplayPath(scene.path) + ")";
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        return "scene \"" + scene.name + "\": " + templates_->DisplayPath(scene.path) + " is not a regular file";
     }
     return {};
 }

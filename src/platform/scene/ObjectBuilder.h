@@ -65,6 +65,13 @@ public:
     // Objects inside objects deeper than this are refused: far beyond any
     // authored data, well within the stack.
     static constexpr std::size_t kMaxNesting = 64;
+    // Objects one expansion (a scene, a template) may make: about a hundred
+    // times the world's, so templates that each hold several of the next stop
+    // here with a message instead of filling the memory.
+    static constexpr std::size_t kMaxObjects = 100000;
+    // Templates one object may be laid over ("template" naming a template
+    // that names another...); the authoring commands take the same.
+    static constexpr std::size_t kMaxTemplateChain = 64;
     TemplateLibrary& Templates() const { return *templates_; }
 
 private:

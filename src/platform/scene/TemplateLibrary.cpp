@@ -25,14 +25,12 @@ bool IsSafeName(const std::string& name) {
 TemplateLibrary::TemplateLibrary(std::filesystem::path dataDir) : dataDir_(std::move(dataDir)) {}
 
 std::string TemplateLibrary::DisplayPath(const std::string& relative) const {
-    const std::filesystem::path base = dataDir_.filename().empty() ? dataDir_.parent_path() : dataDir_;
-    return (base.filename() / relative).generic_string();
+    return DataFileName(dataDir_, relative);
 }
 
 std::optional<nlohmann::json> TemplateLibrary::ReadJson(const std::string& relative) const {
     const std::filesystem::path path = dataDir_ / relative;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    if (NothingAt(path)) return std::nullopt;
     JsonFault fault;
     std::optional<nlohmann::json> document = JsonText::ReadFile(path, fault, kTextFileLimit);
     if (!document) throw DataError(DisplayPath(relative), "", fault.pointer, fault.problem);

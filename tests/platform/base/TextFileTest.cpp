@@ -54,5 +54,21 @@ TEST(TextFileTest, AJsonFileThatCannotBeReadSaysWhy) {
     EXPECT_EQ(JsonText::Describe("/dev/zero", fault), "/dev/zero: cannot be read (is a device, not a regular file)");
 }
 
+TEST(TextFileTest, DataFilesAreNamedByTheirFolderAndKeepARootSlash) {
+    const struct {
+        const char* dataDir;
+        const char* shown;
+    } cases[] = {
+        {"/opt/zorvic/data", "data/scenes/world.json"},
+        {"/opt/zorvic/data/", "data/scenes/world.json"},
+        {"data", "data/scenes/world.json"},
+        // "tmp/scenes/world.json" named a file that is not there.
+        {"/tmp", "/tmp/scenes/world.json"},
+        {"/tmp/", "/tmp/scenes/world.json"},
+        {"/", "/scenes/world.json"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DataFileName(c.dataDir, "scenes/world.json"), c.shown) << c.dataDir;
+}
+
 }  // namespace
 }  // namespace zorvic::platform

@@ -1,6 +1,7 @@
 #include "platform/scene/SceneManager.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <map>
@@ -227,6 +228,21 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
     Write("templates/Loop.json", R"({"children": [{"template": "Loop"}]})");
     Write("templates/Ping.json", R"({"children": [{"name": "Pad", "children": [{"template": "Pong"}]}]})");
     Write("templates/Pong.json", R"({"children": [{"template": "Ping"}]})");
+    Write("templates/Tic.json", R"({"template": "Tac"})");
+    Write("templates/Tac.json", R"({"template": "Tic"})");
+    for (int i = 0; i < 70; ++i) {
+        Write("templates/Link" + std::to_string(i) + ".json",
+              R"({"template": "Link)" + std::to_string(i + 1) + R"("})");
+    }
+    Write("templates/Link70.json", "{}");
+    // Thirty levels of eight children of the next: 8^30 objects, which used to
+    // fill the memory until the system killed the program.
+    for (int i = 0; i < 30; ++i) {
+        std::string children;
+        for (int c = 0; c < 8; ++c) children += std::string(c ? ", " : "") + R"({"template": "Fan)" + std::to_string(i + 1) + R"("})";
+        Write("templates/Fan" + std::to_string(i) + ".json", R"({"children": [)" + children + "]}");
+    }
+    Write("templates/Fan30.json", "{}");
     const BadCase cases[] = {
         {"unknown template", R"({"objects": [{"name": "A"}, {"template": "Bear", "name": "Bruno"}]})",
          R"(data/scenes/bad.json: object "Bruno": /objects/1/template: unknown template "Bear")"},
@@ -301,6 +317,12 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         {"cycle through another template", R"({"objects": [{"template": "Ping"}]})",
          R"(data/templates/Pong.json: object "Ping": /children/0/template: template "Ping" contains itself: Ping -> child Pad -> child Pong -> child Ping)"},
         {"nesting too deep", Nested(70), "objects nested more than 64 levels deep"},
+        {"template chain in a cycle", R"({"objects": [{"template": "Tic", "name": "T"}]})",
+         R"(data/templates/Tac.json: object "T": /template: template "Tic" uses itself: "Tic" -> "Tac" -> "Tic")"},
+        {"template chain too long", R"({"objects": [{"template": "Link0", "name": "L"}]})",
+         R"(data/templates/Link63.json: object "L": /template: the template chain is longer than 64 templates: "Link0" -> "Link1" -> )"},
+        {"templates multiplying", R"({"objects": [{"template": "Fan0"}]})",
+         "makes more than 100000 objects in one load (at Fan0 -> child Fan1 -> child Fan2 -> child Fan3"},
         {"json too deep", Nested(16000), "data/scenes/bad.json: /objects/0/children/0/children/0/children/0/"},
     };
     for (const BadCase& c : cases) {
@@ -322,6 +344,28 @@ TEST_F(SceneManagerTest, MissingSceneFileIsADataError) {
     RunUntilDone(operation);
     ASSERT_TRUE(operation->error.has_value());
     EXPECT_STREQ(operation->error->what(), "data/scenes/nowhere.json: no such scene file");
+}
+
+TEST_F(SceneManagerTest, ASceneOrTemplateThatIsNoRegularFileSaysSo) {
+    // Both used to be "no such scene file" or an unknown template.
+    std::filesystem::create_directory(dir / "data" / "scenes" / "folder.json");
+    ASSERT_EQ(::mkfifo((dir / "data" / "scenes" / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "data" / "templates" / "Hollow.json");
+    Write("scenes/hollow.json", R"({"objects": [{"template": "Hollow"}]})");
+    const struct {
+        const char* scene;
+        const char* message;
+    } cases[] = {
+        {"folder", "data/scenes/folder.json: cannot be read (is a folder, not a regular file)"},
+        {"pipe", "data/scenes/pipe.json: cannot be read (is a pipe, not a regular file)"},
+        {"hollow", "data/templates/Hollow.json: cannot be read (is a folder, not a regular file)"},
+    };
+    for (const auto& c : cases) {
+        auto operation = manager->LoadSceneAsync(SceneManager::ReferenceTo(c.scene));
+        RunUntilDone(operation);
+        ASSERT_TRUE(operation->error.has_value()) << c.scene;
+        EXPECT_STREQ(operation->error->what(), c.message);
+    }
 }
 
 }  // namespace
