@@ -27,6 +27,7 @@ public:
         sqlite3_vfs_register(&vfs_, 1);
     }
     ~FullDisk() {
+        ShmFull() = false;
         sqlite3_vfs_unregister(&vfs_);
         sqlite3_vfs_register(real_, 1);
     }
@@ -34,6 +35,9 @@ public:
     FullDisk& operator=(const FullDisk&) = delete;
 
     void SetBytesLeft(std::int64_t bytes) { Left() = bytes; }
+    // Whether the -shm file beside a save cannot grow either: opening a save
+    // then fails, as on a disk filled to the last block.
+    void SetShmFull(bool full) { ShmFull() = full; }
     static std::int64_t BytesLeft() { return Left(); }
 
 private:
@@ -45,6 +49,10 @@ private:
     static std::atomic<std::int64_t>& Left() {
         static std::atomic<std::int64_t> left{kUnlimited};
         return left;
+    }
+    static std::atomic<bool>& ShmFull() {
+        static std::atomic<bool> full{false};
+        return full;
     }
     static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<File*>(file)->real; }
 
@@ -88,6 +96,7 @@ private:
             return Real(f)->pMethods->xDeviceCharacteristics(Real(f));
         };
         methods.xShmMap = [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
+            if (ShmFull() && extend) return SQLITE_FULL;
             return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
         };
         methods.xShmLock = [](sqlite3_file* f, int offset, int n, int flags) {

@@ -4,9 +4,12 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 
 #include "app/ImageFormat.h"
+#include "platform/base/TextFile.h"
 
 namespace zorvic::client {
 
@@ -44,16 +47,18 @@ bool Screenshot::Write(const Image& image, const std::filesystem::path& path, st
         error = "nothing to write";
         return false;
     }
-    if (path.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
+    if (const std::string problem = platform::MakeFolderFor(path); !problem.empty()) {
+        error = "cannot write " + path.string() + ": " + problem;
+        return false;
     }
+    errno = 0;
     const int written =
         *format == app::ImageFormat::Jpeg
             ? stbi_write_jpg(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), 92)
             : stbi_write_png(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), image.width * 3);
     if (!written) {
-        error = "cannot write " + path.string();
+        const int why = errno;
+        error = "cannot write " + path.string() + (why ? ": " + std::string(std::strerror(why)) : "");
         return false;
     }
     return true;

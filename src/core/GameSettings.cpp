@@ -1,6 +1,8 @@
 #include "core/GameSettings.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -97,15 +99,20 @@ bool GameSettings::SavePreferences(const std::filesystem::path& file, std::strin
     document["cameraZoom"] = preferences.cameraZoom;
     document["controlsHintSeen"] = preferences.controlsHintSeen;
 
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (const std::string problem = platform::MakeFolderFor(file); !problem.empty()) {
+        error = file.string() + ": cannot be written: " + problem;
+        return false;
+    }
     std::filesystem::path temporary = file;
     temporary += ".new";
     {
+        errno = 0;
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << document.dump(2) << "\n";
         out.flush();
         if (!out) {
-            error = temporary.string() + ": cannot be written";
+            const int why = errno;
+            error = temporary.string() + ": cannot be written" + (why ? ": " + std::string(std::strerror(why)) : "");
             std::filesystem::remove(temporary, ec);
             return false;
         }

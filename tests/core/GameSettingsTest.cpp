@@ -112,5 +112,20 @@ TEST(GameSettingsTest, SavingPreferencesKeepsTheRestOfTheFile) {
     EXPECT_EQ(text, R"({"adsAppKey": "s3cret", )");
 }
 
+TEST(GameSettingsTest, PreferencesThatCannotBeWrittenSayWhereAndWhy) {
+    testing::TempDir dir;
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    GameSettings settings;
+    std::string error;
+    // Used to end in "No such file or directory" about the file, not the folder.
+    EXPECT_FALSE(settings.SavePreferences(dir / "plain" / "zorvic" / "config.json", error));
+    EXPECT_THAT(error, HasSubstr("config.json: cannot be written: the folder " + (dir / "plain" / "zorvic").string() +
+                                 " cannot be made: "));
+    // A folder where the new file goes: the reason is named.
+    std::filesystem::create_directories(dir / "taken" / "config.json.new");
+    EXPECT_FALSE(settings.SavePreferences(dir / "taken" / "config.json", error));
+    EXPECT_THAT(error, HasSubstr("config.json.new: cannot be written: Is a directory"));
+}
+
 }  // namespace
 }  // namespace zorvic::core

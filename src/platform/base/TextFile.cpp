@@ -87,6 +87,14 @@ bool NothingAt(const std::filesystem::path& path) {
     return std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found;
 }
 
+std::string MakeFolderFor(const std::filesystem::path& file) {
+    if (!file.has_parent_path()) return {};
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!ec) return {};
+    return "the folder " + file.parent_path().string() + " cannot be made: " + ec.message();
+}
+
 std::string DataFileName(const std::filesystem::path& dataDir, const std::string& relative) {
     const std::filesystem::path base = dataDir.filename().empty() ? dataDir.parent_path() : dataDir;
     const bool underRoot = base.has_root_directory() && base.parent_path() == base.root_path();

@@ -27,6 +27,10 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file);
 // something: reading it tells why it is no file).
 bool NothingAt(const std::filesystem::path& path);
 
+// Makes the folder a file is to be written in, when missing; empty when it is
+// there, otherwise why not ("the folder out/shots cannot be made: Permission denied").
+std::string MakeFolderFor(const std::filesystem::path& file);
+
 // A data file as messages name it: the data folder's name and the path
 // inside ("data/scenes/world.json"); a folder right under the root keeps its
 // slash ("/tmp/scenes/world.json").

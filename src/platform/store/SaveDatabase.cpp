@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
+
 #include "platform/store/SaveError.h"
 #include "platform/store/SaveFile.h"
 #include "platform/store/SqliteStatement.h"
@@ -69,7 +71,16 @@ void SaveDatabase::Fail(sqlite3* db, const std::filesystem::path& path, const ch
     if ((code & 0xff) == SQLITE_CORRUPT) {
         throw SaveError(SaveError::Kind::Damaged, path.string() + " is damaged (" + sqlite3_errmsg(db) + ")");
     }
-    throw DescribeSaveFailure(path, code, sqlite3_system_errno(db), doing, sqlite3_errmsg(db));
+    SaveError failure = DescribeSaveFailure(path, code, sqlite3_system_errno(db), doing, sqlite3_errmsg(db));
+    // A save opened to play is open by now, so what fails there for want of
+    // room or rights, even while reading, is the writing SQLite does beside it
+    // (its -wal and -shm files in the save's folder).
+    constexpr std::string_view kWriting = "cannot be written";
+    const bool wanting = failure.kind == SaveError::Kind::NoSpace || failure.kind == SaveError::Kind::NoPermission;
+    if (wanting && sqlite3_db_readonly(db, "main") == 0 && doing != kWriting) {
+        failure = DescribeSaveFailure(path, code, sqlite3_system_errno(db), std::string(kWriting), sqlite3_errmsg(db));
+    }
+    throw failure;
 }
 
 void SaveDatabase::Exec(sqlite3* db, const std::filesystem::path& path, const std::string& sql, const char* doing) {

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "platform/base/TextFile.h"
 #include "platform/services/Log.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveDatabase.h"
+#include "platform/store/SaveError.h"
 #include "platform/store/SqliteStatement.h"
 
 namespace zorvic::platform {
@@ -19,8 +21,9 @@ constexpr const char* kWriting = "cannot be written";
 }  // namespace
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (const std::string problem = MakeFolderFor(path); !problem.empty()) {
+        throw SaveError(SaveError::Kind::Other, path.string() + " cannot be written: " + problem);
+    }
     SaveFile file = SaveFile::Open(path, SaveFile::Access::Write);
     sqlite3* db = nullptr;
     try {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
@@ -340,6 +341,31 @@ TEST_F(SqliteKeyValueStoreTest, ANewSaveThatCannotBeMadeLeavesNoFileBehind) {
     testing::FullDisk disk(0);
     EXPECT_THROW(SqliteKeyValueStore::Open(path), SaveError);
     EXPECT_TRUE(std::filesystem::is_empty(path.parent_path()));
+}
+
+// Failures for want of room or rights are write failures, whatever was being
+// done: they used to read "cannot be read" or "No such file or directory".
+TEST_F(SqliteKeyValueStoreTest, WhatCannotBeWrittenIsWordedAsAWriteFailure) {
+    SqliteKeyValueStore::Open(path)->SetInt("a", 1);
+    std::ofstream(dir / "plain") << "a file, not a folder";
+    const auto under = dir / "plain" / "sub" / "save.db";
+    try {
+        SqliteKeyValueStore::Open(under);
+        ADD_FAILURE() << "opened a save in a folder that cannot be made";
+    } catch (const SaveError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(under.string() + " cannot be written: the folder " +
+                                        under.parent_path().string() + " cannot be made: "));
+    }
+    testing::FullDisk disk(0);
+    disk.SetShmFull(true);
+    try {
+        SqliteKeyValueStore::Open(path);
+        ADD_FAILURE() << "opened a save on a full disk";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(e.kind, SaveError::Kind::NoSpace);
+        EXPECT_THAT(e.what(), HasSubstr(path.string() + " cannot be written: no space left on its disk"));
+        EXPECT_THAT(e.what(), ::testing::Not(HasSubstr("read")));
+    }
 }
 
 TEST(SaveFailureTest, EachCauseIsNamedForWhatItIs) {
