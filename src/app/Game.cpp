@@ -5,6 +5,7 @@
 
 #include "app/GameRegistration.h"
 #include "app/SaveProblem.h"
+#include "core/GameData.h"
 #include "platform/base/Service.h"
 #include "platform/base/JsonText.h"
 #include "platform/base/TextFile.h"
@@ -223,6 +224,10 @@ void Game::Frame(float unscaledDeltaTime) {
         // A template made during play that does not build: stop with its message, not a crash.
         if (!frameError_) frameError_ = error;
     }
+}
+
+bool Game::Loaded() const {
+    return Service<core::GameData>::Find() != nullptr && !engine_->scenes.IsBusy();
 }
 
 const platform::DataError* Game::Error() const {

@@ -80,6 +80,10 @@ public:
     // The first scene or template that failed to load, or that a frame could
     // not make; the run stops on it. nullptr while all is well.
     const platform::DataError* Error() const;
+    // The game is up: its data is there and no scene is loading any more, so
+    // the debug console holds every action the game offers.
+    bool Loaded() const;
+    platform::DebugConsole& Console() { return console_; }
 
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;

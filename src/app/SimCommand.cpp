@@ -15,6 +15,7 @@
 #include "core/GameData.h"
 #include "core/NumberText.h"
 #include "devtools/AutoPlayer.h"
+#include "platform/base/AsciiText.h"
 #include "platform/base/DateText.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -52,6 +53,8 @@ struct SimPlan {
 struct SimOutcome {
     std::int64_t played = 0;
     bool checkStarted = false;
+    bool pressesChecked = false;
+    std::string scriptProblem;  // a press the game has no action for
     int signal = 0;
 };
 
@@ -159,6 +162,13 @@ SimOutcome Play(SimSession& session, SimPlan& plan) {
             game.OnApplicationFocus(true);
             WaitForRequests(game.Web());
         }
+        if (plan.stick && !outcome.pressesChecked && game.Loaded()) {
+            outcome.pressesChecked = true;
+            if (auto problem = plan.stick->CheckPresses(game.Console())) {
+                outcome.scriptProblem = *problem;
+                break;
+            }
+        }
         if (plan.stick) plan.stick->SetTime(static_cast<double>(outcome.played) / kFramesPerSecond);
         game.Frame(platform::Time::kFixedStep);
         clock.FramePlayed();
@@ -230,6 +240,11 @@ int RunSimCommand(const SimRequest& request, std::ostream& out, std::ostream& er
     if (game.Error()) {
         err << "zorvic: " << game.Error()->what() << "\n";
         return 2;
+    }
+    if (!outcome.scriptProblem.empty()) {
+        err << "zorvic sim: --input: " << platform::ShowControls(request.inputFile.string()) << ": "
+            << outcome.scriptProblem << "\n";
+        return 1;
     }
     game.OnApplicationQuit();
     const std::string unsaved = game.UnsavedChanges();

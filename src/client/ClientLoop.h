@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@
 #include "client/Window.h"
 #include "client/WorldRenderer.h"
 
+namespace zorvic::platform {
+class ScriptedJoystick;
+}
+
 struct _SDL_GameController;
 struct SDL_Keysym;
 
@@ -48,6 +53,8 @@ struct RunOptions {
     std::int64_t startTime = 0;
     // Scripted joystick: the axes at a game time; when set it replaces player input.
     std::function<glm::vec2(double)> script;
+    // The script itself, whose presses are checked once the game is up.
+    std::shared_ptr<platform::ScriptedJoystick> scriptedStick;
 
     bool Timed() const { return screenshot || frames; }
     // Frames a timed run plays (a screenshot alone plays two seconds).

@@ -11,6 +11,8 @@
 #include "client/RunOptionsFrom.h"
 #include "client/Window.h"
 #include "devtools/AutoPlayer.h"
+#include "platform/base/AsciiText.h"
+#include "platform/services/ScriptedJoystick.h"
 #include "platform/services/Log.h"
 #include "platform/services/Paths.h"
 
@@ -93,11 +95,25 @@ int Play(const app::CommonOptions& common, const app::PlayOptions& play) {
         std::cerr << "zorvic: " << error << "\n";
         return 1;
     }
-    loop.SetStopCheck([&game] { return app::QuitSignals::Received() != 0 || game->Error() != nullptr; });
+    // A press naming an action the game does not have ends the run once the game is up, as in sim.
+    bool pressesChecked = false;
+    std::string scriptProblem;
+    loop.SetStopCheck([&] {
+        if (run->scriptedStick && !pressesChecked && game->Loaded()) {
+            pressesChecked = true;
+            if (auto problem = run->scriptedStick->CheckPresses(game->Console())) scriptProblem = *problem;
+        }
+        return app::QuitSignals::Received() != 0 || game->Error() != nullptr || !scriptProblem.empty();
+    });
     const int code = loop.Run(*run);
     if (const platform::DataError* failure = game->Error()) {
         std::cerr << "zorvic: " << failure->what() << "\n";
         return 2;
+    }
+    if (!scriptProblem.empty()) {
+        std::cerr << "zorvic: --input: " << platform::ShowControls(play.inputFile->string()) << ": " << scriptProblem
+                  << "\n";
+        return 1;
     }
     if (const std::string unsaved = game->UnsavedChanges(); !unsaved.empty()) {
         std::cerr << "zorvic: quit with unsaved progress: " << unsaved << " could not be written ("

@@ -60,8 +60,12 @@ std::optional<RunOptions> RunOptionsFrom(const app::PlayOptions& play, std::stri
     if (play.inputFile) {
         std::vector<platform::ScriptedJoystick::Press> presses;
         auto segments = platform::ScriptedJoystick::Load(*play.inputFile, error, &presses);
-        if (!segments) return std::nullopt;
+        if (!segments) {
+            error = "--input: " + error;  // as sim says it
+            return std::nullopt;
+        }
         auto stick = std::make_shared<platform::ScriptedJoystick>(std::move(*segments), std::move(presses));
+        run.scriptedStick = stick;
         run.script = [stick](double time) {
             stick->SetTime(time);
             return glm::vec2(stick->Horizontal(), stick->Vertical());

@@ -176,6 +176,15 @@ TEST_F(SimCommandTest, AnInputFileSteersTheHeroAndABadOneIsRefused) {
     EXPECT_GT(position[2].get<double>(), 2.0);  // a second up the stick, along +z
     EXPECT_NEAR(position[0].get<double>(), 0.0, 1e-4);
 
+    // A press at the very start waits for the game to be up; it used to find
+    // no action yet and be dropped.
+    std::ofstream(request.inputFile) << "[]";
+    const SimResult still = Run(request);
+    std::ofstream(request.inputFile) << R"([{"at": 0, "press": "Drop items"}])";
+    const SimResult dropped = Run(request);
+    ASSERT_EQ(dropped.exitCode, 0) << dropped.err;
+    EXPECT_GT(dropped.summary["entities"].get<int>(), still.summary["entities"].get<int>());
+
     struct Case {
         const char* text;  // nullptr: no file at all
         const char* message;
@@ -185,7 +194,14 @@ TEST_F(SimCommandTest, AnInputFileSteersTheHeroAndABadOneIsRefused) {
                           {"{\"from\": 0}", "zorvic sim: --input: "},
                           {"[{\"from\": 0, \"to\": 1, \"x\": \"left\"}]", "zorvic sim: --input: "},
                           {"[{\"from\": 0, \"to\": 1, \"x\": 1e400, \"y\": 0}]",
-                           "zorvic sim: --input: ", "bad.json: /0/x: number out of range"}};
+                           "zorvic sim: --input: ", "bad.json: /0/x: number out of range"},
+                          // Each of these used to play on: cut to 1, or a log line and no press.
+                          {"[{\"from\": 0, \"to\": 1, \"x\": 5}]", "zorvic sim: --input: ",
+                           "bad.json: /0/x: must be from -1 to 1, not 5"},
+                          {"[{\"at\": 1, \"press\": \"Drop items\"}, {\"at\": 2, \"press\": \"Bogus\"}]",
+                           "zorvic sim: --input: ",
+                           "bad.json: the press at 2 s names no debug console action: \"Bogus\" (the actions are "
+                           "\"Drop items\", \"Drop an item here\")"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(missing)");
         request.inputFile = dir / "bad.json";

@@ -1,6 +1,7 @@
 #include "platform/services/ScriptedJoystick.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -12,6 +13,16 @@
 #include "platform/services/Log.h"
 
 namespace zorvic::platform {
+
+namespace {
+
+std::string Shortest(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
 
 ScriptedJoystick::ScriptedJoystick(std::vector<Segment> segments, std::vector<Press> presses)
     : segments_(std::move(segments)), presses_(std::move(presses)) {
@@ -49,14 +60,16 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
     std::vector<Segment> segments;
     for (std::size_t i = 0; i < root.size(); ++i) {
         const auto& entry = root[i];
-        const std::string where = "segment " + std::to_string(i);
+        // Problems name the JSON pointer of what is wrong: "/3/x".
+        const std::string where = "/" + std::to_string(i);
+        const auto at = [&where](const std::string& key) { return where + "/" + JsonText::EscapeToken(key); };
         if (!entry.is_object()) {
             error = where + ": expected an object";
             return std::nullopt;
         }
         if (entry.contains("press")) {
             if (!presses) {
-                error = where + ": presses are not taken here";
+                error = at("press") + ": presses are not taken here";
                 return std::nullopt;
             }
             if (entry.size() != 2 || !entry.contains("at") || !entry["at"].is_number() ||
@@ -69,11 +82,16 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
         }
         for (const auto& [key, value] : entry.items()) {
             if (key != "from" && key != "to" && key != "x" && key != "y") {
-                error = where + ": unknown field \"" + ShowControls(key) + "\"";
+                error = at(key) + ": unknown field";
                 return std::nullopt;
             }
             if (!value.is_number() || !std::isfinite(value.get<double>())) {
-                error = where + ": \"" + ShowControls(key) + "\" must be a number";
+                error = at(key) + ": must be a number";
+                return std::nullopt;
+            }
+            // A stick reaches -1..1; a value beyond is a slip, not a harder push.
+            if ((key == "x" || key == "y") && std::abs(value.get<double>()) > 1.0) {
+                error = at(key) + ": must be from -1 to 1, not " + value.dump();
                 return std::nullopt;
             }
         }
@@ -84,11 +102,10 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
         Segment segment;
         segment.from = entry["from"].get<double>();
         segment.to = entry["to"].get<double>();
-        // Clamped while still a double: 1e300 has no float.
-        segment.x = static_cast<float>(std::clamp(entry.value("x", 0.0), -1.0, 1.0));
-        segment.y = static_cast<float>(std::clamp(entry.value("y", 0.0), -1.0, 1.0));
+        segment.x = static_cast<float>(entry.value("x", 0.0));
+        segment.y = static_cast<float>(entry.value("y", 0.0));
         if (segment.to < segment.from) {
-            error = where + ": \"to\" is before \"from\"";
+            error = at("to") + ": is before \"from\"";
             return std::nullopt;
         }
         segments.push_back(segment);
@@ -96,13 +113,31 @@ std::optional<std::vector<ScriptedJoystick::Segment>> ScriptedJoystick::Parse(st
     return segments;
 }
 
+std::optional<std::string> ScriptedJoystick::CheckPresses(const DebugConsole& console) {
+    actionsChecked_ = true;
+    for (const Press& press : presses_) {
+        const auto& actions = console.Actions();
+        const bool known = std::any_of(actions.begin(), actions.end(),
+                                       [&press](const DebugConsole::Action& a) { return a.name == press.action; });
+        if (known) continue;
+        std::string names;
+        for (const auto& action : actions) names += (names.empty() ? "\"" : ", \"") + ShowControls(action.name) + "\"";
+        return "the press at " + Shortest(press.at) + " s names no debug console action: \"" +
+               ShowControls(press.action) + "\" (the actions are " + (names.empty() ? "none" : names) + ")";
+    }
+    return std::nullopt;
+}
+
 void ScriptedJoystick::SetTime(double seconds) {
     time_ = seconds;
     while (pressed_ < presses_.size() && presses_[pressed_].at <= seconds) {
-        const std::string& action = presses_[pressed_++].action;
+        const std::string& action = presses_[pressed_].action;
         auto* console = Service<DebugConsole>::Find();
-        if (!console || !console->Run(action))
-            Log::Warning("Input script: no debug console action \"" + action + "\"");
+        const bool ran = console && console->Run(action);
+        // Until the game is up and the names are checked, a press waits for its action.
+        if (!ran && !actionsChecked_) break;
+        ++pressed_;
+        if (!ran) Log::Warning("Input script: the debug console action \"" + ShowControls(action) + "\" is gone");
     }
     x_ = 0;
     y_ = 0;

@@ -2,10 +2,14 @@
 // A script is a JSON list of segments over game time in seconds:
 //   [{"from": 0, "to": 2.5, "x": 1, "y": 0}, {"from": 4, "to": 5, "x": 0, "y": -1}]
 // Between segments (and before Advance is ever called) the stick rests at
-// (0, 0). Axes are clamped to -1..1; a later segment wins where two overlap.
+// (0, 0). Axes are -1..1 (a value beyond is refused); a later segment wins
+// where two overlap. Problems name the JSON pointer ("/2/x: ...").
 // A script may also press debug console actions at given times, as a tester
 // at the F1 console would: {"at": 3, "press": "Drop items"} runs that action
-// once, in the first frame at or after 3 s.
+// once, in the first frame at or after 3 s. The game registers its actions
+// while it loads, so a press waits for its action until CheckPresses, which
+// the runner calls once the game is up: a name the console does not have
+// then ends the run.
 #pragma once
 
 #include <filesystem>
@@ -17,6 +21,8 @@
 #include "platform/services/IJoystick.h"
 
 namespace zorvic::platform {
+
+class DebugConsole;
 
 class ScriptedJoystick : public IJoystick {
 public:
@@ -45,6 +51,9 @@ public:
     // Moves the script's clock to the given game time; presses now due run
     // through Service<DebugConsole>.
     void SetTime(double seconds);
+    // Once the game is up: the first press whose action `console` does not
+    // have, described; nothing when all are there.
+    std::optional<std::string> CheckPresses(const DebugConsole& console);
     double CurrentTime() const { return time_; }
 
     float Horizontal() const override { return x_; }
@@ -55,6 +64,7 @@ private:
     std::vector<Segment> segments_;
     std::vector<Press> presses_;
     std::size_t pressed_ = 0;
+    bool actionsChecked_ = false;
     double time_ = 0;
     float x_ = 0;
     float y_ = 0;
