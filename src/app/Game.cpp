@@ -111,7 +111,7 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         engine_->loop.AddStep(platform::GameLoop::Phase::Triggers, [this] { triggers_.Step(); }));
     steps_.push_back(engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
         sinceFlush_ += platform::Time::unscaledDeltaTime;
-        if (sinceFlush_ >= 1.0) Flush();
+        if (sinceFlush_ >= (saveProblem_.empty() ? kFlushInterval : kRetryInterval)) Flush();
     }));
 
     if (!engine_->scenes.LoadScene(platform::SceneManager::ReferenceTo(options.startScene))) {

@@ -11,9 +11,10 @@
 // scene object exists. Each frame: web requests are polled (with the input),
 // trigger zones are evaluated before the update systems, the engine steps the
 // navigation agents and then the animators after the late-update ones, and at
-// the end of the frame the save is flushed once a second of play has passed. Pause, focus
-// loss and quit raise the game's stop event and then flush (and write the
-// player's changed preferences back to the settings); quit happens once.
+// the end of the frame the save is flushed once kFlushInterval of play has
+// passed (kRetryInterval while flushes fail). Pause, focus loss and quit raise the game's stop event and then flush
+// (and write the player's changed preferences back to the settings); quit
+// happens once.
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,15 @@ GameOptions PlayerGameOptions(const std::filesystem::path& dataDir, const std::f
 
 class Game : public IApplicationEvents {
 public:
+    // Seconds of play (unscaled) between two flushes of the save: what a crash
+    // can lose at most. Every flush is a commit the disk must sync; a few
+    // keys (the mines' clocks, the play time) change every second, so the
+    // interval alone sets how often the disk is woken.
+    static constexpr double kFlushInterval = 10.0;
+    // While flushes fail (a full disk): tried again this often, so the warning
+    // goes as soon as the player has made room.
+    static constexpr double kRetryInterval = 1.0;
+
     // nullptr, with the reason in error, when the settings, the save or the
     // start scene cannot be used; badData tells the last apart.
     static std::unique_ptr<Game> Boot(const GameOptions& options, std::string& error,

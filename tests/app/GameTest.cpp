@@ -60,18 +60,22 @@ TEST_F(GameRootTest, BootsTheStartSceneThenMainAndWorld) {
     EXPECT_EQ(platform::Time::targetFrameRate, 60);
 }
 
-TEST_F(GameRootTest, SaveIsFlushedWithinEverySecondOfPlay) {
+// Every flush is a commit the disk syncs: once per interval of play, not sooner.
+TEST_F(GameRootTest, SaveIsFlushedOncePerFlushIntervalOfPlay) {
     ASSERT_TRUE(game);
     Frames(120);
     game->Flush();
-    game->Store().SetInt("probe", 1);
-    int frames = 0;
-    while (Save().PendingWrites() > 0 && frames < 600) {
-        game->Frame(platform::Time::kFixedStep);
-        ++frames;
+    const int interval = static_cast<int>(Game::kFlushInterval / platform::Time::kFixedStep);
+    for (int round = 0; round < 3; ++round) {
+        game->Store().SetInt("probe", round + 1);
+        int frames = 0;
+        while (Save().PendingWrites() > 0 && frames < 3 * interval) {
+            game->Frame(platform::Time::kFixedStep);
+            ++frames;
+        }
+        EXPECT_GE(frames, interval - 1) << "round " << round;
+        EXPECT_LE(frames, interval + 1) << "round " << round;
     }
-    EXPECT_GT(frames, 1);
-    EXPECT_LE(frames, 60);
 }
 
 TEST_F(GameRootTest, ASaveThatCannotBeWrittenKeepsItsWritesAndPlayGoesOn) {
@@ -85,16 +89,17 @@ TEST_F(GameRootTest, ASaveThatCannotBeWrittenKeepsItsWritesAndPlayGoesOn) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     platform::Log::ClearRecent();
     game->Store().SetInt("probe", 7);
-    Frames(130);  // two flushes' worth of play
+    const int interval = static_cast<int>(Game::kFlushInterval / platform::Time::kFixedStep);
+    Frames(2 * interval + 10);  // a flush and many retries
     EXPECT_GT(Save().PendingWrites(), 0u);
     int warnings = 0;
     for (const auto& line : platform::Log::Recent())
         warnings += line.find("save not written") != std::string::npos;
-    EXPECT_EQ(warnings, 1) << "reported once, not every second";
+    EXPECT_EQ(warnings, 1) << "reported once, not at every flush";
 
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    Frames(61);  // the next periodic flush retries
+    Frames(static_cast<int>(Game::kRetryInterval / platform::Time::kFixedStep) + 1);  // the next retry
     const auto lines = platform::Log::Recent();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("save written again") != std::string::npos;
