@@ -1,5 +1,6 @@
 // The save's hot paths: a SavableFloat write and a cached read against the SQLite
-// store, and one Flush() of many changed keys next to committing each on its own.
+// store, one Flush() of many changed keys next to committing each on its own,
+// and an hour of play's flushes at two cadences.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -112,5 +113,30 @@ BENCHMARK(FlushBatched)->Arg(10'000)->Unit(benchmark::kMillisecond)->UseRealTime
 // Each commit waits for the disk, so fewer writes keep the run short; the
 // figure to compare is the time per write.
 BENCHMARK(FlushEachWriteSeparately)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// An hour of play as the save sees it: every second the mines' clocks and
+// stocks, the wallet and the play time change, and the game flushes every
+// `interval` seconds. The time is what the disk costs per hour of play.
+void HourOfPlay(benchmark::State& state) {
+    BenchSave save;
+    const int interval = static_cast<int>(state.range(0));
+    std::vector<std::string> keys;
+    for (const char* mine : {"Gold", "Wood", "Stone", "Silver", "Bronze"}) {
+        keys.push_back(std::string(mine) + " MinelastRefresh");
+        keys.push_back(std::string(mine) + " MineminedResources");
+        keys.push_back(mine);
+    }
+    keys.push_back("playTime");
+    keys.push_back("player_current_health");
+    int second = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 3600; ++i, ++second) {
+            ChangeKeys(*save.store, keys, second);
+            if ((i + 1) % interval == 0) save.store->Flush();
+        }
+    }
+    state.counters["flushes_per_hour"] = 3600.0 / interval;
+}
+BENCHMARK(HourOfPlay)->Arg(1)->Arg(10)->Iterations(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
