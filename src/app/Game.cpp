@@ -111,7 +111,7 @@ bool Game::Start(const GameOptions& options, std::string& error, bool& badData) 
         engine_->loop.AddStep(platform::GameLoop::Phase::Triggers, [this] { triggers_.Step(); }));
     steps_.push_back(engine_->loop.AddStep(platform::GameLoop::Phase::EndOfFrame, [this] {
         sinceFlush_ += platform::Time::unscaledDeltaTime;
-        if (sinceFlush_ >= (saveProblem_.empty() ? kFlushInterval : kRetryInterval)) Flush();
+        if (sinceFlush_ >= flushInterval_) Flush();
     }));
 
     if (!engine_->scenes.LoadScene(platform::SceneManager::ReferenceTo(options.startScene))) {
@@ -241,7 +241,9 @@ void Game::Flush() {
         store_->Flush();
         if (!saveProblem_.empty()) platform::Log::Info("save written again");
         saveProblem_.clear();
+        flushInterval_ = kFlushInterval;
     } catch (const platform::SaveError& e) {
+        flushInterval_ = kRetryInterval;
         // The writes stay pending and go with the next flush; play goes on.
         if (saveProblem_.empty()) platform::Log::Error(std::string("save not written, will retry: ") + e.what());
         saveProblem_ = e.what();

@@ -12,9 +12,9 @@
 // trigger zones are evaluated before the update systems, the engine steps the
 // navigation agents and then the animators after the late-update ones, and at
 // the end of the frame the save is flushed once kFlushInterval of play has
-// passed (kRetryInterval while flushes fail). Pause, focus loss and quit raise the game's stop event and then flush
-// (and write the player's changed preferences back to the settings); quit
-// happens once.
+// passed (kRetryInterval after the start and while flushes fail). Pause, focus
+// loss and quit raise the game's stop event and then flush (and write the
+// player's changed preferences back to the settings); quit happens once.
 #pragma once
 
 #include <cstdint>
@@ -73,8 +73,9 @@ public:
     // keys (the mines' clocks, the play time) change every second, so the
     // interval alone sets how often the disk is woken.
     static constexpr double kFlushInterval = 10.0;
-    // While flushes fail (a full disk): tried again this often, so the warning
-    // goes as soon as the player has made room.
+    // The first flush of a run, and the next one while flushes fail (a full
+    // disk), come this soon: a save that cannot be written shows at once, and
+    // the warning goes as soon as the player has made room.
     static constexpr double kRetryInterval = 1.0;
 
     // nullptr, with the reason in error, when the settings, the save or the
@@ -152,6 +153,7 @@ private:
     std::vector<platform::Subscription> steps_;  // the game's own steps in the engine's frame
     std::optional<platform::DataError> frameError_;
     double sinceFlush_ = 0;
+    double flushInterval_ = kRetryInterval;  // play until the next periodic flush
     std::string saveProblem_;
 };
 

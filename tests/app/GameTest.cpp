@@ -61,8 +61,14 @@ TEST_F(GameRootTest, BootsTheStartSceneThenMainAndWorld) {
 }
 
 // Every flush is a commit the disk syncs: once per interval of play, not sooner.
+// The first comes soon, so a save that cannot be written shows at once.
 TEST_F(GameRootTest, SaveIsFlushedOncePerFlushIntervalOfPlay) {
     ASSERT_TRUE(game);
+    const int first = static_cast<int>(Game::kRetryInterval / platform::Time::kFixedStep);
+    Frames(first - 2);
+    EXPECT_GT(Save().PendingWrites(), 0u) << "the start's writes";
+    Frames(3);
+    EXPECT_EQ(Save().PendingWrites(), 0u);
     Frames(120);
     game->Flush();
     const int interval = static_cast<int>(Game::kFlushInterval / platform::Time::kFixedStep);
