@@ -156,10 +156,22 @@ bool ABuilding::CanUpgrade() {
     return wallet && *wallet >= cost && isAvailable();
 }
 
-std::string ABuilding::ColoredCost() const {
+const std::string& ABuilding::ColoredCost() const {
     const economy::ResourcesData* wallet = Wallet(player);
-    if (!wallet) return cost.ToString();
-    return economy::CostExtensions::ToColoredCost(cost, *wallet, false, false);
+    const auto& entries = cost.GetResources();
+    bool same = coloredMade_ && wallet == coloredWallet_ && coloredFrom_.size() == entries.size();
+    for (std::size_t i = 0; same && i < entries.size(); ++i) {
+        const auto& [type, amount] = entries[i];
+        same = coloredFrom_[i] == ColoredEntry{type, amount, wallet && amount <= (*wallet)[type]};
+    }
+    if (same) return coloredCost_;
+    coloredFrom_.clear();
+    for (const auto& [type, amount] : entries)
+        coloredFrom_.push_back({type, amount, wallet && amount <= (*wallet)[type]});
+    coloredWallet_ = wallet;
+    coloredMade_ = true;
+    coloredCost_ = wallet ? economy::CostExtensions::ToColoredCost(cost, *wallet, false, false) : cost.ToString();
+    return coloredCost_;
 }
 
 void ABuilding::SetState() {

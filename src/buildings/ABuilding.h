@@ -40,6 +40,10 @@
 #include "ui/WindowButtonType.h"
 #include "ui/WindowType.h"
 
+namespace zorvic::economy {
+class ResourcesData;
+}  // namespace zorvic::economy
+
 namespace zorvic::platform {
 class Text;
 class TriggerCollider;
@@ -110,8 +114,9 @@ public:
     // The hero stands in the zone (as of the last trigger step).
     bool HeroInZone() const { return heroInZone_; }
     platform::TriggerZone* Zone() const { return zone_; }
-    // The coloured price against the hero's wallet.
-    std::string ColoredCost() const;
+    // The coloured price against the hero's wallet; made again only when the
+    // price or what of it the wallet affords changed (views ask every few frames).
+    const std::string& ColoredCost() const;
     // What the run's summary tells of the building.
     virtual void Describe(nlohmann::json& summary);
 
@@ -138,6 +143,17 @@ private:
     platform::Subscription summary_;
     platform::LifetimeWatch lockAlive_;
     bool heroInZone_ = false;
+    // What the last coloured price was made from: each entry and whether it was affordable.
+    struct ColoredEntry {
+        economy::ResourceType type;
+        float amount;
+        bool affordable;
+        bool operator==(const ColoredEntry&) const = default;
+    };
+    mutable std::vector<ColoredEntry> coloredFrom_;
+    mutable const economy::ResourcesData* coloredWallet_ = nullptr;
+    mutable bool coloredMade_ = false;
+    mutable std::string coloredCost_;
 };
 
 }  // namespace zorvic::buildings

@@ -160,14 +160,18 @@ void AutoPlayer::Finish() {
 void AutoPlayer::Step() {
     stick_ = platform::Vector2(0);
     hero::Player* player = Service<hero::Player>::Find();
-    if (!player || player->IsDead() || AllBuildings().empty()) {
+    if (!player || player->IsDead()) {
+        Finish();
+        return;
+    }
+    const std::vector<buildings::Mine*>& mines = Mines();
+    if (buildingsNow_.empty()) {
         Finish();
         return;
     }
     // A full mine's marker on screen: one tap.
-    for (ABuilding* b : AllBuildings()) {
-        auto* mine = dynamic_cast<buildings::Mine*>(b);
-        if (mine && mine->isFull && mine->worldMarker && mine->worldMarker->Tap())
+    for (buildings::Mine* mine : mines) {
+        if (mine->isFull && mine->worldMarker && mine->worldMarker->Tap())
             Log("collected " + mine->buildingData.name + " from its marker");
     }
     const double now = platform::Time::time;
@@ -179,6 +183,26 @@ void AutoPlayer::Step() {
         Choose(*player);
     }
     Act(*player);
+}
+
+const std::vector<buildings::Mine*>& AutoPlayer::Mines() {
+    buildingsNow_.clear();
+    if (platform::World* world = EntityWorld()) {
+        world->GetView<platform::With<buildings::BuildingComponent>>().Each(
+            [this](platform::Entity entity, buildings::BuildingComponent& component) {
+                if (component.building) buildingsNow_.emplace_back(entity, component.building);
+            });
+    }
+    // An entity handle is never reused, so the same list holds the same buildings.
+    if (buildingsNow_ != buildingsSeen_) {
+        buildingsSeen_.swap(buildingsNow_);
+        mines_.clear();
+        for (const auto& [entity, building] : buildingsSeen_) {
+            if (auto* mine = dynamic_cast<buildings::Mine*>(building)) mines_.push_back(mine);
+        }
+        buildingsNow_ = buildingsSeen_;
+    }
+    return mines_;
 }
 
 ABuilding* AutoPlayer::NextBuilding() const {

@@ -33,6 +33,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "devtools/GearHand.h"
@@ -41,6 +42,7 @@
 #include "devtools/StickWalker.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
+#include "platform/ecs/Entity.h"
 #include "platform/services/IJoystick.h"
 
 namespace zorvic::platform {
@@ -130,6 +132,10 @@ private:
     void Avoid(const void* what);
     void Log(std::string what);
     void Finish();
+    // The mines among the buildings this frame, found again only when the
+    // list of building entities changed (a cast per building per frame cost
+    // more than the rest of the step).
+    const std::vector<buildings::Mine*>& Mines();
 
     platform::GameLoop& loop_;
     platform::Subscription step_;
@@ -149,6 +155,9 @@ private:
     std::map<const void*, double> avoidUntil_;
     std::map<const buildings::Bridge*, bool> crossed_;
     std::vector<Action> actions_;
+    std::vector<std::pair<platform::Entity, buildings::ABuilding*>> buildingsSeen_;
+    std::vector<std::pair<platform::Entity, buildings::ABuilding*>> buildingsNow_;
+    std::vector<buildings::Mine*> mines_;
 };
 
 }  // namespace zorvic::devtools

@@ -68,6 +68,12 @@ void HPBarAPI::UpdateValue(float fraction, bool isRegen) {
 }
 
 void HPBarAPI::Process(float deltaTime) {
+    // At rest (hidden, the trailing fill on the main one, both timers run out)
+    // a frame would only count the timers further below zero. Most bars of a
+    // world rest most of the time.
+    if (remainingTimeToChange <= 0 && remainingTimeToHide <= 0 && !IsShown() &&
+        (!hpSlider || !hpSlider2 || hpSlider2->FillAmount() == hpSlider->FillAmount()))
+        return;
     remainingTimeToChange -= deltaTime;
     remainingTimeToHide -= deltaTime;
     if (!hpSlider || !hpSlider2) return;

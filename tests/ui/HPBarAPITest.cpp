@@ -129,6 +129,31 @@ TEST_F(HPBarAPITest, RegenerationNeverShowsAHiddenBar) {
     EXPECT_FALSE(bar->IsShown());
 }
 
+TEST_F(HPBarAPITest, ABarAtRestWakesForEveryWayOfShowingIt) {
+    bar->UpdateValue(0.5f, false);
+    Tick(30);  // long at rest: hidden, the trail on the fill, both timers run out
+    ASSERT_FALSE(bar->IsShown());
+    ASSERT_FLOAT_EQ(trail->FillAmount(), 0.5f);
+
+    bar->SetShow(true);  // shown with no time left: the next frame hides it again
+    EXPECT_TRUE(bar->IsShown());
+    Tick(0.01f);
+    EXPECT_FALSE(bar->IsShown());
+
+    bar->SetShow(true, 1.0f);
+    Tick(0.95f);
+    EXPECT_TRUE(bar->IsShown());
+    Tick(0.1f);
+    EXPECT_FALSE(bar->IsShown());
+
+    bar->UpdateValue(0.3f, false);  // a hit after the rest trails as the first one did
+    Tick(0.2f);
+    EXPECT_NEAR(trail->FillAmount(), 0.5f, 1e-6f);
+    Tick(0.45f);
+    EXPECT_NEAR(trail->FillAmount(), 0.3f, 0.0101f);
+    EXPECT_TRUE(bar->IsShown());
+}
+
 TEST_F(HPBarAPITest, InitSetsTheLootLineAndTheFills) {
     const economy::LootResources wood{{{economy::ResourceType::Wood, 12}, {economy::ResourceType::Gold, 3}}};
     bar->Init(wood, 0.3f);

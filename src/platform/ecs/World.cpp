@@ -6,6 +6,7 @@ namespace zorvic::platform {
 
 World::~World() {
     // Filters point into the storages; let them go first.
+    filtersByKey_.clear();
     filters_.clear();
     storages_.clear();
 }

@@ -13,6 +13,7 @@
 // that make entities in it must go before it does.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,17 @@ template <class... C>
 struct With {};
 template <class... C>
 struct Without {};
+
+namespace detail {
+inline std::size_t NextFilterKey() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+}  // namespace detail
+
+// A small dense number per With/Without pair, the same across the program.
+template <class Inc, class Exc>
+inline const std::size_t kFilterKey = detail::NextFilterKey();
 
 class World {
 public:
@@ -93,9 +105,16 @@ public:
 
     // The filter of entities with every type of Inc and none of Exc; the same
     // filter object for the same types, for the life of the world.
+    // Asked for in loops too: after the first call it is one indexed load.
     template <class Inc, class Exc = Without<>>
     Filter& GetFilter() {
-        return FilterFor(static_cast<Inc*>(nullptr), static_cast<Exc*>(nullptr));
+        const std::size_t key = kFilterKey<Inc, Exc>;
+        if (key < filtersByKey_.size() && filtersByKey_[key]) [[likely]]
+            return *filtersByKey_[key];
+        Filter& filter = FilterFor(static_cast<Inc*>(nullptr), static_cast<Exc*>(nullptr));
+        if (key >= filtersByKey_.size()) filtersByKey_.resize(key + 1, nullptr);
+        filtersByKey_[key] = &filter;
+        return filter;
     }
     // A typed view of that filter over all of Inc's types, in Inc's order.
     template <class Inc, class Exc = Without<>>
@@ -150,6 +169,8 @@ private:
     std::size_t aliveCount_ = 0;
     std::vector<std::unique_ptr<IComponentStorage>> storages_;
     std::vector<std::unique_ptr<Filter>> filters_;
+    // By the With/Without pair's number; several pairs may share a filter.
+    std::vector<Filter*> filtersByKey_;
 };
 
 template <class C>

@@ -142,11 +142,11 @@ void NavMeshAgent::AdvanceCorners(const Vector3& position, float reach) {
 void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     Transform& t = GetTransform();
     const float target = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
-    const float current = t.EulerAngles().y;
+    Vector3 euler = t.EulerAngles();
+    const float current = euler.y;
     float delta = std::remainder(target - current, 360.0f);
     const float maxTurn = angularSpeed * deltaTime;
     delta = std::clamp(delta, -maxTurn, maxTurn);
-    Vector3 euler = t.EulerAngles();
     euler.y = current + delta;
     t.SetEulerAngles(euler);
 }

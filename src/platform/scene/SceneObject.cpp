@@ -23,16 +23,19 @@ Entity SceneObject::GetOrCreateEntity() {
 }
 
 bool SceneObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform; t; t = t->Parent()) {
-        if (!t->GetSceneObject().activeSelf_) return false;
+    if (activeEpoch_ != hierarchyEpoch_) {
+        const Transform* parent = transform.Parent();
+        activeInHierarchy_ = activeSelf_ && (!parent || parent->GetSceneObject().ActiveInHierarchy());
+        activeEpoch_ = hierarchyEpoch_;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = ActiveInHierarchy();
     activeSelf_ = active;
+    HierarchyChanged();
     OnHierarchyActiveMayHaveChanged(wasActive);
 }
 

@@ -18,6 +18,7 @@
 // back to the object.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ public:
     bool CompareTag(std::string_view other) const { return tag == other; }
 
     bool ActiveSelf() const { return activeSelf_; }
+    // Cached until an object anywhere changes its active flag or its parent.
     bool ActiveInHierarchy() const override;
     void SetActive(bool active);
 
@@ -120,6 +122,8 @@ private:
     explicit SceneObject(Scene& scene, std::string objectName);
 
     void OnHierarchyActiveMayHaveChanged(bool wasActive);
+    // Every object's cached ActiveInHierarchy is stale from here on.
+    static void HierarchyChanged() { ++hierarchyEpoch_; }
     void PropagateActive(bool active);
     // Marks created and runs OnCreate / OnEnable, children after parents.
     void CompleteCreation();
@@ -130,6 +134,11 @@ private:
     Entity entity_;
     World* entityWorld_ = nullptr;
     bool activeSelf_ = true;
+    // Systems ask every frame, and flags or parents change seldom: one count
+    // for the whole program says when a cached answer is stale.
+    static inline std::uint64_t hierarchyEpoch_ = 1;
+    mutable std::uint64_t activeEpoch_ = 0;
+    mutable bool activeInHierarchy_ = false;
     bool created_ = false;
     bool destroyed_ = false;
     bool doomed_ = false;  // collected by the scene for deletion

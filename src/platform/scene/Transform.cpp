@@ -32,6 +32,7 @@ Transform::~Transform() {
         child->parent_ = nullptr;
         child->Invalidate();
     }
+    if (parent_ || !children_.empty()) SceneObject::HierarchyChanged();
 }
 
 void Transform::Invalidate() {
@@ -49,8 +50,7 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-    Invalidate();
+    Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::Rotation() const {
@@ -63,8 +63,7 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(const Quaternion& world) {
     const Quaternion normalized = glm::normalize(world);
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * normalized) : normalized;
-    Invalidate();
+    Assign(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * normalized) : normalized);
 }
 
 Vector3 Transform::LossyScale() const {
@@ -127,6 +126,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    SceneObject::HierarchyChanged();
     Invalidate();
 
     if (worldPositionStays) {

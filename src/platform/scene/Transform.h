@@ -3,7 +3,8 @@
 // cached on first read: a change of the transform or of any parent marks it
 // and its descendants dirty, so a read is a check and a copy, and a moved
 // parent still carries its children. Cached values are exactly what walking up
-// the chain would give (same operations, same order). Axes: +X right, +Y up, +Z forward; Euler angles are degrees
+// the chain would give (same operations, same order). Setting a value the
+// transform already holds marks nothing. Axes: +X right, +Y up, +Z forward; Euler angles are degrees
 // applied Z first, then X, then Y (the order the authored data uses).
 //
 // A transform belongs to its SceneObject and is never copied. Children are
@@ -12,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -31,25 +33,13 @@ public:
     SceneObject& GetSceneObject() const { return *owner_; }
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& value) {
-        localPosition_ = value;
-        Invalidate();
-    }
+    void SetLocalPosition(const Vector3& value) { Assign(localPosition_, value); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& value) {
-        localRotation_ = glm::normalize(value);
-        Invalidate();
-    }
+    void SetLocalRotation(const Quaternion& value) { Assign(localRotation_, glm::normalize(value)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& value) {
-        localScale_ = value;
-        Invalidate();
-    }
+    void SetLocalScale(const Vector3& value) { Assign(localScale_, value); }
     Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) {
-        localRotation_ = FromEulerAngles(degrees);
-        Invalidate();
-    }
+    void SetLocalEulerAngles(const Vector3& degrees) { Assign(localRotation_, FromEulerAngles(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& world);
@@ -114,6 +104,15 @@ private:
     // dirty has wholly dirty descendants (a child's value is computed from its
     // parent's), so the walk stops there.
     void Invalidate();
+    // Stores a local value; only a value that differs in its bits makes the
+    // cached world values stale (most objects are set to where they already
+    // are, every frame).
+    template <class T>
+    void Assign(T& local, const T& value) {
+        if (std::memcmp(&local, &value, sizeof(T)) == 0) return;
+        local = value;
+        Invalidate();
+    }
 
     SceneObject* owner_;
     Transform* parent_ = nullptr;

@@ -12,6 +12,7 @@
 #include "buildings/NotOpenedMarker.h"
 #include "buildings/TrainingBase.h"
 #include "buildings/UpdateCostViewMarker.h"
+#include "buildings/UpdateViewSystem.h"
 #include "platform/services/IAnalytics.h"
 #include "platform/services/MemoryAnalytics.h"
 #include "platform/triggers/TriggerZone.h"
@@ -51,6 +52,28 @@ protected:
     BuildWindow& Window() { return Service<BuildWindow>::Get(); }
     bool Press() { return Window().buildButton->Click(); }
 };
+
+TEST_F(BuildingTest, ThePriceTextFollowsTheWalletAndThePrice) {
+    ASSERT_TRUE(Boot());
+    auto& base = Building<TrainingBase>("Training Base");
+    const auto price = [&] { return std::string(base.ColoredCost()); };
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=#FF4444>60</color> ");
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=#FF4444>60</color> ");
+    Give(ResourceType::Wood, 60);
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=white>60</color> ");
+    base.cost.Set(ResourceType::Wood, 61);
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=#FF4444>61</color> ");
+    base.cost.Set(ResourceType::Stone, 2);
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=#FF4444>61</color> "
+                       "<sprite=\"Stone\" index=0> <color=#FF4444>2</color> ");
+    Give(ResourceType::Wood, 1);
+    Give(ResourceType::Stone, 2);
+    EXPECT_EQ(price(), "<sprite=\"Wood\" index=0> <color=white>61</color> "
+                       "<sprite=\"Stone\" index=0> <color=white>2</color> ");
+    // The view shows it at its next refresh.
+    for (int i = 0; i < UpdateViewSystem::kCostEveryFrames; ++i) Frame();
+    EXPECT_EQ(base.costView->GetText(), price());
+}
 
 TEST_F(BuildingTest, AnUnbuiltBuildingShowsItsPriceAndBuildsFromItsZoneIntoItsOwnWindow) {
     ASSERT_TRUE(Boot());

@@ -116,6 +116,40 @@ TEST_F(SceneObjectTest, ActivityFollowsTheHierarchy) {
     EXPECT_THAT(journal, ElementsAre("child.disable"));
 }
 
+TEST_F(SceneObjectTest, ActiveInHierarchyIsAnsweredAfreshAfterEveryChangeAboveIt) {
+    SceneObject& root = scene.CreateObject("Root");
+    SceneObject& middle = scene.CreateObject("Middle", &root.transform);
+    SceneObject& leaf = scene.CreateObject("Leaf", &middle.transform);
+    SceneObject& off = scene.CreateObject("Off");
+    off.SetActive(false);
+    // Each step asks first, so a stale answer would show.
+    const auto leafActive = [&] { return leaf.ActiveInHierarchy(); };
+    EXPECT_TRUE(leafActive());
+    root.SetActive(false);
+    EXPECT_FALSE(leafActive());
+    EXPECT_FALSE(middle.ActiveInHierarchy());
+    root.SetActive(true);
+    EXPECT_TRUE(leafActive());
+    middle.transform.SetParent(&off.transform);
+    EXPECT_FALSE(leafActive());
+    off.SetActive(true);
+    EXPECT_TRUE(leafActive());
+    leaf.SetActive(false);
+    EXPECT_FALSE(leafActive());
+    EXPECT_TRUE(middle.ActiveInHierarchy());
+    leaf.SetActive(true);
+    off.SetActive(false);
+    EXPECT_FALSE(leafActive());
+
+    // Taken from under an inactive parent and put back.
+    SceneObject& orphan = scene.CreateObject("Orphan", &off.transform);
+    EXPECT_FALSE(orphan.ActiveInHierarchy());
+    orphan.transform.SetParent(nullptr);
+    EXPECT_TRUE(orphan.ActiveInHierarchy());
+    orphan.transform.SetParent(&off.transform);
+    EXPECT_FALSE(orphan.ActiveInHierarchy());
+}
+
 TEST_F(SceneObjectTest, DestroyMarksAtOnceAndRemovesAtTheEndOfTheFrame) {
     SceneObject& root = scene.CreateObject("Root");
     SceneObject& child = scene.CreateObject("Child", &root.transform);

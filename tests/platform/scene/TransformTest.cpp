@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -147,6 +148,32 @@ TEST_F(TransformTest, CachedWorldValuesFollowEveryChangeUpTheChain) {
         ExpectCacheMatchesChain(tip);
         EXPECT_NE(tip.Position(), before);
     }
+}
+
+TEST_F(TransformTest, SettingTheHeldValuesAgainKeepsEveryCacheRight) {
+    Transform& tip = scene.CreateObject("Tip", &child).transform;
+    parent.SetPosition({1, 2, 3});
+    parent.SetEulerAngles({0, 45, 0});
+    child.SetLocalPosition({0, 0, 1});
+    tip.SetLocalPosition({1, 0, 0});
+    ExpectCacheMatchesChain(tip);
+    const Vector3 before = tip.Position();
+    // What every agent does each frame while it stands still.
+    parent.SetPosition(parent.Position());
+    parent.SetRotation(parent.Rotation());
+    child.SetLocalPosition(child.LocalPosition());
+    child.SetLocalScale(child.LocalScale());
+    EXPECT_EQ(tip.Position(), before);
+    ExpectCacheMatchesChain(tip);
+    // The next real change still reaches the tip.
+    parent.SetPosition({1, 2, 4});
+    ExpectCacheMatchesChain(tip);
+    EXPECT_NE(tip.Position(), before);
+    // A zero of the other sign is a different value (it turns atan2 round).
+    child.SetLocalPosition({0, 0, 0});
+    child.SetLocalPosition({-0.0f, 0, 0});
+    EXPECT_TRUE(std::signbit(child.LocalPosition().x));
+    ExpectCacheMatchesChain(tip);
 }
 
 TEST_F(TransformTest, MovingAParentMovesEveryCachedChildEvenHiddenOnes) {
