@@ -30,11 +30,23 @@ glm::vec4 ToolColor(std::string_view name, const items::ItemConfig* config) {
 
 }  // namespace
 
-void IconAtlas::Build(const items::ItemConfig* itemConfig) {
+std::vector<std::string_view> IconAtlas::Names() {
     std::vector<std::string_view> names;
     for (std::string_view name : IconPainter::AllNames()) names.push_back(name);
     for (const std::string& name : ItemIconPainter::Names()) names.push_back(name);
     for (std::string_view name : StatIconPainter::kNames) names.push_back(name);
+    return names;
+}
+
+std::optional<IconCanvas> IconAtlas::Paint(std::string_view name, const items::ItemConfig* itemConfig) {
+    auto canvas = IconPainter::Paint(name, kIconSize);
+    if (!canvas) canvas = ItemIconPainter::Paint(name, kIconSize, ToolColor(name, itemConfig));
+    if (!canvas) canvas = StatIconPainter::Paint(name, kIconSize);
+    return canvas;
+}
+
+void IconAtlas::Build(const items::ItemConfig* itemConfig) {
+    const std::vector<std::string_view> names = Names();
     constexpr int kColumns = 8;
     constexpr int kCell = kIconSize + 2;  // a transparent border keeps neighbours from bleeding in
     const int rows = static_cast<int>((names.size() + kColumns - 1) / kColumns);
@@ -42,9 +54,7 @@ void IconAtlas::Build(const items::ItemConfig* itemConfig) {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4, 0);
     regions_.clear();
     for (std::size_t n = 0; n < names.size(); ++n) {
-        auto canvas = IconPainter::Paint(names[n], kIconSize);
-        if (!canvas) canvas = ItemIconPainter::Paint(names[n], kIconSize, ToolColor(names[n], itemConfig));
-        if (!canvas) canvas = StatIconPainter::Paint(names[n], kIconSize);
+        const auto canvas = Paint(names[n], itemConfig);
         if (!canvas) continue;
         const int cx = static_cast<int>(n % kColumns) * kCell + 1,
                   cy = static_cast<int>(n / kColumns) * kCell + 1;

@@ -3,12 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "client/IconCanvas.h"
 
 namespace zorvic::items {
 struct ItemConfig;
@@ -34,6 +38,11 @@ public:
     // tier colours from the item configuration when there is one.
     void Build(const items::ItemConfig* itemConfig = nullptr);
     GLuint Texture() const { return texture_; }
+    // Every name the atlas holds, in its order.
+    static std::vector<std::string_view> Names();
+    // The named icon as the atlas paints it; nothing for a name no painter knows.
+    static std::optional<IconCanvas> Paint(std::string_view name,
+                                           const items::ItemConfig* itemConfig = nullptr);
     // The named icon, or the "Unknown" icon for names it does not hold.
     IconRegion Find(std::string_view name) const;
     bool Has(std::string_view name) const { return regions_.contains(name); }

@@ -243,6 +243,27 @@ void PaintSymbol(IconCanvas& c, std::string_view name) {
         Solid(c, c.Circle({0.5f, 0.5f}, 0.38f), Rgb(255, 214, 90));
         c.Fill(c.Capsule({0.5f, 0.28f}, {0.5f, 0.56f}, 0.06f), kInk);
         c.Fill(c.Circle({0.5f, 0.72f}, 0.06f), kInk);
+    } else if (name == "Star") {
+        Solid(c, c.Polygon(Star({0.5f, 0.54f}, 0.44f, 0.2f, 5)), Rgb(255, 255, 255));
+    } else if (name == "Tick") {
+        Solid(c,
+              IconCanvas::Union(c.Capsule({0.18f, 0.52f}, {0.4f, 0.74f}, 0.09f),
+                                c.Capsule({0.4f, 0.74f}, {0.82f, 0.26f}, 0.09f)),
+              Rgb(255, 255, 255));
+    } else if (name == "Medal") {
+        // A round medal on two ribbon tails; the tier's colour tints it.
+        for (float side : {-1.0f, 1.0f})
+            Solid(c,
+                  c.Polygon({{0.5f + side * 0.06f, 0.6f},
+                             {0.5f + side * 0.3f, 0.62f},
+                             {0.5f + side * 0.34f, 0.97f},
+                             {0.5f + side * 0.22f, 0.9f},
+                             {0.5f + side * 0.12f, 0.98f}}),
+                  Rgb(200, 200, 205));
+        Solid(c, c.Circle({0.5f, 0.46f}, 0.42f), Rgb(255, 255, 255));
+        c.Fill(IconCanvas::Subtract(c.Circle({0.5f, 0.46f}, 0.36f), c.Circle({0.5f, 0.46f}, 0.33f)),
+               Rgb(150, 150, 155));
+        c.Fill(c.Circle({0.36f, 0.3f}, 0.06f), kShine);
     } else if (name == "Unknown") {
         Solid(c, c.Box({0.5f, 0.5f}, {0.34f, 0.34f}, 0.08f), Rgb(200, 60, 200));
         c.Fill(c.Circle({0.5f, 0.72f}, 0.05f), Rgb(255, 255, 255));

@@ -20,8 +20,10 @@ public:
         return economy::kResourceTypeNames;
     }
     // Interface symbols after the resources.
-    static constexpr std::array<std::string_view, 8> kSymbols = {
-        "Heart", "Clock", "Level", "Unknown", "MarkerArrow", "MarkerBuild", "MarkerMine", "MarkerCommon"};
+    // "Star", "Tick" and "Medal" are white: the picture's colour tints them.
+    static constexpr std::array<std::string_view, 11> kSymbols = {
+        "Heart",      "Clock",        "Level", "Unknown", "MarkerArrow", "MarkerBuild",
+        "MarkerMine", "MarkerCommon", "Star",  "Tick",    "Medal"};
 
     // Every icon name, resources first.
     static std::array<std::string_view, kResourceCount + kSymbols.size()> AllNames();

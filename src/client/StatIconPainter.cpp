@@ -1,5 +1,7 @@
 #include "client/StatIconPainter.h"
 
+#include <vector>
+
 #include "client/IconStyle.h"
 
 namespace zorvic::client {
@@ -20,6 +22,95 @@ void Sword(IconCanvas& c, vec2 tip, vec2 hilt, float width) {
     Shape guard = c.Capsule(hilt + across * width * 2.4f, hilt - across * width * 2.4f, width * 0.55f);
     Shape grip = c.Capsule(hilt, hilt + along * width * 3.2f, width * 0.5f);
     Solid(c, IconCanvas::Union(blade, IconCanvas::Union(guard, grip)), kSteel);
+}
+
+// Small pieces several icons share.
+Shape HeartShape(IconCanvas& c, vec2 at, float scale) {
+    return IconCanvas::Union(IconCanvas::Union(c.Circle(at + vec2(-0.15f, -0.1f) * scale, 0.18f * scale),
+                                               c.Circle(at + vec2(0.15f, -0.1f) * scale, 0.18f * scale)),
+                             c.Polygon({at + vec2(-0.31f, -0.03f) * scale, at + vec2(0.31f, -0.03f) * scale,
+                                        at + vec2(0, 0.34f) * scale}));
+}
+
+Shape ShieldShape(IconCanvas& c, vec2 at, float scale) {
+    std::vector<vec2> corners = {{0, -0.38f}, {0.32f, -0.26f}, {0.28f, 0.06f},
+                                 {0, 0.38f},  {-0.28f, 0.06f}, {-0.32f, -0.26f}};
+    for (vec2& corner : corners) corner = at + corner * scale;
+    return c.Polygon(corners);
+}
+
+Shape DropShape(IconCanvas& c, vec2 at, float scale) {
+    return IconCanvas::Union(c.Circle(at + vec2(0, 0.1f) * scale, 0.24f * scale),
+                             c.Polygon({at + vec2(0, -0.4f) * scale, at + vec2(0.22f, 0.02f) * scale,
+                                        at + vec2(-0.22f, 0.02f) * scale}));
+}
+
+// A badge in a corner: a small arrow up or down, a plus, a die for chances.
+void ArrowBadge(IconCanvas& c, vec2 at, bool up, vec4 color) {
+    const float tip = up ? -0.16f : 0.16f;
+    Solid(c,
+          IconCanvas::Union(c.Polygon({at + vec2(0, tip), at + vec2(0.13f, 0), at + vec2(-0.13f, 0)}),
+                            c.Box(at - vec2(0, tip * 0.5f), {0.05f, 0.09f})),
+          color, 0.035f);
+}
+
+void PlusBadge(IconCanvas& c, vec2 at, vec4 color) {
+    Solid(c, IconCanvas::Union(c.Box(at, {0.05f, 0.14f}, 0.02f), c.Box(at, {0.14f, 0.05f}, 0.02f)), color,
+          0.035f);
+}
+
+void DieBadge(IconCanvas& c, vec2 at) {
+    Solid(c, c.Box(at, {0.15f, 0.15f}, 0.04f), kLight, 0.035f);
+    for (vec2 pip : {vec2(-0.07f, -0.07f), vec2(0, 0), vec2(0.07f, 0.07f)})
+        c.Fill(c.Circle(at + pip, 0.028f), kInk);
+}
+
+void Pickaxe(IconCanvas& c, vec2 grip, vec2 head, vec4 metal) {
+    const vec2 along = glm::normalize(head - grip), across(-along.y, along.x);
+    Solid(c, c.Capsule(grip, head, 0.045f), Rgb(190, 140, 90));
+    Shape blade = c.Polygon({head + across * 0.3f + along * 0.02f, head + along * 0.08f + across * 0.04f,
+                             head + along * 0.08f - across * 0.04f, head - across * 0.3f + along * 0.02f,
+                             head - across * 0.04f - along * 0.04f, head + across * 0.04f - along * 0.04f});
+    Solid(c, blade, metal);
+}
+
+void Axe(IconCanvas& c, vec2 grip, vec2 head, vec4 metal) {
+    const vec2 along = glm::normalize(head - grip), across(-along.y, along.x);
+    Solid(c, c.Capsule(grip, head + along * 0.04f, 0.045f), Rgb(190, 140, 90));
+    Shape blade = c.Polygon({head + across * 0.02f + along * 0.06f, head + across * 0.26f + along * 0.14f,
+                             head + across * 0.3f - along * 0.14f, head + across * 0.02f - along * 0.1f});
+    Solid(c, blade, metal);
+}
+
+void Log(IconCanvas& c, vec2 at, float scale) {
+    const vec4 bark = Rgb(176, 120, 70);
+    Solid(c, c.Box(at, vec2(0.3f, 0.15f) * scale, 0.07f * scale), bark);
+    Solid(c, c.Circle(at + vec2(0.3f, 0) * scale, 0.15f * scale), Rgb(236, 200, 140));
+    c.Fill(c.Circle(at + vec2(0.3f, 0) * scale, 0.06f * scale), Darker(Rgb(236, 200, 140), 0.25f));
+}
+
+void Rock(IconCanvas& c, vec2 at, float scale) {
+    std::vector<vec2> corners = {{-0.32f, 0.16f}, {-0.24f, -0.1f}, {-0.04f, -0.24f}, {0.2f, -0.18f},
+                                 {0.34f, 0.04f},  {0.24f, 0.22f},  {-0.2f, 0.24f}};
+    for (vec2& corner : corners) corner = at + corner * scale;
+    Solid(c, c.Polygon(corners), Rgb(196, 200, 206));
+    c.Fill(c.Polygon({at + vec2(-0.04f, -0.2f) * scale, at + vec2(0.18f, -0.14f) * scale,
+                      at + vec2(0.04f, 0.02f) * scale}),
+           kShine);
+}
+
+void CoinMark(IconCanvas& c, vec2 at, float radius) {
+    const vec4 gold = Rgb(255, 206, 64);
+    Solid(c, c.Circle(at, radius), gold);
+    c.Fill(IconCanvas::Subtract(c.Circle(at, radius * 0.7f), c.Circle(at, radius * 0.55f)),
+           Darker(gold, 0.22f));
+}
+
+void Clover(IconCanvas& c, vec2 at, float scale, vec4 leaf) {
+    Shape leaves = c.Circle(at + vec2(0, -0.16f) * scale, 0.15f * scale);
+    for (vec2 d : {vec2(0.16f, 0), vec2(0, 0.16f), vec2(-0.16f, 0)})
+        leaves = IconCanvas::Union(leaves, c.Circle(at + d * scale, 0.15f * scale));
+    Solid(c, IconCanvas::Union(leaves, c.Capsule(at, at + vec2(0.12f, 0.4f) * scale, 0.035f * scale)), leaf);
 }
 
 void PaintStat(IconCanvas& c, std::string_view name) {
@@ -88,6 +179,98 @@ void PaintStat(IconCanvas& c, std::string_view name) {
         Solid(c, c.Box({0.5f, 0.54f}, {0.34f, 0.3f}, 0.04f), Rgb(214, 160, 96));
         c.Fill(c.Box({0.5f, 0.34f}, {0.34f, 0.035f}), Darker(Rgb(214, 160, 96), 0.3f));
         c.Fill(c.Capsule({0.24f, 0.44f}, {0.76f, 0.78f}, 0.03f), Darker(Rgb(214, 160, 96), 0.3f));
+    } else if (name == "StatBash") {
+        // A mallet coming down, with the stars of the stun.
+        Solid(c, c.Capsule({0.3f, 0.82f}, {0.56f, 0.42f}, 0.05f), Rgb(190, 140, 90));
+        Solid(c, c.Polygon({{0.38f, 0.22f}, {0.58f, 0.1f}, {0.84f, 0.5f}, {0.64f, 0.62f}}), kSteel);
+        Solid(c, c.Polygon(Star({0.24f, 0.3f}, 0.13f, 0.055f, 5)), Rgb(255, 220, 90), 0.035f);
+    } else if (name == "StatCounterAttack") {
+        // A sword and an arrow turning back at whoever struck.
+        Sword(c, {0.74f, 0.2f}, {0.36f, 0.58f}, 0.06f);
+        // A ring open at the top right, its end an arrow head.
+        Solid(c,
+              IconCanvas::Subtract(
+                  IconCanvas::Subtract(c.Circle({0.4f, 0.4f}, 0.28f), c.Circle({0.4f, 0.4f}, 0.18f)),
+                  c.Box({0.56f, 0.24f}, {0.18f, 0.18f})),
+              kLight);
+        Solid(c, c.Polygon({{0.08f, 0.3f}, {0.26f, 0.3f}, {0.17f, 0.5f}}), kLight, 0.035f);
+    } else if (name == "StatEvasion") {
+        // A figure stepping aside, its trail left behind.
+        for (int i = 0; i < 3; ++i) {
+            const float y = 0.34f + 0.14f * static_cast<float>(i);
+            Solid(c, c.Capsule({0.14f, y}, {0.34f - 0.04f * static_cast<float>(i), y}, 0.03f), kLight, 0.03f);
+        }
+        Solid(c, c.Circle({0.6f, 0.24f}, 0.11f), kLight);
+        Solid(c,
+              IconCanvas::Union(c.Capsule({0.6f, 0.38f}, {0.54f, 0.62f}, 0.08f),
+                                IconCanvas::Union(c.Capsule({0.54f, 0.62f}, {0.42f, 0.86f}, 0.05f),
+                                                  c.Capsule({0.54f, 0.62f}, {0.74f, 0.84f}, 0.05f))),
+              kLight);
+    } else if (name == "StatGoldDrop") {
+        CoinMark(c, {0.44f, 0.42f}, 0.26f);
+        ArrowBadge(c, {0.74f, 0.72f}, false, kLight);
+    } else if (name == "StatGoldIncome") {
+        CoinMark(c, {0.34f, 0.62f}, 0.2f);
+        CoinMark(c, {0.56f, 0.42f}, 0.2f);
+        ArrowBadge(c, {0.76f, 0.72f}, true, kLight);
+    } else if (name == "StatHealthPerKill") {
+        Solid(c, HeartShape(c, {0.42f, 0.46f}, 1.1f), kLight);
+        Sword(c, {0.92f, 0.56f}, {0.66f, 0.82f}, 0.045f);
+    } else if (name == "StatHealthPerMine") {
+        Solid(c, HeartShape(c, {0.42f, 0.46f}, 1.1f), kLight);
+        Pickaxe(c, {0.56f, 0.9f}, {0.78f, 0.62f}, kSteel);
+    } else if (name == "StatLifeSteelChance") {
+        Solid(c, DropShape(c, {0.42f, 0.46f}, 1.0f), Rgb(240, 70, 80));
+        c.Fill(c.Circle({0.35f, 0.52f}, 0.05f), kShine);
+        DieBadge(c, {0.74f, 0.74f});
+    } else if (name == "StatLuck") {
+        Clover(c, {0.48f, 0.44f}, 1.2f, Rgb(150, 230, 110));
+    } else if (name == "StatMeleeResistance") {
+        Solid(c, ShieldShape(c, {0.46f, 0.5f}, 1.0f), kSteel);
+        Sword(c, {0.3f, 0.3f}, {0.6f, 0.62f}, 0.05f);
+    } else if (name == "StatRangeResistance") {
+        Solid(c, ShieldShape(c, {0.46f, 0.5f}, 1.0f), kSteel);
+        // An arrow stopped by it.
+        Solid(c,
+              IconCanvas::Union(c.Capsule({0.86f, 0.14f}, {0.46f, 0.54f}, 0.025f),
+                                c.Polygon({{0.42f, 0.58f}, {0.44f, 0.44f}, {0.56f, 0.56f}})),
+              Rgb(200, 160, 110), 0.035f);
+    } else if (name == "StatMineAddIncome") {
+        Solid(c, c.Box({0.42f, 0.82f}, {0.3f, 0.06f}, 0.03f), kLight);
+        Solid(c,
+              IconCanvas::Union(c.Polygon({{0.42f, 0.14f}, {0.68f, 0.42f}, {0.16f, 0.42f}}),
+                                c.Box({0.42f, 0.56f}, {0.1f, 0.15f})),
+              kLight);
+        PlusBadge(c, {0.78f, 0.3f}, kLight);
+    } else if (name == "StatReturnDamage") {
+        // A spiked shield: what hits it hurts.
+        Shape spikes = c.Polygon(Star({0.5f, 0.5f}, 0.46f, 0.3f, 10));
+        Solid(c, spikes, Rgb(240, 150, 120));
+        Solid(c, ShieldShape(c, {0.5f, 0.5f}, 0.85f), kSteel);
+    } else if (name == "StatSplashChance") {
+        Solid(c, c.Polygon(Star({0.42f, 0.42f}, 0.34f, 0.16f, 8)), kLight);
+        c.Fill(c.Circle({0.42f, 0.42f}, 0.08f), Rgb(200, 120, 220));
+        DieBadge(c, {0.74f, 0.74f});
+    } else if (name == "StatStoneDamage") {
+        Pickaxe(c, {0.22f, 0.84f}, {0.62f, 0.36f}, kSteel);
+    } else if (name == "StatStoneDrop") {
+        Rock(c, {0.44f, 0.44f}, 1.2f);
+        ArrowBadge(c, {0.76f, 0.74f}, false, kLight);
+    } else if (name == "StatStonePerHit") {
+        Rock(c, {0.44f, 0.48f}, 1.2f);
+        PlusBadge(c, {0.76f, 0.24f}, kLight);
+    } else if (name == "StatStrongHit") {
+        // A burst with a fist-sized heart: the heavy blow.
+        Solid(c, c.Polygon(Star({0.5f, 0.5f}, 0.44f, 0.24f, 9)), Rgb(255, 214, 100));
+        Solid(c, c.Polygon(Star({0.5f, 0.5f}, 0.22f, 0.11f, 9, 0.3f)), kLight, 0.03f);
+    } else if (name == "StatWoodDamage") {
+        Axe(c, {0.22f, 0.84f}, {0.6f, 0.3f}, kSteel);
+    } else if (name == "StatWoodDrop") {
+        Log(c, {0.4f, 0.44f}, 1.1f);
+        ArrowBadge(c, {0.76f, 0.74f}, false, kLight);
+    } else if (name == "StatWoodPerHit") {
+        Log(c, {0.4f, 0.5f}, 1.1f);
+        PlusBadge(c, {0.76f, 0.24f}, kLight);
     }
 }
 

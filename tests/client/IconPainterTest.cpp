@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "client/IconAtlas.h"
 
 namespace zorvic::client {
 namespace {
@@ -80,6 +87,44 @@ TEST(IconPainterTest, EveryListedStatHasItsOwnIcon) {
                 << StatIconPainter::kNames[i] << " vs " << StatIconPainter::kNames[j];
     }
     EXPECT_FALSE(StatIconPainter::Paint("StatDragon", kSize));
+}
+
+// Every "sprite" of a picture anywhere in the data, and every "icon" of the
+// stat and item tables (elsewhere an "icon" field names a widget).
+void CollectPictureNames(const nlohmann::json& node, bool icons, std::set<std::string>& names) {
+    if (node.is_object()) {
+        for (const auto& [key, value] : node.items()) {
+            if ((key == "sprite" || (icons && key == "icon")) && value.is_string())
+                names.insert(value.get<std::string>());
+            CollectPictureNames(value, icons, names);
+        }
+    } else if (node.is_array()) {
+        for (const auto& value : node) CollectPictureNames(value, icons, names);
+    }
+}
+
+// A name the atlas cannot paint is drawn as a plain white square: every
+// picture the data names must have its icon, but for the panels drawn as
+// rounded shapes on purpose and the hero's 3-D view.
+TEST(IconPainterTest, EveryPictureTheDataNamesIsPainted) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ZORVIC_DATA_DIR)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const auto data = nlohmann::json::parse(in, nullptr, false);
+        ASSERT_FALSE(data.is_discarded()) << entry.path();
+        const std::string file = entry.path().filename().string();
+        CollectPictureNames(data, file == "stats.json" || file == "items.json", names);
+    }
+    ASSERT_TRUE(names.contains("StatEvasion")) << "the stat table was not read";
+    ASSERT_TRUE(names.contains("Hatchet1")) << "the item table was not read";
+    const std::set<std::string> panels = {"Panel", "Slot", "Button", "Badge", "InventoryCamera"};
+    const std::vector<std::string_view> atlas = IconAtlas::Names();
+    for (const std::string& name : names) {
+        if (name.empty() || panels.contains(name)) continue;
+        EXPECT_TRUE(IconAtlas::Paint(name)) << name << " has no icon";
+        EXPECT_NE(std::find(atlas.begin(), atlas.end(), name), atlas.end()) << name << " is not in the atlas";
+    }
 }
 
 }  // namespace
