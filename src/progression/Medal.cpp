@@ -2,6 +2,7 @@
 
 #include "balance/Medals.h"
 #include "core/FloatExtension.h"
+#include "stats/StatsData.h"
 
 namespace zorvic::progression {
 
@@ -43,9 +44,19 @@ bool Medal::AddLevel() {
 }
 
 std::string Medal::GetDescription() {
+    return Describe(statModifier.name);
+}
+
+std::string Medal::GetDescription(const stats::StatsData* statsData) {
+    const std::string* shown = statsData ? &statsData->Get(statModifier.statType).name : nullptr;
+    const bool blank = !shown || shown->find_first_not_of(' ') == std::string::npos;
+    return Describe(blank ? statModifier.name : *shown);
+}
+
+std::string Medal::Describe(const std::string& statName) {
     using core::FloatExtension;
     const float next = balance::Medals::GetValue(medalType, statModifier.statType, level.Value() + 1);
-    return "Increases  " + statModifier.name + " +" + FloatExtension::Format(statModifier.value) + Suffix() +
+    return "Increases  " + statName + " +" + FloatExtension::Format(statModifier.value) + Suffix() +
            " <color=#00DD00>(" + FloatExtension::Format(next) + Suffix() + ")";
 }
 

@@ -13,6 +13,10 @@
 #include "stats/StatModifier.h"
 #include "stats/StatType.h"
 
+namespace zorvic::stats {
+class StatsData;
+}
+
 namespace zorvic::progression {
 
 class Medal {
@@ -32,6 +36,10 @@ public:
     // "Increases  Attack +4.5 <color=#00DD00>(5" : the current value, then
     // what the next level would give.
     std::string GetDescription();
+    // The same with the stat named for the player (the stat table's name: the
+    // modifiers of some stats carry blank names); the modifier's name when the
+    // table has none.
+    std::string GetDescription(const stats::StatsData* statsData);
 
     stats::StatType GetStatType() const { return statModifier.statType; }
     const std::string& Suffix() const { return statModifier.suffix; }
@@ -41,6 +49,9 @@ public:
     balance::MedalType medalType;
     stats::StatModifier statModifier;
     platform::Event<> onUpgrade;
+
+private:
+    std::string Describe(const std::string& statName);
 };
 
 std::string_view MedalTypeName(balance::MedalType type);

@@ -22,6 +22,7 @@ void MedalView::ReadFields(platform::FieldReader& reader) {
 void MedalView::Init(Medal& shown, const MedalsData& medalsData, const stats::StatsData* statsData) {
     Unsubscribe();
     medal = &shown;
+    statsData_ = statsData;
     if (icon) icon->sprite = statsData ? statsData->Get(shown.GetStatType()).icon : std::string();
     if (background) background->color = medalsData.Color(shown.medalType);
     upgrade_ = shown.onUpgrade.Subscribe([this] { UpdateView(); });
@@ -30,7 +31,7 @@ void MedalView::Init(Medal& shown, const MedalsData& medalsData, const stats::St
 
 void MedalView::UpdateView() {
     if (!medal) return;
-    if (description) description->SetText(medal->GetDescription());
+    if (description) description->SetText(medal->GetDescription(statsData_));
     if (level) level->SetText(std::to_string(medal->level.Value()) + " / " + std::to_string(medal->maxLevel));
 }
 

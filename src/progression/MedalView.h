@@ -40,6 +40,7 @@ private:
     void Unsubscribe();
 
     platform::Subscription upgrade_;
+    const stats::StatsData* statsData_ = nullptr;  // names the stat for the player
 };
 
 }  // namespace zorvic::progression

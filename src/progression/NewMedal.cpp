@@ -42,7 +42,7 @@ void NewMedal::Open(Medal& medal, const MedalsData& medalsData, const stats::Sta
     }
     if (icon) icon->sprite = statsData ? statsData->Get(medal.GetStatType()).icon : std::string();
     if (background) background->color = medalsData.Color(medal.medalType);
-    if (textStat) textStat->SetText(medal.GetDescription());
+    if (textStat) textStat->SetText(medal.GetDescription(statsData));
     ui::RequestOpen(ui::WindowType::NewMedal, ui::WindowMode::Additive, GetSceneObject().GetEntityWorld());
 }
 

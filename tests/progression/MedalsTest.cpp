@@ -16,6 +16,7 @@
 #include "progression/MedalsWindow.h"
 #include "progression/NewMedal.h"
 #include "progression/ProgressionRegistration.h"
+#include "stats/StatsData.h"
 #include "ui/OpenedMarker.h"
 #include "ui/WindowRequests.h"
 #include "ui/WindowSystem.h"
@@ -49,6 +50,23 @@ TEST(Medal, ANewMedalIsAtLevelZeroAndShowsTheFirstLevelInGreen) {
     EXPECT_EQ(attack.level.Value(), 100);
     EXPECT_FLOAT_EQ(attack.statModifier.value, balance::Medals::GetValue(MedalType::Bronze, StatType::Attack, 100));
     EXPECT_EQ(store.GetInt("AttackBronze", -1), 100);
+    platform::ServiceRegistry::ResetAll();
+}
+
+// The windows name the stat as the stat table does: the modifiers of the
+// chopping and mining medals carry blank names, which would read "Increases  +0%".
+TEST(Medal, TheWindowsNameTheStatAsTheStatTableDoes) {
+    platform::ServiceRegistry::ResetAll();
+    platform::MemoryKeyValueStore store;
+    platform::Service<platform::IKeyValueStore>::Set(&store);
+    stats::StatsData table;
+    table.data[StatType::WoodDamage].name = "Chopping";
+    table.data[StatType::Attack].name = "   ";
+    Medal wood(StatType::WoodDamage, MedalType::Bronze);
+    EXPECT_EQ(wood.GetDescription(&table), "Increases  Chopping +0% <color=#00DD00>(2.5%)");
+    Medal attack(StatType::Attack, MedalType::Bronze);
+    EXPECT_EQ(attack.GetDescription(&table), attack.GetDescription()) << "a blank table name keeps the modifier's";
+    EXPECT_EQ(attack.GetDescription(nullptr), "Increases  Attack +0 <color=#00DD00>(2.5)");
     platform::ServiceRegistry::ResetAll();
 }
 
