@@ -40,10 +40,16 @@ add_executable(zorvic_client_tests ${ZORVIC_CLIENT_TEST_SOURCES})
 target_include_directories(zorvic_client_tests PRIVATE tests)
 target_link_libraries(zorvic_client_tests PRIVATE zorvic_client zorvic_test_home GTest::gtest GTest::gmock
   GTest::gtest_main)
+# Prepared moments of the game in the window, for screenshots (see its source).
+add_executable(zorvic_showcase tests/client/viewer/Showcase.cpp)
+target_link_libraries(zorvic_showcase PRIVATE zorvic_client CLI11::CLI11)
+target_compile_definitions(zorvic_showcase PRIVATE ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+
 target_compile_definitions(zorvic_client_tests PRIVATE
   ZORVIC_SCENE_VIEWER="$<TARGET_FILE:zorvic_scene_viewer>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
+  ZORVIC_SHOWCASE="$<TARGET_FILE:zorvic_showcase>"
   ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data" ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic)
+add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic zorvic_showcase)
 # Window runs draw every frame in software; under the sanitizers on a busy machine
 # a 45 s timed run can take minutes.
 if(ZORVIC_SANITIZE)
@@ -52,8 +58,3 @@ else()
   set(ZORVIC_CLIENT_TEST_TIMEOUT 180)
 endif()
 gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ZORVIC_CLIENT_TEST_TIMEOUT})
-
-# Prepared moments of the game in the window, for screenshots (see its source).
-add_executable(zorvic_showcase tests/client/viewer/Showcase.cpp)
-target_link_libraries(zorvic_showcase PRIVATE zorvic_client CLI11::CLI11)
-target_compile_definitions(zorvic_showcase PRIVATE ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")

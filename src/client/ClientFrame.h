@@ -1,7 +1,7 @@
 // ClientFrame: everything the window shows in one frame, as read from the game
 // state: the 3D world, the canvases (HUD, windows, loading window, and the views
-// floating in the world) and the debug console's named actions. The client
-// draws only this; the game decides it.
+// floating in the world), the hero's portrait in the equipment window and the
+// debug console's named actions. The client draws only this; the game decides it.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/GroundMesh.h"
+#include "client/PortraitRequest.h"
 #include "client/WorldScene.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/widgets/Canvas.h"
@@ -21,6 +22,8 @@ struct ClientFrame {
     std::vector<platform::Canvas*> canvases;
     platform::DebugConsole* console = nullptr;  // its named actions
     std::string warning;  // a problem the player must see (a save that cannot be written); empty when none
+    std::optional<PortraitRequest> portrait;  // the hero in the equipment window, while it shows
+    bool windowOpen = false;  // one of the game's windows is open (the controls hint waits then)
 
     void Clear() {
         world.Clear();
@@ -28,6 +31,8 @@ struct ClientFrame {
         canvases.clear();
         console = nullptr;
         warning.clear();
+        portrait.reset();
+        windowOpen = false;
     }
 };
 

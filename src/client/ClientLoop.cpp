@@ -17,6 +17,7 @@
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
 #include "platform/scene/Screen.h"
+#include "platform/widgets/Image.h"
 #include "platform/services/Log.h"
 #include "ui/LoadLevelWindow.h"
 
@@ -64,6 +65,7 @@ ClientLoop::~ClientLoop() {
 
 bool ClientLoop::Init(std::string& error) {
     if (!renderer_.Init(error)) return false;
+    portrait_.Init();
     if (std::string why; !sound_.Open(why)) platform::Log::Info("Sound: " + why + "; the game plays silent");
     icons_.Build(platform::Service<items::ItemConfig>::Find());
     OpenFirstGamepad();
@@ -258,7 +260,12 @@ void ClientLoop::Draw() {
         context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b),
                                                    (hero.nearDepth + hero.farDepth) * 0.5f};
     }
+    if (frame_.portrait)
+        context.portrait = DrawContext::Portrait{frame_.portrait->view, portrait_.Texture(), portrait_.UvExtent()};
     widgetRenderer_.Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
+    // Drawn after the interface is laid out (it knows the view's size) and
+    // before the interface is rendered (which shows the texture).
+    DrawPortrait();
     placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
     if (!pause_.IsOpen()) hint_.Draw(context);
@@ -278,6 +285,20 @@ void ClientLoop::Draw() {
     window_.RenderInterface();
 }
 
+void ClientLoop::DrawPortrait() {
+    if (!frame_.portrait) return;
+    const auto shown = std::find_if(placed_.begin(), placed_.end(), [this](const PlacedWidget& p) {
+        return p.widget == static_cast<const platform::Widget*>(frame_.portrait->view);
+    });
+    if (shown == placed_.end()) return;
+    const glm::vec2 a = shown->Corner(shown->min), b = shown->Corner(shown->max);
+    const glm::vec2 toPixels = glm::vec2(window_.DrawableSize()) / glm::max(glm::vec2(window_.Size()), glm::vec2(1));
+    const glm::ivec2 pixels = glm::ivec2(glm::round(glm::abs(b - a) * toPixels));
+    portrait_.Render(renderer_, *frame_.portrait, pixels, portraitTime_);
+    const glm::ivec2 drawable = window_.DrawableSize();
+    glViewport(0, 0, drawable.x, drawable.y);
+}
+
 int ClientLoop::Run(const RunOptions& options) {
     const bool timed = options.Timed();
     const std::int64_t limit = timed ? options.FrameLimit() : 0;
@@ -291,6 +312,7 @@ int ClientLoop::Run(const RunOptions& options) {
         if (quit) break;
         const float delta = timed ? platform::Time::kFixedStep : static_cast<float>(Seconds(start - last));
         last = start;
+        portraitTime_ += delta;
 
         const glm::ivec2 points = window_.Size();
         platform::Screen::width = points.x;
@@ -316,9 +338,12 @@ int ClientLoop::Run(const RunOptions& options) {
         }
         frame_.Clear();
         game_.Describe(frame_, points);
-        hint_.SetCovered(std::any_of(frame_.canvases.begin(), frame_.canvases.end(), [](const platform::Canvas* c) {
-            return c->ActiveSelf() && c->name == ui::LoadLevelWindow::kCanvasName;
-        }));
+        // The hint waits under the loading screen and while a window is open
+        // (it would cover the window's buttons).
+        hint_.SetCovered(frame_.windowOpen ||
+                         std::any_of(frame_.canvases.begin(), frame_.canvases.end(), [](const platform::Canvas* c) {
+                             return c->ActiveSelf() && c->name == ui::LoadLevelWindow::kCanvasName;
+                         }));
         Draw();
         const bool lastFrame = timed && frame + 1 >= limit;
         if (lastFrame && options.screenshot) {

@@ -23,6 +23,7 @@
 #include "client/ControlsHint.h"
 #include "client/DebugConsolePanel.h"
 #include "client/FrameStats.h"
+#include "client/HeroPortrait.h"
 #include "client/IClientGame.h"
 #include "client/IconAtlas.h"
 #include "client/JoystickInput.h"
@@ -86,6 +87,8 @@ private:
     void Move(std::int64_t pointer, glm::vec2 at);
     void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
+    // The hero's portrait at the size the equipment window's view takes now.
+    void DrawPortrait();
     // What the game raised this frame, at the player's volume.
     void PlaySounds();
     void OpenGamepad(int index);
@@ -96,6 +99,8 @@ private:
     Window& window_;
     IClientGame& game_;
     WorldRenderer renderer_;
+    HeroPortrait portrait_;
+    float portraitTime_ = 0.0f;  // real seconds, the sway's clock (a paused game keeps it going)
     IconAtlas icons_;
     JoystickInput joystick_;
     WidgetInput widgets_;

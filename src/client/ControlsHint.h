@@ -20,7 +20,7 @@ public:
     // Once a frame: whether the player steers now. Without preferences
     // (nothing to remember it in) the hint never shows.
     void Update(float deltaTime, bool steering, core::GameSettings::Preferences* preferences);
-    // While the loading screen covers the world the hint waits: hidden, and
+    // While the loading screen or a window covers the world the hint waits: hidden, and
     // steering then does not count as having read it.
     void SetCovered(bool covered) { covered_ = covered; }
     float Alpha() const { return alpha_; }

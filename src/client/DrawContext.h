@@ -1,6 +1,7 @@
 // DrawContext: what the interface drawing needs: the list to draw into, the
-// screen size in points, the fonts and the icon atlas, and where the hero is
-// in the picture (world bars standing in front of it are drawn faint).
+// screen size in points, the fonts and the icon atlas, where the hero is in
+// the picture (world bars standing in front of it are drawn faint), and the
+// hero's portrait for the equipment window's 3-D view.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,10 @@
 #include <glm/glm.hpp>
 
 struct ImDrawList;
+
+namespace zorvic::platform {
+class Image;
+}
 
 namespace zorvic::client {
 
@@ -26,6 +31,15 @@ struct DrawContext {
         float depth = 0.0f;
     };
     std::optional<KeepClear> keepClear;
+
+    // The picture that shows the hero and the texture it is drawn into (its
+    // alpha premultiplied; uv y up, `uvExtent` the part in use).
+    struct Portrait {
+        const platform::Image* view = nullptr;
+        unsigned texture = 0;
+        glm::vec2 uvExtent{1.0f};
+    };
+    std::optional<Portrait> portrait;
 };
 
 }  // namespace zorvic::client

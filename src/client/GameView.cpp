@@ -1,6 +1,7 @@
 #include "client/GameView.h"
 
 #include "hero/CameraFollowSystem.h"
+#include "items/InventoryCamera.h"
 #include "platform/base/Service.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/scene/SceneManager.h"
@@ -56,7 +57,14 @@ void GameView::Describe(ClientFrame& frame, glm::vec2) {
     if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
     frame.console = platform::Service<platform::DebugConsole>::Find();
+    const auto* camera = platform::Service<items::InventoryCamera>::Find();
+    if (camera && camera->Enabled() && camera->view && reader_.Hero()) {
+        frame.portrait = PortraitRequest{camera->view, reader_.Hero()->gear, reader_.Hero()->tint,
+                                         camera->yaw, camera->distance};
+    }
     if (warning_) frame.warning = warning_();
+    const auto* windows = platform::Service<ui::WindowSystem>::Find();
+    frame.windowOpen = windows && windows->TopWindow().has_value();
 }
 
 }  // namespace zorvic::client

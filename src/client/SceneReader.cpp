@@ -108,6 +108,7 @@ void SceneReader::Read(const std::vector<platform::Scene*>& scenes, WorldScene& 
         world.camera.nearPlane = camera->nearClipPlane;
         world.camera.farPlane = camera->farClipPlane;
     }
+    hero_.reset();
     // Made afresh each frame in lists kept from the last one: no allocation.
     std::vector<GroundPatch> patches = std::move(scratchGround_.earthPatches);
     patches.clear();
@@ -227,8 +228,9 @@ void SceneReader::Draw(const platform::SceneObject& object, const platform::Mode
     if (view.shadow > 0.0f) world.shadows.push_back({position, view.shadow * std::abs(t.LossyScale().x)});
     if (view.model == kHeroModel) {
         const HeroAnimation pose = HeroAnimation::Of(object);
+        hero_ = HeroLook{GearOf(object), Tint(view.tint)};
         world.AddHero(t.LocalToWorldMatrix(), pose.pose, pose.time, pose.speed, Tint(view.tint) * tint,
-                      GearOf(object));
+                      hero_->gear);
         return;
     }
     if (const auto kind = EnemyRig::KindNamed(view.model)) {

@@ -8,6 +8,7 @@
 // Only reads: nothing in the scenes changes.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +52,14 @@ public:
     // True once after the ground changed (the renderer rebuilds its mesh then).
     bool TakeGroundChange();
 
+    // What the hero wore in the last read and its own tint (effects aside);
+    // nothing when no hero was drawn.
+    struct HeroLook {
+        HeroGear gear;
+        glm::vec4 tint{1.0f};
+    };
+    const std::optional<HeroLook>& Hero() const { return hero_; }
+
 private:
     void Visit(const platform::SceneObject& object, WorldScene& world, GroundDescription& ground,
                const glm::vec4& tint);
@@ -61,6 +70,7 @@ private:
     static void AddArc(const effects::ChainLine& chain, WorldScene& world);
 
     GroundDescription ground_;
+    std::optional<HeroLook> hero_;
     bool groundChanged_ = true;
     GroundDescription scratchGround_;
     std::vector<platform::SceneObject*> roots_;

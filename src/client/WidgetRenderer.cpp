@@ -1,5 +1,6 @@
 #include "client/WidgetRenderer.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
@@ -142,11 +143,48 @@ FillPolygon FillShape(const platform::Image& image) {
     }
 }
 
+// The portrait's texture holds premultiplied colours: drawn with ImGui's own
+// blending its soft edges would darken.
+void PremultipliedBlend(const ImDrawList*, const ImDrawCmd*) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+// The hero's 3-D view: a backdrop with a soft light where the hero stands, the
+// portrait over it while the window shows one (not while it closes).
+void DrawPortrait(const DrawContext& c, const PlacedWidget& p, const platform::Image& image, float alpha) {
+    const float rounding = std::max(3.0f, 12.0f * p.pixelsPerUnit);
+    Panel(c, p, {0, 0}, {1, 1}, theme::Faded(theme::kPortraitBack, alpha), rounding);
+    vec2 min, max;
+    ScreenRect(p, {0, 0}, {1, 1}, min, max);
+    const vec2 size = max - min;
+    if (size.x < 2.0f || size.y < 2.0f) return;
+    c.list->PushClipRect(Im(min), Im(max), true);
+    const vec2 middle(min.x + size.x * 0.5f, min.y + size.y * 0.42f);
+    const float reach = std::min(size.x * 0.62f, size.y * 0.45f);
+    for (int ring = 0; ring < 6; ++ring) {
+        const float r = reach * (1.0f - static_cast<float>(ring) * 0.14f);
+        c.list->AddCircleFilled(Im(middle), r, U32(theme::Faded(theme::kPortraitGlow, alpha)), 48);
+    }
+    c.list->PopClipRect();
+    c.list->AddRect(Im(min), Im(max), U32(theme::Faded(theme::kPortraitEdge, alpha)), rounding, 0,
+                    std::max(1.0f, p.pixelsPerUnit * 2.0f));
+    if (!c.portrait || c.portrait->view != &image || !c.portrait->texture) return;
+    const vec2 extent = c.portrait->uvExtent;
+    c.list->AddCallback(PremultipliedBlend, nullptr);
+    c.list->AddImage(Texture(c.portrait->texture), Im(min), Im(max), ImVec2(0, extent.y), ImVec2(extent.x, 0),
+                     U32(glm::vec4(alpha)));
+    c.list->AddCallback(ImDrawCallback_ResetRenderState, nullptr);
+}
+
 void DrawImage(const DrawContext& c, const PlacedWidget& p, const platform::Image& image) {
     glm::vec4 color = Vec(image.color);
     if (p.greyed) color = theme::Greyed(color);
     color.a *= p.alpha;
     if (color.a <= 0.0f) return;
+    if (image.sprite == WidgetRenderer::kPortraitSprite) {
+        DrawPortrait(c, p, image, color.a);
+        return;
+    }
     const FillPolygon fill = FillShape(image);
     const std::span<const vec2> shape = fill.Corners();
     if (shape.empty()) return;

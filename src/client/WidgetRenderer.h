@@ -4,7 +4,8 @@
 // canvases (HUD, windows,
 // the loading window) by sorting order. Images draw their sprite (a resource
 // or symbol icon by name, else a rounded panel; no sprite: a plain rectangle)
-// with tint and fill; texts their rich-text runs; controls a simple look of
+// with tint and fill; the equipment window's hero view (sprite
+// "InventoryCamera") draws a backdrop and the hero's portrait on it; texts their rich-text runs; controls a simple look of
 // their own under their children. Opacity and scale come from the widgets, so
 // the game's open and close animations show as they run. It keeps its lists
 // from frame to frame, so a frame of the interface allocates nothing once
@@ -14,6 +15,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "client/CameraView.h"
@@ -27,6 +29,8 @@ namespace zorvic::client {
 
 class WidgetRenderer {
 public:
+    static constexpr std::string_view kPortraitSprite = "InventoryCamera";
+
     // Points per unit of a world canvas at that depth.
     static float WorldPixelsPerUnit(const platform::Canvas& canvas, const CameraView& camera, float depth,
                                     float screenHeight);

@@ -35,6 +35,11 @@ inline constexpr glm::vec4 kInputText{0.1f, 0.1f, 0.1f, 1.0f};
 inline constexpr glm::vec4 kInputPlaceholder{0.45f, 0.45f, 0.45f, 1.0f};
 
 inline constexpr glm::vec4 kIconTint{1.0f, 1.0f, 1.0f, 1.0f};
+
+// The equipment window's 3-D view of the hero: a dusk panel, a soft light behind the hero.
+inline constexpr glm::vec4 kPortraitBack{0.13f, 0.14f, 0.21f, 1.0f};
+inline constexpr glm::vec4 kPortraitGlow{0.42f, 0.46f, 0.66f, 0.09f};
+inline constexpr glm::vec4 kPortraitEdge{1.0f, 1.0f, 1.0f, 0.12f};
 inline constexpr glm::vec4 kTextShadow{0.0f, 0.0f, 0.0f, 0.55f};
 
 // The drag stick, in 8-bit channels as ImGui takes them.

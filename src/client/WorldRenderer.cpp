@@ -133,9 +133,22 @@ void WorldRenderer::DrawItem(const client::DrawItem& item) {
 }
 
 void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
+    DrawScene(scene, viewport, false);
+}
+
+void WorldRenderer::DrawModels(const WorldScene& scene, glm::ivec2 viewport) {
+    DrawScene(scene, viewport, true);
+}
+
+void WorldRenderer::DrawScene(const WorldScene& scene, glm::ivec2 viewport, bool portrait) {
     glViewport(0, 0, viewport.x, viewport.y);
     const glm::vec3 sky = ClearColor();
-    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    // A portrait's clear is transparent black: the picture comes out with its alpha premultiplied.
+    if (portrait) {
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    }
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -163,7 +176,16 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ShaderProgram::Set(uGroundAmbient_, palette::kAmbientGround);
     ShaderProgram::Set(uCameraPosition_, scene.camera.position);
     ShaderProgram::Set(uFogColor_, sky);
-    ShaderProgram::Set(uFogRange_, glm::vec2(scene.camera.farPlane * 0.25f, scene.camera.farPlane * 0.9f));
+    // A portrait's few metres need no fog: its range starts past the far plane.
+    const float far = scene.camera.farPlane;
+    ShaderProgram::Set(uFogRange_,
+                       portrait ? glm::vec2(far * 2.0f, far * 3.0f) : glm::vec2(far * 0.25f, far * 0.9f));
+    // Blended models over the transparent clear keep the picture's coverage in alpha.
+    if (portrait) {
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
 
     auto footprint = [&](const client::DrawItem& item) {
         return ScreenFootprint::Of(boxes_[static_cast<std::size_t>(item.model)], item.world, viewProjection);
@@ -171,7 +193,7 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     ScreenFootprint& inSight = inSight_;
     inSight = ScreenFootprint{};
     for (const auto& item : scene.items) {
-        if (item.keepInSight && inView(item)) inSight.Add(footprint(item));
+        if (!portrait && item.keepInSight && inView(item)) inSight.Add(footprint(item));
     }
     faded_.clear();
     for (const auto& item : scene.items) {
@@ -190,15 +212,16 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     }
     // The ground after what stands on it: the depth test then spares the
     // pixels they cover.
-    ShaderProgram::Set(uModel_, glm::mat4(1.0f));
-    ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
-    ShaderProgram::Set(uTint_, glm::vec4(1.0f));
-    ShaderProgram::Set(uLit_, 1);
-    DrawGround(frustum);
+    if (!portrait) {
+        ShaderProgram::Set(uModel_, glm::mat4(1.0f));
+        ShaderProgram::Set(uNormalMatrix_, glm::mat3(1.0f));
+        ShaderProgram::Set(uTint_, glm::vec4(1.0f));
+        ShaderProgram::Set(uLit_, 1);
+        DrawGround(frustum);
+    }
 
     // Shadows and markers: blended over the ground, not hiding each other.
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const auto& shadow : scene.shadows) {
@@ -221,6 +244,7 @@ void WorldRenderer::Draw(const WorldScene& scene, glm::ivec2 viewport) {
     for (const auto& item : faded_) DrawItem(item);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(0);
 }
 

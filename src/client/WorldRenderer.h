@@ -24,6 +24,9 @@ public:
 
     // Draws into the bound framebuffer's viewport of the given pixel size.
     void Draw(const WorldScene& scene, glm::ivec2 viewport);
+    // The models alone over a transparent clear: no ground, no fog, nothing
+    // faded (a portrait such as the hero in the equipment window).
+    void DrawModels(const WorldScene& scene, glm::ivec2 viewport);
 
     static glm::vec3 ClearColor();
 
@@ -46,6 +49,7 @@ private:
     Sphere WorldSphere(const client::DrawItem& item) const;
     void DrawItem(const client::DrawItem& item);
     void DrawGround(const ViewFrustum& frustum);
+    void DrawScene(const WorldScene& scene, glm::ivec2 viewport, bool portrait);
 
     ShaderProgram shader_;
     GLint uModel_ = -1, uViewProjection_ = -1, uNormalMatrix_ = -1, uTint_ = -1, uLit_ = -1;

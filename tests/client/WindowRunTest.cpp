@@ -24,6 +24,7 @@ namespace {
 
 const char* const kZorvic = ZORVIC_BINARY;
 const char* const kViewer = ZORVIC_SCENE_VIEWER;
+const char* const kShowcase = ZORVIC_SHOWCASE;
 
 struct ChildRun {
     int exitCode;
@@ -189,6 +190,28 @@ TEST_F(WindowRunTest, EveryEnemyKindIsDrawnInItsOwnColours) {
         // (the shaman's glowing orbs alone are not water).
         EXPECT_GT(found, std::string_view(name) == "water" ? 5000 : 400) << name << ": " << found << " pixels";
     }
+}
+
+// The equipment window with a full set worn: the hero stands in the 3-D view
+// between the slots, in its colours on the view's dusk backdrop, not in a
+// blank box.
+TEST_F(WindowRunTest, TheEquipmentWindowShowsTheHeroWearingItsSet) {
+    const auto shot = dir / "bag.png";
+    const ChildRun run = RunShell(UnderXvfb(kShowcase, "bag --screenshot '" + shot.string() + "'"), dir);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image image;
+    std::string error;
+    ASSERT_TRUE(Screenshot::Read(shot, image, error)) << error;
+    // Inside the view, between the slot columns, at 1280x720.
+    const glm::ivec2 min(392, 200), max(560, 492);
+    const int inside = (max.x - min.x) * (max.y - min.y);
+    const int white = Count(image, [](glm::u8vec3 p) { return p.r > 235 && p.g > 235 && p.b > 235; }, min, max);
+    const int backdrop = Count(image, [](glm::u8vec3 p) { return p.r + p.g + p.b < 200 && p.b >= p.r; }, min, max);
+    const int colourful = Count(
+        image, [](glm::u8vec3 p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 70; }, min, max);
+    EXPECT_LT(white, inside / 100) << "a blank box";
+    EXPECT_GT(backdrop, inside / 4) << "no backdrop";
+    EXPECT_GT(colourful, inside / 12) << "no hero in its gear";
 }
 
 // The save after a run, as `zorvic save export` prints it.

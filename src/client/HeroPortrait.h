@@ -1,0 +1,56 @@
+// HeroPortrait: the hero in the equipment window's 3-D view, wearing what it
+// wears. The world's renderer draws the posed model into a texture of its own
+// (multisampled, then resolved) that the interface shows inside the window, so
+// the pages stacked over the window cover it as they cover the rest. The hero
+// breathes in its idle pose and sways slowly about the angle the window
+// authors, the camera at the authored distance.
+#pragma once
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "client/PortraitRequest.h"
+#include "client/WorldScene.h"
+
+namespace zorvic::client {
+
+class WorldRenderer;
+
+class HeroPortrait {
+public:
+    static constexpr float kSwayDegrees = 25.0f;
+    static constexpr float kSwayPeriod = 12.0f;  // seconds, to and fro
+    static constexpr float kFieldOfView = 34.0f;
+
+    HeroPortrait() = default;
+    ~HeroPortrait();
+    HeroPortrait(const HeroPortrait&) = delete;
+    HeroPortrait& operator=(const HeroPortrait&) = delete;
+
+    // Needs a current GL context; the texture's name stays the same from here
+    // on, whatever sizes it is drawn at.
+    void Init();
+    GLuint Texture() const { return texture_; }
+    // The part of the texture the last picture took (uv, y up from the bottom).
+    glm::vec2 UvExtent() const { return uvExtent_; }
+
+    // Draws the hero at that pixel size, `time` seconds into the sway; leaves
+    // the window's own framebuffer bound.
+    void Render(WorldRenderer& renderer, const PortraitRequest& request, glm::ivec2 pixels, float time);
+
+    // The hero, its shadow and the camera the portrait is drawn with.
+    static void Compose(const PortraitRequest& request, float time, WorldScene& scene);
+
+private:
+    void Reserve(glm::ivec2 pixels);
+    void Release();
+
+    GLuint texture_ = 0, resolve_ = 0;                 // what the interface shows
+    GLuint multisampled_ = 0, color_ = 0, depth_ = 0;  // what is drawn into
+    glm::ivec2 capacity_{0};
+    int samples_ = 0;
+    glm::vec2 uvExtent_{1.0f};
+    WorldScene scene_;  // kept: a frame allocates nothing once warmed up
+};
+
+}  // namespace zorvic::client
