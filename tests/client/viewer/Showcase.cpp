@@ -4,8 +4,8 @@
 // equipment window with a full set worn), "page" (an item's page with its
 // comparison against what is worn), "merge" (three equal items in the merge
 // slots), "medals" (the medals window), "newmedal" (a medal level just
-// bought) and "effects" (the enemies nearest the hero stunned, burning and
-// poisoned).
+// bought) and "effects" (the enemies nearest the hero brought up before it,
+// stunned, burning and poisoned, the camera zoomed in).
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <functional>
@@ -29,11 +29,13 @@
 #include "enemies/Enemy.h"
 #include "enemies/EnemyComponent.h"
 #include "platform/ecs/World.h"
+#include "hero/CameraFollowSystem.h"
 #include "hero/Player.h"
 #include "items/Inventory.h"
 #include "items/ItemGenerator.h"
 #include "items/Ring.h"
 #include "platform/base/Service.h"
+#include "platform/navigation/NavMeshAgent.h"
 #include "platform/services/IClock.h"
 #include "platform/widgets/Button.h"
 #include "progression/MedalsWindow.h"
@@ -120,6 +122,11 @@ void LayEffects(ShownEffects& shown) {
     std::sort(near.begin(), near.end(), [&](enemies::Enemy* a, enemies::Enemy* b) {
         return glm::distance(a->GetTransform().Position(), hero) < glm::distance(b->GetTransform().Position(), hero);
     });
+    // Brought up in front of the hero, where the camera (zoomed in) shows them large.
+    const glm::vec3 places[] = {{-3.6f, 0, 0.2f}, {-2.6f, 0, -1.0f}, {-1.2f, 0, -2.6f}};
+    for (std::size_t i = 0; i < near.size() && i < std::size(places); ++i) {
+        if (near[i]->navMeshAgent) near[i]->navMeshAgent->Warp(hero + places[i]);
+    }
     if (near.size() > 0) {
         auto& stun = shown.stuns.Take();
         stun.Init(1e6f, "", shown.immunes);
@@ -142,7 +149,10 @@ using Steps = std::map<long, std::function<void()>>;
 // What to do at which frame after the world is up.
 Steps Scenario(const std::string& name, ShownEffects& shown) {
     Steps steps;
-    if (name == "effects") steps[120] = [&shown] { LayEffects(shown); };
+    if (name == "effects") {
+        steps[0] = [] { Service<hero::CameraFollowSystem>::Get().ZoomBy(0.1f); };  // as near as it goes
+        steps[150] = [&shown] { LayEffects(shown); };
+    }
     if (name == "bag" || name == "page") {
         steps[0] = [] {
             WearFullSet();
