@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLookHeight = 0.95f;    // the middle of the hero, helmet to boots
 constexpr float kCameraHeight = 1.35f;  // a little above: the view looks down a touch
-constexpr int kWantedSamples = 4;
 // Textures grow in steps, so the window's opening animation does not make a new one every frame.
 constexpr int kSizeStep = 64;
 
@@ -27,19 +26,14 @@ HeroPortrait::~HeroPortrait() {
 void HeroPortrait::Init() {
     if (texture_) return;
     glGenTextures(1, &texture_);
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples_ = std::min(kWantedSamples, static_cast<int>(most));
     Reserve({kSizeStep, kSizeStep});
 }
 
 void HeroPortrait::Release() {
-    if (resolve_) glDeleteFramebuffers(1, &resolve_);
-    if (multisampled_) glDeleteFramebuffers(1, &multisampled_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
+    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     if (texture_) glDeleteTextures(1, &texture_);
-    resolve_ = multisampled_ = color_ = depth_ = texture_ = 0;
+    framebuffer_ = depth_ = texture_ = 0;
     capacity_ = {0, 0};
 }
 
@@ -53,20 +47,13 @@ void HeroPortrait::Reserve(glm::ivec2 pixels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (!resolve_) glGenFramebuffers(1, &resolve_);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolve_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-
-    if (!multisampled_) glGenFramebuffers(1, &multisampled_);
-    if (!color_) glGenRenderbuffers(1, &color_);
     if (!depth_) glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+    if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     capacity_ = size;
@@ -91,11 +78,8 @@ void HeroPortrait::Render(WorldRenderer& renderer, const PortraitRequest& reques
     if (!texture_ || pixels.x < 1 || pixels.y < 1) return;
     Reserve(pixels);
     Compose(request, time, scene_);
-    glBindFramebuffer(GL_FRAMEBUFFER, multisampled_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     renderer.DrawModels(scene_, pixels);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_);
-    glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     uvExtent_ = glm::vec2(pixels) / glm::vec2(capacity_);
 }

@@ -1,6 +1,6 @@
 // HeroPortrait: the hero in the equipment window's 3-D view, wearing what it
 // wears. The world's renderer draws the posed model into a texture of its own
-// (multisampled, then resolved) that the interface shows inside the window, so
+// that the interface shows inside the window, so
 // the pages stacked over the window cover it as they cover the rest. The hero
 // breathes in its idle pose and sways slowly about the angle the window
 // authors, the camera at the authored distance.
@@ -45,10 +45,10 @@ private:
     void Reserve(glm::ivec2 pixels);
     void Release();
 
-    GLuint texture_ = 0, resolve_ = 0;                 // what the interface shows
-    GLuint multisampled_ = 0, color_ = 0, depth_ = 0;  // what is drawn into
+    // Drawn straight into the texture, not multisampled: on a software
+    // renderer that cost several times the picture itself.
+    GLuint texture_ = 0, depth_ = 0, framebuffer_ = 0;
     glm::ivec2 capacity_{0};
-    int samples_ = 0;
     glm::vec2 uvExtent_{1.0f};
     WorldScene scene_;  // kept: a frame allocates nothing once warmed up
 };

@@ -1,10 +1,16 @@
 // The window's keys on the booted game: I opens the equipment window and
-// closes it again, and Esc closes the page on top before the window under it.
+// closes it again, and Esc closes the page on top before the window under it;
+// what the window reads of the equipment window: the hero's portrait in its
+// gear while the window shows, and that a window is open.
 #include <gtest/gtest.h>
 
 #include "app/BootedGameTest.h"
 #include "buildings/EquipmentWindow.h"
+#include "client/ClientFrame.h"
 #include "client/GameView.h"
+#include "items/Inventory.h"
+#include "items/InventoryCamera.h"
+#include "items/ItemGenerator.h"
 #include "platform/ecs/World.h"
 #include "ui/OpenedMarker.h"
 #include "ui/WindowRequests.h"
@@ -51,6 +57,41 @@ TEST_F(GameWindowKeysTest, ITogglesTheEquipmentWindowAndEscClosesTheTopWindowFir
     view.Update(platform::Time::kFixedStep);
     EXPECT_FALSE(IsOpen(WindowType::Inventory));
     EXPECT_FALSE(view.CloseTopWindow());
+}
+
+TEST_F(GameWindowKeysTest, TheOpenEquipmentWindowAsksForTheHerosPortraitInItsGear) {
+    Boot([] {
+        auto* window = Service<buildings::EquipmentWindow>::Find();
+        return window && window->HasRunFirstFrame();
+    });
+    GameView view(game->GetEngine().loop, nullptr, [this](float) { Frames(1); });
+    ClientFrame frame;
+    view.Describe(frame, {1280, 720});
+    EXPECT_FALSE(frame.portrait) << "no portrait while the window is closed";
+    EXPECT_FALSE(frame.windowOpen);
+
+    auto& bag = Service<items::Inventory>::Get();
+    bag.Equip(bag.Add(items::ItemGenerator::Plain(items::ItemType::Weapon)));
+    bag.Equip(bag.Add(items::ItemGenerator::Plain(items::ItemType::Helmet)));
+    view.ToggleEquipment();
+    view.Update(platform::Time::kFixedStep);
+    frame.Clear();
+    view.Describe(frame, {1280, 720});
+    EXPECT_TRUE(frame.windowOpen);
+    ASSERT_TRUE(frame.portrait);
+    const auto* camera = Service<items::InventoryCamera>::Find();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(frame.portrait->view, camera->view);
+    EXPECT_EQ(frame.portrait->yaw, camera->yaw);
+    EXPECT_EQ(frame.portrait->gear.weapon.model, Model::GearSword);
+    EXPECT_EQ(frame.portrait->gear.helmet.model, Model::GearHelmet);
+    EXPECT_FALSE(frame.portrait->gear.boots.Worn());
+
+    view.ToggleEquipment();
+    view.Update(platform::Time::kFixedStep);
+    frame.Clear();
+    view.Describe(frame, {1280, 720});
+    EXPECT_FALSE(frame.portrait) << "closing takes the portrait away at once";
 }
 
 }  // namespace
