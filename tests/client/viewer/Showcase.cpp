@@ -1,8 +1,8 @@
 // zorvic_showcase: the whole game in the window on a fresh save in memory,
 // with one of a few prepared moments set up through the game's own windows,
 // for screenshots of screens a fresh save does not reach quickly: "bag" (the
-// equipment window with a full set worn), "page" (an item's page with its
-// comparison against what is worn), "merge" (three equal items in the merge
+// equipment window with a full set worn), "page" and "pageworse" (the page of
+// an item better, or worse, than the one worn, with the comparison), "merge" (three equal items in the merge
 // slots), "medals" (the medals window), "newmedal" (a medal level just
 // bought) and "effects" (the enemies nearest the hero brought up before it,
 // stunned, burning and poisoned, the camera zoomed in).
@@ -153,16 +153,20 @@ Steps Scenario(const std::string& name, ShownEffects& shown) {
         steps[0] = [] { Service<hero::CameraFollowSystem>::Get().ZoomBy(0.1f); };  // as near as it goes
         steps[150] = [&shown] { LayEffects(shown); };
     }
-    if (name == "bag" || name == "page") {
+    if (name == "bag" || name == "page" || name == "pageworse") {
         steps[0] = [] {
             WearFullSet();
             Rich();
             ui::RequestOpen(ui::WindowType::Inventory);
         };
-        if (name == "page") {
-            steps[10] = [] {
+        if (name != "bag") {
+            // An epic helmet beats the one worn; common boots fall short of the rare ones worn.
+            const bool better = name == "page";
+            steps[10] = [better] {
                 auto& window = Service<buildings::EquipmentWindow>::Get();
-                if (auto* view = ViewOf(window.equipableViews, Rarity::Epic, ItemType::Helmet)) view->Tap();
+                auto* view = better ? ViewOf(window.equipableViews, Rarity::Epic, ItemType::Helmet)
+                                    : ViewOf(window.equipableViews, Rarity::Common, ItemType::Boots);
+                if (view) view->Tap();
             };
         }
     } else if (name == "merge") {
@@ -204,7 +208,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string dataDir = ZORVIC_DATA_DIR;
     std::string config;
-    cli.add_option("SCENARIO", scenario, "bag, page, merge, medals, newmedal or effects")->required();
+    cli.add_option("SCENARIO", scenario, "bag, page, pageworse, merge, medals, newmedal or effects")->required();
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE and exit")->required();
     cli.add_option("--data", dataDir, "the game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--config", config, "settings file (none: the defaults, nothing written)");
