@@ -16,6 +16,7 @@
 #include "buildings/EquipableItemPageView.h"
 #include "buildings/EquipmentWindow.h"
 #include "buildings/MergeWindow.h"
+#include "buildings/Mine.h"
 #include "buildings/OpenWindowHouse.h"
 #include "buildings/RingItemPageView.h"
 #include "buildings/SlotView.h"
@@ -508,6 +509,56 @@ TEST_F(EquipmentPlayTest, TheAutoplayerMergesThreeEqualPiecesAndBuysMedalLevelsA
     EXPECT_EQ(medals.bronzeBought.Value(), 2);
     EXPECT_FALSE(Opened(*Service<progression::NewMedal>::Find()));
     EXPECT_FALSE(Opened(*Service<ui::NewItem>::Find()));
+}
+
+TEST_F(EquipmentPlayTest, TheAutoplayerRaisesTheBronzeMineWithItsOwnIngotsWhileTheyAreCheapNextToAMedal) {
+    Boot();
+    for (int i = 0; i < 600 && !Building("Bronze Mine"); ++i) Frames(1);
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Gold})
+        Hero().resourcesData.GetResource(type).SetValue(10000);
+    for (const char* name : {"Training Base", "Bridge to Zone 1", "Bronze Mine", "Medal Hall"}) {
+        ASSERT_TRUE(Building(name)->TryUpgrade()) << name;
+        Frames(2);
+    }
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Gold})
+        Hero().resourcesData.GetResource(type).SetValue(0);
+    auto* mine = dynamic_cast<buildings::Mine*>(Building("Bronze Mine"));
+    ASSERT_NE(mine, nullptr);
+    constexpr float kStock = 300;  // short of a medal level (345)
+    mine->minedResources.SetValue(kStock);
+    const float medal = balance::Medals::GetCost(balance::MedalType::Bronze, 0)[ResourceType::BronzeIgnot];
+    ASSERT_GT(medal, kStock);
+    const float cheap = devtools::AutoPlayer::kCheapNextToMedal * medal;
+    const auto price = [](stats::UpgradableStatModifier& upgrade) {
+        return upgrade.cost[ResourceType::BronzeIgnot];
+    };
+
+    devtools::AutoPlayer player(game->GetEngine().loop);
+    // Until the upgrades stop.
+    int levels = -1;
+    for (int second = 0; second < 120; ++second) {
+        const int now = mine->incomeUpgrade->level.Value() + mine->capacityUpgrade->level.Value();
+        if (now == levels && now > 0) break;
+        levels = now;
+        Frames(60 * 5);
+    }
+    stats::UpgradableStatModifier& income = *mine->incomeUpgrade;
+    stats::UpgradableStatModifier& capacity = *mine->capacityUpgrade;
+    const float wallet = Hero().resourcesData[ResourceType::BronzeIgnot];
+    // The stock went into the wallet and paid the mine's own upgrades...
+    EXPECT_GE(income.level.Value(), 5);
+    EXPECT_GT(wallet, 0);
+    EXPECT_LT(wallet, kStock);
+    EXPECT_LT(mine->minedResources.Value(), 5);
+    // ...while they were cheap next to the medal level; the next one would eat into its price.
+    EXPECT_LE(income.getCost(income.level.Value() - 1)[ResourceType::BronzeIgnot], cheap);
+    EXPECT_GT(price(income), cheap);
+    EXPECT_LT(wallet - price(income), medal);
+    // Capacity only up to three hours of income.
+    const float hours = devtools::AutoPlayer::kStockHours;
+    EXPECT_GE(mine->Capacity(), hours * mine->Income());
+    EXPECT_LT(capacity.getValue(capacity.level.Value() - 1), hours * mine->Income());
+    EXPECT_EQ(Service<progression::MedalsWindow>::Find()->bronzeBought.Value(), 0);
 }
 
 TEST_F(EquipmentPlayTest, TheMedalHallOfTheWorldOpensTheMedalsOnceBuilt) {
