@@ -66,11 +66,7 @@ void AuthorNode(AuthoredBehaviour& node, const AuthorRequest& request, platform:
     ResourceAuthoring::Balance(values, request.amountCoef, request.respawnTime);
 
     Json& fields = node.OwnFields();
-    if (request.size) {
-        fields["hardLevel"] = values.hardLevel;
-        node.Entry()["scale"] =
-            Json::array({FloatJson(values.scale), FloatJson(values.scale), FloatJson(values.scale)});
-    }
+    if (request.size) fields["hardLevel"] = values.hardLevel;
     const bool balanced = values.type == ResourceType::Wood || values.type == ResourceType::Stone;
     if (balanced) {
         fields["miningCoef"] = FloatJson(values.miningCoef);
@@ -78,6 +74,12 @@ void AuthorNode(AuthoredBehaviour& node, const AuthorRequest& request, platform:
         fields["respawnTime"] = FloatJson(values.respawnTime);
         fields["expReward"] = FloatJson(values.expReward);
         ++counts.balanced;
+    }
+    // Last: a new key may move the object's members, and `fields` with them
+    // (found by fuzzing).
+    if (request.size) {
+        node.Entry()["scale"] =
+            Json::array({FloatJson(values.scale), FloatJson(values.scale), FloatJson(values.scale)});
     }
 }
 

@@ -99,11 +99,15 @@ TEST_F(AuthorCommandTest, RewritesNodeValuesAndKeepsTheRest) {
 TEST_F(AuthorCommandTest, SizeOptionSetsClassAndScale) {
     Write("scenes/world.json", R"({"objects": [
         {"template": "Tree", "name": "T", "behaviours": [{"type": "Resource", "fields": {"zoneId": 1}}]},
-        {"template": "Tree", "name": "StartZone"}]})");
+        {"template": "Tree", "name": "StartZone"},
+        {"template": "Tree", "name": "Full", "position": [1, 0, 1], "behaviours": [{"type": "Resource", "fields": {"zoneId": 1}}]}]})");
     AuthorRequest request;
     request.size = 2;
     ASSERT_EQ(Run(request), 0) << err.str();
     const Json root = Json::parse(Read("scenes/world.json"));
+    // Its scale is a fifth key: adding it used to move the fields still being written (found by fuzzing).
+    EXPECT_EQ(root["objects"][2]["behaviours"][0]["fields"]["miningCoef"], root["objects"][0]["behaviours"][0]["fields"]["miningCoef"]);
+    EXPECT_EQ(root["objects"][2]["scale"], Json::parse("[1.5, 1.5, 1.5]"));
     EXPECT_EQ(root["objects"][0]["behaviours"][0]["fields"]["hardLevel"], 2);
     EXPECT_EQ(root["objects"][0]["scale"], Json::parse("[1.5, 1.5, 1.5]"));
     // A node described only by its template gets its own fields; the start zone stays small.

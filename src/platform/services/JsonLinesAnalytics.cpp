@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/base/TextFile.h"
 #include "platform/services/Log.h"
 
 namespace zorvic::platform {
@@ -59,8 +60,10 @@ void JsonLinesAnalytics::ReportEvent(std::string_view name, const AnalyticsParam
 
 bool JsonLinesAnalytics::Append(const std::string& line, std::string& error) {
     if (!file_) {
-        std::error_code ec;
-        std::filesystem::create_directories(path_.parent_path(), ec);
+        if (std::string problem = MakeFolderFor(path_); !problem.empty()) {
+            error = std::move(problem);
+            return false;
+        }
         file_ = std::fopen(path_.c_str(), "a+e");
         if (!file_) {
             error = std::strerror(errno);

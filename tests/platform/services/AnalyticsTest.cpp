@@ -144,7 +144,9 @@ TEST_F(JsonLinesAnalyticsTest, AStateFolderThatCannotBeMadeCostsAWarning) {
     Log::ClearRecent();
     JsonLinesAnalytics analytics(stateDir, clock);
     analytics.ReportEvent("Building", {{"name", "3"}});
-    EXPECT_THAT(Log::Recent(), ElementsAre(HasSubstr("not written")));
+    // The folder and why, not "Not a directory" about the file.
+    EXPECT_THAT(Log::Recent(), ElementsAre(HasSubstr("not written to " + (stateDir / "analytics.jsonl").string() +
+                                                     ": the folder " + stateDir.string() + " cannot be made: ")));
 }
 
 TEST_F(JsonLinesAnalyticsTest, RecoversOnceTheFileCanBeWrittenAgain) {
