@@ -247,7 +247,7 @@ bool Resource::RefreshSignShown() {
 }
 
 void Resource::UpdateTextTimer() {
-    if (platform::Time::frameCount % 60 != 0) return;
+    if (platform::Time::frameCount % kTimerEveryFrames != 0) return;
     if (RefreshSignShown()) SetRefreshText(core::LongExtension::CooldownString(lastRefill.Value(), kDay, 3));
 }
 

@@ -54,6 +54,8 @@ public:
     enum class Visual { Full = 0, Damaged = 1, Stump = 2 };
 
     static constexpr std::int64_t kDay = 86400;
+    // The refresh sign's countdown is written on every this many frames.
+    static constexpr std::int64_t kTimerEveryFrames = 60;
 
     // Every exhaustion, with its payout; tools count their goals with it.
     static inline platform::Event<economy::ResourceType, float> OnMinedResources;

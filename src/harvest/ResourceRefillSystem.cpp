@@ -23,11 +23,13 @@ void ResourceRefillSystem::Update(float /*deltaTime*/) {
         node->TryRegrow(now);
         if (dailyCheck) node->DailyRefillIfDue(now);
     });
-    nodes_.Each([](platform::Entity, ResourceComponent& component) {
+    // Over a hundred nodes: the tests that usually fail stay in the loop.
+    const bool timerFrame = platform::Time::frameCount % Resource::kTimerEveryFrames == 0;
+    nodes_.Each([timerFrame](platform::Entity, ResourceComponent& component) {
         Resource* node = component.resource;
         if (!node) return;
-        node->UpdateTextTimer();
-        node->RefillNowIfAsked();
+        if (timerFrame) node->UpdateTextTimer();
+        if (node->refillNow) node->RefillNowIfAsked();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "balance/Player.h"
 #include "combat/AttackTargetComponent.h"
@@ -228,7 +229,13 @@ void Player::UpdateHealthView() {
         healthImage->SetFillAmount(fraction);
         healthImage->color = fraction <= 0.25f ? kRed : fullHpColor;
     }
-    if (healthText) healthText->SetText(FloatExtension::Format(currentHealth.Value()));
+    if (!healthText) return;
+    const float value = currentHealth.Value();
+    if (!shownHealth_ || std::memcmp(&*shownHealth_, &value, sizeof value) != 0) {
+        shownHealth_ = value;
+        shownHealthText_ = FloatExtension::Format(value);
+    }
+    healthText->SetText(shownHealthText_);
 }
 
 void Player::Process(float deltaTime) {

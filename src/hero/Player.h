@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,9 @@ private:
     platform::Subscription attackSpeedChanged_;
     platform::Tween counterSpin_;
     platform::Tween counterPunch_;
+    // The health number as last written, so a frame with the same health formats nothing.
+    std::optional<float> shownHealth_;
+    std::string shownHealthText_;
 };
 
 }  // namespace zorvic::hero

@@ -70,10 +70,21 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 
 void Animator::Rebind() {
     values_.clear();
+    fromAny_.clear();
+    fromState_.clear();
     current_ = Playback{};
     next_ = Playback{};
     if (!controller_) return;
     for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
+    for (const auto& t : controller_->transitions) {
+        if (t.from < 0) {
+            fromAny_.push_back(&t);
+            continue;
+        }
+        const auto from = static_cast<std::size_t>(t.from);
+        if (from >= fromState_.size()) fromState_.resize(from + 1);
+        fromState_[from].push_back(&t);
+    }
     current_.state = controller_->states.empty() ? -1 : controller_->defaultState;
 }
 
@@ -301,23 +312,25 @@ bool Animator::ExitTimePassed(const AnimatorTransition& transition, double befor
 
 void Animator::EvaluateTransitions(double before, bool stateChanged) {
     const double after = current_.time;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& t : controller_->transitions) {
-            const bool anyState = t.from < 0;
-            if ((pass == 0) != anyState) continue;
-            if (!anyState && (t.from != current_.state || IsInTransition())) continue;
-            if (anyState && !t.canTransitionToSelf && (t.to == current_.state || t.to == next_.state))
-                continue;
-            if (!ConditionsHold(t)) continue;
-            if (!anyState && (stateChanged ? t.hasExitTime : !ExitTimePassed(t, before, after))) continue;
-            for (const auto& c : t.conditions) {
-                const auto& parameter = controller_->parameters[static_cast<std::size_t>(c.parameter)];
-                if (parameter.type == AnimatorParameterType::Trigger)
-                    values_[static_cast<std::size_t>(c.parameter)] = 0;
-            }
-            Start(t.to, t.duration);
-            return;
+    const auto take = [this](const AnimatorTransition& t) {
+        for (const auto& c : t.conditions) {
+            const auto& parameter = controller_->parameters[static_cast<std::size_t>(c.parameter)];
+            if (parameter.type == AnimatorParameterType::Trigger) values_[static_cast<std::size_t>(c.parameter)] = 0;
         }
+        Start(t.to, t.duration);
+    };
+    // Transitions from any state go first, then the current state's own.
+    for (const AnimatorTransition* t : fromAny_) {
+        if (!t->canTransitionToSelf && (t->to == current_.state || t->to == next_.state)) continue;
+        if (!ConditionsHold(*t)) continue;
+        return take(*t);
+    }
+    if (IsInTransition() || current_.state < 0 || static_cast<std::size_t>(current_.state) >= fromState_.size())
+        return;
+    for (const AnimatorTransition* t : fromState_[static_cast<std::size_t>(current_.state)]) {
+        if (!ConditionsHold(*t)) continue;
+        if (stateChanged ? t->hasExitTime : !ExitTimePassed(*t, before, after)) continue;
+        return take(*t);
     }
 }
 

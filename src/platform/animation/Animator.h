@@ -109,6 +109,10 @@ private:
     void Warn(std::string_view what, std::string_view name) const;
 
     std::shared_ptr<const AnimatorController> controller_;
+    // The controller's transitions by where they start, in its order: those
+    // from any state, and those from each state (by state index).
+    std::vector<const AnimatorTransition*> fromAny_;
+    std::vector<std::vector<const AnimatorTransition*>> fromState_;
     std::vector<float> values_;
     Playback current_;
     Playback next_;

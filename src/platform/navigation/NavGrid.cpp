@@ -39,18 +39,6 @@ void NavGrid::Refresh(int index) {
     set(columnBits_[static_cast<std::size_t>(x * columnWords_ + z / 64)], z % 64);
 }
 
-int NavGrid::CellCoordinate(float cells) {
-    constexpr float kFar = 1 << 24;
-    if (!(cells > -kFar)) return -static_cast<int>(kFar) - 1;
-    if (cells > kFar) return static_cast<int>(kFar) + 1;
-    return static_cast<int>(std::floor(cells));
-}
-
-NavCell NavGrid::CellAt(const Vector3& world) const {
-    return {CellCoordinate((world.x - origin_.x) / cellSize_),
-            CellCoordinate((world.z - origin_.y) / cellSize_)};
-}
-
 Vector3 NavGrid::CellCenter(int x, int z, float y) const {
     return {origin_.x + (static_cast<float>(x) + 0.5f) * cellSize_, y,
             origin_.y + (static_cast<float>(z) + 0.5f) * cellSize_};

@@ -52,11 +52,21 @@ public:
     bool InBounds(int x, int z) const { return x >= 0 && z >= 0 && x < width_ && z < height_; }
     int Index(int x, int z) const { return z * width_ + x; }
     // The cell under a world point (may be out of bounds).
-    NavCell CellAt(const Vector3& world) const;
+    NavCell CellAt(const Vector3& world) const {
+        return {CellCoordinate((world.x - origin_.x) / cellSize_), CellCoordinate((world.z - origin_.y) / cellSize_)};
+    }
     // The cell holding a coordinate measured in cells from the origin. Far-off
     // points (and NaN, taken as far below) land a little past 2^24 cells away
     // on their own side, so the arithmetic on them cannot overflow.
-    static int CellCoordinate(float cells);
+    static int CellCoordinate(float cells) {
+        constexpr float kFar = 1 << 24;
+        if (!(cells > -kFar)) return -static_cast<int>(kFar) - 1;
+        if (cells > kFar) return static_cast<int>(kFar) + 1;
+        // floor: within 2^24 the cut towards zero is exact, and one less below
+        // zero when something was cut (agents ask several times a step).
+        const int cut = static_cast<int>(cells);
+        return static_cast<float>(cut) > cells ? cut - 1 : cut;
+    }
     Vector3 CellCenter(int x, int z, float y = 0) const;
 
     bool IsWalkable(int x, int z) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/base/Service.h"
@@ -142,13 +143,23 @@ void NavMeshAgent::AdvanceCorners(const Vector3& position, float reach) {
 void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     Transform& t = GetTransform();
     const float target = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
-    Vector3 euler = t.EulerAngles();
+    const Quaternion rotation = t.Rotation();
+    if (!turned_ || std::memcmp(&rotation, &turnedFrom_, sizeof rotation) != 0) {
+        turnedFrom_ = rotation;
+        turnedFromAngles_ = Transform::ToEulerAngles(rotation);
+    }
+    Vector3 euler = turnedFromAngles_;
     const float current = euler.y;
     float delta = std::remainder(target - current, 360.0f);
     const float maxTurn = angularSpeed * deltaTime;
     delta = std::clamp(delta, -maxTurn, maxTurn);
     euler.y = current + delta;
-    t.SetEulerAngles(euler);
+    if (!turned_ || std::memcmp(&euler, &turnedToAngles_, sizeof euler) != 0) {
+        turnedToAngles_ = euler;
+        turnedTo_ = Transform::FromEulerAngles(euler);
+    }
+    turned_ = true;
+    t.SetRotation(turnedTo_);
 }
 
 void NavMeshAgent::Step(float deltaTime) {

@@ -98,6 +98,13 @@ private:
     bool velocitySet_ = false;
     bool blocked_ = false;
     int slideSide_ = 0;  // the way round the obstacle being slid along
+    // The last turn's conversions, each by its exact input: an agent heading
+    // one way turns by the same angles frame after frame.
+    bool turned_ = false;
+    Quaternion turnedFrom_{1, 0, 0, 0};
+    Vector3 turnedFromAngles_{0};
+    Vector3 turnedToAngles_{0};
+    Quaternion turnedTo_{1, 0, 0, 0};
 };
 
 }  // namespace zorvic::platform

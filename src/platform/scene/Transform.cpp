@@ -41,11 +41,9 @@ void Transform::Invalidate() {
     for (Transform* child : children_) child->Invalidate();
 }
 
-Vector3 Transform::Position() const {
-    if (dirty_ & kPosition) {
-        position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-        dirty_ &= ~kPosition;
-    }
+Vector3 Transform::ComputePosition() const {
+    position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    dirty_ &= ~kPosition;
     return position_;
 }
 
@@ -53,11 +51,9 @@ void Transform::SetPosition(const Vector3& world) {
     Assign(localPosition_, parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-Quaternion Transform::Rotation() const {
-    if (dirty_ & kRotation) {
-        rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-        dirty_ &= ~kRotation;
-    }
+Quaternion Transform::ComputeRotation() const {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    dirty_ &= ~kRotation;
     return rotation_;
 }
 
@@ -74,13 +70,11 @@ Vector3 Transform::LossyScale() const {
     return lossyScale_;
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-    if (dirty_ & kMatrix) {
-        const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                                glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-        localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
-        dirty_ &= ~kMatrix;
-    }
+const glm::mat4& Transform::ComputeLocalToWorld() const {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * local : local;
+    dirty_ &= ~kMatrix;
     return localToWorld_;
 }
 

@@ -41,9 +41,18 @@ public:
     Vector3 LocalEulerAngles() const { return ToEulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { Assign(localRotation_, FromEulerAngles(degrees)); }
 
-    Vector3 Position() const;
+    // A clean read is a test and a copy, inlined where it is asked.
+    Vector3 Position() const {
+        if (dirty_ & kPosition) [[unlikely]]
+            return ComputePosition();
+        return position_;
+    }
     void SetPosition(const Vector3& world);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const {
+        if (dirty_ & kRotation) [[unlikely]]
+            return ComputeRotation();
+        return rotation_;
+    }
     void SetRotation(const Quaternion& world);
     Vector3 EulerAngles() const { return ToEulerAngles(Rotation()); }
     void SetEulerAngles(const Vector3& degrees) { SetRotation(FromEulerAngles(degrees)); }
@@ -54,7 +63,11 @@ public:
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
 
-    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const {
+        if (dirty_ & kMatrix) [[unlikely]]
+            return ComputeLocalToWorld();
+        return localToWorld_;
+    }
     const glm::mat4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
@@ -104,6 +117,9 @@ private:
     // dirty has wholly dirty descendants (a child's value is computed from its
     // parent's), so the walk stops there.
     void Invalidate();
+    Vector3 ComputePosition() const;
+    Quaternion ComputeRotation() const;
+    const glm::mat4& ComputeLocalToWorld() const;
     // Stores a local value; only a value that differs in its bits makes the
     // cached world values stale (most objects are set to where they already
     // are, every frame).

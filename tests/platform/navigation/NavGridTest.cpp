@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace zorvic::platform {
 namespace {
 
@@ -11,6 +14,21 @@ bool Bit(const std::uint64_t* line, int i) {
 
 // The bit rows and columns must follow every change of walkability, across
 // word boundaries, with nothing set past the end of a line.
+TEST(NavGridTest, CellCoordinateIsTheFloorUpToFarOff) {
+    const float cases[] = {0.0f,   -0.0f,     0.25f,       0.999999f,   1.0f,       1.5f,     -0.25f,
+                           -1.0f,  -1.0001f,  -2.5f,       123456.7f,   -123456.7f, 8388607.5f, -8388607.5f,
+                           16777215.0f, -16777215.0f, 16777216.0f, 1e-30f, -1e-30f};
+    for (const float cells : cases) {
+        SCOPED_TRACE(cells);
+        EXPECT_EQ(NavGrid::CellCoordinate(cells), static_cast<int>(std::floor(cells)));
+    }
+    constexpr int kFar = 1 << 24;
+    EXPECT_EQ(NavGrid::CellCoordinate(1e30f), kFar + 1);
+    EXPECT_EQ(NavGrid::CellCoordinate(-1e30f), -kFar - 1);
+    EXPECT_EQ(NavGrid::CellCoordinate(std::numeric_limits<float>::quiet_NaN()), -kFar - 1);
+    EXPECT_EQ(NavGrid::CellCoordinate(std::numeric_limits<float>::infinity()), kFar + 1);
+}
+
 TEST(NavGridTest, WalkableBitsFollowBlocksAndObstacles) {
     NavGrid grid({0, 0}, 1, 70, 130);
     grid.Block(NavShape::Rect(60, 10, 66, 70));
