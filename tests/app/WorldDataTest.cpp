@@ -211,6 +211,26 @@ TEST_F(WorldDataTest, EveryZoneHasItsGroupsAndTheStartZoneWeakOnesNearTheStartPo
     EXPECT_LT(nearest, 10);
 }
 
+// Equipment upgrades cost moon essence: every zone beyond the start has a group
+// that pays it, and only such groups carry the moon-essence glow, so a player
+// can tell them apart. The start zone pays none: the first bridge is the way to
+// the first upgrade.
+TEST_F(WorldDataTest, MoonEssenceComesFromAGlowingGroupInEveryZoneBeyondTheStart) {
+    std::map<int, float> paidByZone;
+    for (enemies::EnemySpawner* spawner : spawners) {
+        float moon = 0;
+        for (const auto& [type, amount] : spawner->lootResources.entries) {
+            if (type == economy::ResourceType::MoonEssence) moon += amount;
+        }
+        EXPECT_EQ(moon > 0, spawner->fxType == enemies::AddFxType::MoonEssence) << spawner->KeyPrefix();
+        paidByZone[spawner->zoneId] += moon;
+    }
+    EXPECT_EQ(paidByZone[0], 0.0f);
+    for (const int zone : {1, 2, 3}) EXPECT_GT(paidByZone[zone], 0.0f) << zone;
+    EXPECT_LT(paidByZone[1], paidByZone[2]);
+    EXPECT_LT(paidByZone[2], paidByZone[3]);
+}
+
 // Water closes the start zone; the three ways out are walkable ground held
 // shut by the obstacle of an unbuilt bridge each.
 TEST_F(WorldDataTest, TheWaysOutOfTheStartZoneAreClosedUntilTheirBridgesAreBuilt) {
