@@ -561,6 +561,36 @@ TEST_F(EquipmentPlayTest, TheAutoplayerRaisesTheBronzeMineWithItsOwnIngotsWhileT
     EXPECT_EQ(Service<progression::MedalsWindow>::Find()->bronzeBought.Value(), 0);
 }
 
+TEST_F(EquipmentPlayTest, TheAutoplayerBuysAMedalLevelOnlyWithTheIngotsTheNextBuildingLeaves) {
+    Boot();
+    for (int i = 0; i < 600 && !Building("Silver Mine"); ++i) Frames(1);
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Gold})
+        Hero().resourcesData.GetResource(type).SetValue(100000);
+    for (const char* name : {"Training Base", "Wood Mine", "Stone Mine", "Bridge to Zone 1", "Bronze Mine",
+                             "Bridge to Zone 2", "Medal Hall"}) {
+        ASSERT_TRUE(Building(name)->TryUpgrade()) << name;
+        Frames(2);
+    }
+    for (ResourceType type : {ResourceType::Wood, ResourceType::Stone, ResourceType::Gold})
+        Hero().resourcesData.GetResource(type).SetValue(0);
+    // Next in line: the silver mine, which takes bronze ingots too.
+    const float kept = Building("Silver Mine")->cost[ResourceType::BronzeIgnot];
+    ASSERT_GT(kept, 0);
+    const float medal = balance::Medals::GetCost(balance::MedalType::Bronze, 0)[ResourceType::BronzeIgnot];
+    core::SavableFloat& ingots = Hero().resourcesData.GetResource(ResourceType::BronzeIgnot);
+    auto& medals = *Service<progression::MedalsWindow>::Find();
+    ingots.SetValue(medal + kept - 1);
+
+    devtools::AutoPlayer player(game->GetEngine().loop);
+    Frames(60 * 40);
+    EXPECT_EQ(medals.bronzeBought.Value(), 0);
+    EXPECT_FLOAT_EQ(ingots.Value(), medal + kept - 1);
+    ingots.SetValue(medal + kept);
+    for (int i = 0; i < 60 * 60 && medals.bronzeBought.Value() == 0; ++i) Frames(1);
+    EXPECT_EQ(medals.bronzeBought.Value(), 1);
+    EXPECT_FLOAT_EQ(ingots.Value(), kept);
+}
+
 TEST_F(EquipmentPlayTest, TheMedalHallOfTheWorldOpensTheMedalsOnceBuilt) {
     Boot();
     const auto building = [this](const std::string& name) { return Building(name); };
