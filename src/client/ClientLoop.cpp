@@ -243,6 +243,11 @@ void ClientLoop::HandleEvents(bool& quit) {
 }
 
 void ClientLoop::Draw() {
+    // The portrait goes first, at the size its view took in the last frame: a
+    // software renderer pays for every switch away from the window's picture
+    // and back. The frame a view first shows, it only learns the size.
+    const bool portraitShown = frame_.portrait && portraitPixels_.x > 0 && portraitPixels_.y > 0;
+    if (portraitShown) portrait_.Render(renderer_, *frame_.portrait, portraitPixels_, portraitTime_);
     if (frame_.ground) renderer_.SetGround(*frame_.ground);
     renderer_.Draw(frame_.world, window_.DrawableSize());
 
@@ -260,12 +265,10 @@ void ClientLoop::Draw() {
         context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b),
                                                    (hero.nearDepth + hero.farDepth) * 0.5f};
     }
-    if (frame_.portrait)
+    if (portraitShown)
         context.portrait = DrawContext::Portrait{frame_.portrait->view, portrait_.Texture(), portrait_.UvExtent()};
     widgetRenderer_.Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);
-    // Drawn after the interface is laid out (it knows the view's size) and
-    // before the interface is rendered (which shows the texture).
-    DrawPortrait();
+    portraitPixels_ = PortraitPixels();
     placed_ = widgets_.SetPlacements(std::move(placed_));
     JoystickDrawer::Draw(context, joystick_);
     if (!pause_.IsOpen()) hint_.Draw(context);
@@ -285,18 +288,16 @@ void ClientLoop::Draw() {
     window_.RenderInterface();
 }
 
-void ClientLoop::DrawPortrait() {
-    if (!frame_.portrait) return;
+glm::ivec2 ClientLoop::PortraitPixels() const {
+    if (!frame_.portrait) return {0, 0};
     const auto shown = std::find_if(placed_.begin(), placed_.end(), [this](const PlacedWidget& p) {
         return p.widget == static_cast<const platform::Widget*>(frame_.portrait->view);
     });
-    if (shown == placed_.end()) return;
+    if (shown == placed_.end()) return {0, 0};
     const glm::vec2 a = shown->Corner(shown->min), b = shown->Corner(shown->max);
-    const glm::vec2 toPixels = glm::vec2(window_.DrawableSize()) / glm::max(glm::vec2(window_.Size()), glm::vec2(1));
-    const glm::ivec2 pixels = glm::ivec2(glm::round(glm::abs(b - a) * toPixels));
-    portrait_.Render(renderer_, *frame_.portrait, pixels, portraitTime_);
-    const glm::ivec2 drawable = window_.DrawableSize();
-    glViewport(0, 0, drawable.x, drawable.y);
+    const glm::vec2 toPixels =
+        glm::vec2(window_.DrawableSize()) / glm::max(glm::vec2(window_.Size()), glm::vec2(1));
+    return glm::ivec2(glm::round(glm::abs(b - a) * toPixels));
 }
 
 int ClientLoop::Run(const RunOptions& options) {

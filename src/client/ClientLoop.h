@@ -87,8 +87,9 @@ private:
     void Move(std::int64_t pointer, glm::vec2 at);
     void Release(std::int64_t pointer, glm::vec2 at);
     void Draw();
-    // The hero's portrait at the size the equipment window's view takes now.
-    void DrawPortrait();
+    // The size in pixels of the equipment window's hero view in the frame
+    // just laid out; zero when it is not shown.
+    glm::ivec2 PortraitPixels() const;
     // What the game raised this frame, at the player's volume.
     void PlaySounds();
     void OpenGamepad(int index);
@@ -101,6 +102,7 @@ private:
     WorldRenderer renderer_;
     HeroPortrait portrait_;
     float portraitTime_ = 0.0f;  // real seconds, the sway's clock (a paused game keeps it going)
+    glm::ivec2 portraitPixels_{0};
     IconAtlas icons_;
     JoystickInput joystick_;
     WidgetInput widgets_;
