@@ -247,7 +247,9 @@ void ClientLoop::Draw() {
     // software renderer pays for every switch away from the window's picture
     // and back. The frame a view first shows, it only learns the size.
     const bool portraitShown = frame_.portrait && portraitPixels_.x > 0 && portraitPixels_.y > 0;
-    if (portraitShown) portrait_.Render(renderer_, *frame_.portrait, portraitPixels_, portraitTime_);
+    if (!frame_.portrait) portrait_.Forget();
+    if (portraitShown && portrait_.Due(*frame_.portrait, portraitPixels_, portraitTime_))
+        portrait_.Render(renderer_, *frame_.portrait, portraitPixels_, portraitTime_);
     if (frame_.ground) renderer_.SetGround(*frame_.ground);
     renderer_.Draw(frame_.world, window_.DrawableSize());
 

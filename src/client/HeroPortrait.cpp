@@ -82,6 +82,7 @@ void HeroPortrait::Render(WorldRenderer& renderer, const PortraitRequest& reques
     renderer.DrawModels(scene_, pixels);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     uvExtent_ = glm::vec2(pixels) / glm::vec2(capacity_);
+    cadence_.Drew(request, pixels, time);
 }
 
 }  // namespace zorvic::client

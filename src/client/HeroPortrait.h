@@ -3,12 +3,15 @@
 // that the interface shows inside the window, so
 // the pages stacked over the window cover it as they cover the rest. The hero
 // breathes in its idle pose and sways slowly about the angle the window
-// authors, the camera at the authored distance.
+// authors, the camera at the authored distance. The picture is drawn again 30
+// times a second at most (the sway moves half a degree in that time), at once
+// when the hero's gear or the view's size changes.
 #pragma once
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "client/PortraitCadence.h"
 #include "client/PortraitRequest.h"
 #include "client/WorldScene.h"
 
@@ -34,9 +37,15 @@ public:
     // The part of the texture the last picture took (uv, y up from the bottom).
     glm::vec2 UvExtent() const { return uvExtent_; }
 
+    // Whether the picture must be drawn again for this request, size and time.
+    bool Due(const PortraitRequest& request, glm::ivec2 pixels, float time) const {
+        return cadence_.Due(request, pixels, time);
+    }
     // Draws the hero at that pixel size, `time` seconds into the sway; leaves
     // the window's own framebuffer bound.
     void Render(WorldRenderer& renderer, const PortraitRequest& request, glm::ivec2 pixels, float time);
+    // The view is gone: the next one is drawn afresh.
+    void Forget() { cadence_.Forget(); }
 
     // The hero, its shadow and the camera the portrait is drawn with.
     static void Compose(const PortraitRequest& request, float time, WorldScene& scene);
@@ -50,7 +59,8 @@ private:
     GLuint texture_ = 0, depth_ = 0, framebuffer_ = 0;
     glm::ivec2 capacity_{0};
     glm::vec2 uvExtent_{1.0f};
-    WorldScene scene_;  // kept: a frame allocates nothing once warmed up
+    WorldScene scene_;         // kept: a frame allocates nothing once warmed up
+    PortraitCadence cadence_;  // what the texture holds
 };
 
 }  // namespace zorvic::client

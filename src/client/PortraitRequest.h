@@ -18,6 +18,8 @@ struct PortraitRequest {
     glm::vec4 tint{1.0f};
     float yaw = 200.0f;     // degrees; 180 faces the viewer
     float distance = 4.0f;  // of the camera from the hero
+
+    bool operator==(const PortraitRequest&) const = default;
 };
 
 }  // namespace zorvic::client

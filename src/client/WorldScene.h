@@ -40,10 +40,13 @@ struct HeroGear {
         Model model = Model::Count;  // Count: nothing worn there
         glm::vec4 tint{1.0f};
         bool Worn() const { return model != Model::Count; }
+        bool operator==(const Piece&) const = default;
     };
     Piece weapon, shield, helmet, armor, gloves, boots;
     // The weapon's element glow (alpha 0: none).
     glm::vec4 aura{0.0f};
+
+    bool operator==(const HeroGear&) const = default;
 };
 
 struct WorldScene {

@@ -82,5 +82,30 @@ TEST(HeroPortraitTest, TheSwayTurnsTheHeroAboutTheAuthoredAngle) {
     EXPECT_NEAR(facing(HeroPortrait::kSwayPeriod * 0.75f), HeroPortrait::kSwayDegrees, 1.0f);
 }
 
+// Drawn again 30 times a second, at once for new gear or a new size, and
+// afresh after the view was gone; the weapon glow's beat waits its turn.
+TEST(HeroPortraitTest, ThePictureIsDrawnAgainWhenDueOnly) {
+    PortraitCadence cadence;
+    const PortraitRequest worn = FullSet();
+    const glm::ivec2 size(200, 313);
+    EXPECT_TRUE(cadence.Due(worn, size, 0.0f)) << "nothing drawn yet";
+    cadence.Drew(worn, size, 0.0f);
+    EXPECT_FALSE(cadence.Due(worn, size, 0.01f));
+    PortraitRequest glowing = worn;
+    glowing.gear.aura = {1.0f, 0.5f, 0.15f, 0.4f};
+    PortraitRequest pulsing = glowing;
+    pulsing.gear.aura.a = 0.3f;
+    EXPECT_TRUE(cadence.Due(glowing, size, 0.01f)) << "the weapon took a glow";
+    cadence.Drew(glowing, size, 0.01f);
+    EXPECT_FALSE(cadence.Due(pulsing, size, 0.02f)) << "the glow's beat alone";
+    PortraitRequest bare = worn;
+    bare.gear.helmet = {};
+    EXPECT_TRUE(cadence.Due(bare, size, 0.02f)) << "the helmet came off";
+    EXPECT_TRUE(cadence.Due(glowing, {220, 344}, 0.02f)) << "the view grew";
+    EXPECT_TRUE(cadence.Due(glowing, size, 0.01f + PortraitCadence::kRedrawSeconds));
+    cadence.Forget();
+    EXPECT_TRUE(cadence.Due(glowing, size, 0.02f));
+}
+
 }  // namespace
 }  // namespace zorvic::client
