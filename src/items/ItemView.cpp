@@ -4,8 +4,10 @@
 #include "items/ItemLoot.h"
 #include "items/RarityColors.h"
 #include "platform/widgets/Image.h"
+#include "platform/base/Service.h"
 #include "platform/widgets/Text.h"
 #include "stats/StatModifier.h"
+#include "stats/StatsData.h"
 
 namespace zorvic::items {
 
@@ -52,9 +54,14 @@ std::unique_ptr<platform::Widget> ItemView::Make(const Item& item) {
     }
     Line(*root, "Rarity", kind + "   Lv. " + item.GetLevel(), -205, 34, color);
     float y = -255;
+    // Stats by the names the stat table gives players ("Chopping", not "WoodDamage").
+    const auto* table = platform::Service<stats::StatsData>::Find();
     for (const auto& stat : item.stats) {
-        Line(*root, "Stat", std::string(stats::StatTypeIdentifier(stat->statType)) + " " + stat->ToString(),
-             y, 34);
+        const std::string shown = table ? table->Get(stat->statType).name : std::string();
+        const bool blank = shown.find_first_not_of(' ') == std::string::npos;
+        Line(*root, "Stat",
+             (blank ? std::string(stats::StatTypeIdentifier(stat->statType)) : shown) + " " + stat->ToString(), y,
+             34);
         y -= 44;
     }
     return root;

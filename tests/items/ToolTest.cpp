@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ItemsTestSupport.h"
+#include "items/ItemView.h"
 #include "items/ToolConfig.h"
+#include "platform/base/Service.h"
+#include "platform/widgets/Text.h"
+#include "stats/StatsData.h"
 #include "items/ToolTiers.h"
 
 namespace zorvic::items {
@@ -22,6 +26,29 @@ protected:
         return inventory->Add(std::move(tool));
     }
 };
+
+// The new-item pop-up names the stats as the stat table does, and by their
+// identifiers when there is no table.
+TEST_F(ToolTest, TheNewItemViewNamesTheStatsForPlayers) {
+    inventory->OnStart();
+    Tool& tool = Hatchet(1);
+    auto statLines = [&] {
+        std::vector<std::string> lines;
+        const auto view = ItemView::Make(tool);
+        for (const auto& child : view->Children()) {
+            if (const auto* text = dynamic_cast<const platform::Text*>(child.get()); text && child->name == "Stat")
+                lines.push_back(text->GetText());
+        }
+        return lines;
+    };
+    ASSERT_FALSE(statLines().empty());
+    EXPECT_TRUE(statLines().front().starts_with("WoodDamage ")) << statLines().front();
+    stats::StatsData table;
+    table.data[StatType::WoodDamage].name = "Chopping";
+    platform::Service<stats::StatsData>::Set(&table);
+    EXPECT_TRUE(statLines().front().starts_with("Chopping +")) << statLines().front();
+    platform::Service<stats::StatsData>::Unset(&table);
+}
 
 TEST_F(ToolTest, ATierOneHatchetHasSixGoalsFromFortyToTwoHundredForty) {
     inventory->OnStart();
