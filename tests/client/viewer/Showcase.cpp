@@ -2,7 +2,9 @@
 // with one of a few prepared moments set up through the game's own windows,
 // for screenshots of screens a fresh save does not reach quickly: "bag" (the
 // equipment window with a full set worn), "page" and "pageworse" (the page of
-// an item better, or worse, than the one worn, with the comparison), "merge" (three equal items in the merge
+// an item better, or worse, than the one worn, with the comparison), "tools"
+// and "toolpage" (the tool shop after the first hatchet, and that hatchet's
+// page with a goal reached), "merge" (three equal items in the merge
 // slots), "medals" (the medals window), "newmedal" (a medal level just
 // bought) and "effects" (the enemies nearest the hero brought up before it,
 // stunned, burning and poisoned, the camera zoomed in).
@@ -17,6 +19,8 @@
 #include "buildings/EquipmentWindow.h"
 #include "buildings/ItemView.h"
 #include "buildings/MergeWindow.h"
+#include "buildings/ToolEntryView.h"
+#include "buildings/ToolsWindow.h"
 #include "client/ClientLoop.h"
 #include "client/GameView.h"
 #include "client/RunOptionsFrom.h"
@@ -34,11 +38,13 @@
 #include "items/Inventory.h"
 #include "items/ItemGenerator.h"
 #include "items/Ring.h"
+#include "items/Tool.h"
 #include "platform/base/Service.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/services/IClock.h"
 #include "platform/widgets/Button.h"
 #include "progression/MedalsWindow.h"
+#include "ui/NewItem.h"
 #include "ui/WindowRequests.h"
 
 namespace {
@@ -169,6 +175,32 @@ Steps Scenario(const std::string& name, ShownEffects& shown) {
                 if (view) view->Tap();
             };
         }
+    } else if (name == "tools" || name == "toolpage") {
+        steps[0] = [] {
+            Rich();
+            ui::RequestOpen(ui::WindowType::Tools);
+        };
+        // The first hatchet bought; its goals half reached, for the page.
+        steps[10] = [] {
+            auto& tools = Service<buildings::ToolsWindow>::Get();
+            if (!tools.entryViews.empty()) tools.entryViews[0]->PressBuy();
+            if (!Bag().tools.empty()) {
+                items::Tool& hatchet = *Bag().tools[0];
+                Bag().Equip(hatchet);
+                if (!hatchet.goal.goals.empty())
+                    hatchet.OnMinedResources(economy::ResourceType::Wood, hatchet.goal.goals[0].goal);
+            }
+        };
+        if (name == "toolpage") {
+            steps[20] = [] {
+                if (auto* popUp = Service<ui::NewItem>::Find(); popUp && popUp->button) popUp->button->Click();
+                ui::RequestOpen(ui::WindowType::Inventory);
+            };
+            steps[30] = [] {
+                auto& window = Service<buildings::EquipmentWindow>::Get();
+                if (!window.toolViews.empty()) window.toolViews[0]->Tap();
+            };
+        }
     } else if (name == "merge") {
         steps[0] = [] {
             for (int i = 0; i < 3; ++i) Add(ItemType::Armor, Rarity::Rare, items::ItemClassType::Fire, 1 + 2 * i);
@@ -208,7 +240,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string dataDir = ZORVIC_DATA_DIR;
     std::string config;
-    cli.add_option("SCENARIO", scenario, "bag, page, pageworse, merge, medals, newmedal or effects")->required();
+    cli.add_option("SCENARIO", scenario, "bag, page, pageworse, tools, toolpage, merge, medals, newmedal or effects")->required();
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE and exit")->required();
     cli.add_option("--data", dataDir, "the game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--config", config, "settings file (none: the defaults, nothing written)");
