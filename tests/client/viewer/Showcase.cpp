@@ -2,7 +2,8 @@
 // with one of a few prepared moments set up through the game's own windows,
 // for screenshots of screens a fresh save does not reach quickly: "bag" (the
 // equipment window with a full set worn), "page" and "pageworse" (the page of
-// an item better, or worse, than the one worn, with the comparison), "tools"
+// an item better, or worse, than the one worn, with the comparison), "stats"
+// (the hero stats window), "tools"
 // and "toolpage" (the tool shop after the first hatchet, and that hatchet's
 // page with a goal reached), "merge" (three equal items in the merge
 // slots), "medals" (the medals window), "newmedal" (a medal level just
@@ -175,6 +176,8 @@ Steps Scenario(const std::string& name, ShownEffects& shown) {
                 if (view) view->Tap();
             };
         }
+    } else if (name == "stats") {
+        steps[0] = [] { ui::RequestOpen(ui::WindowType::Stats); };
     } else if (name == "tools" || name == "toolpage") {
         steps[0] = [] {
             Rich();
@@ -240,7 +243,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::string dataDir = ZORVIC_DATA_DIR;
     std::string config;
-    cli.add_option("SCENARIO", scenario, "bag, page, pageworse, tools, toolpage, merge, medals, newmedal or effects")->required();
+    cli.add_option("SCENARIO", scenario, "bag, page, pageworse, stats, tools, toolpage, merge, medals, newmedal or effects")->required();
     cli.add_option("--screenshot", screenshot, "write a PNG of the last frame to FILE and exit")->required();
     cli.add_option("--data", dataDir, "the game's data folder")->check(CLI::ExistingDirectory);
     cli.add_option("--config", config, "settings file (none: the defaults, nothing written)");
