@@ -1,5 +1,6 @@
 // The window's keys on the booted game: I opens the equipment window and
-// closes it again, and Esc closes the page on top before the window under it;
+// closes it again (as the HUD's bag button does), and Esc closes the page on
+// top before the window under it;
 // what the window reads of the equipment window: the hero's portrait in its
 // gear while the window shows, and that a window is open.
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include "items/InventoryCamera.h"
 #include "items/ItemGenerator.h"
 #include "platform/ecs/World.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasRegistry.h"
 #include "ui/OpenedMarker.h"
 #include "ui/WindowRequests.h"
 #include "ui/WindowSystem.h"
@@ -57,6 +60,25 @@ TEST_F(GameWindowKeysTest, ITogglesTheEquipmentWindowAndEscClosesTheTopWindowFir
     view.Update(platform::Time::kFixedStep);
     EXPECT_FALSE(IsOpen(WindowType::Inventory));
     EXPECT_FALSE(view.CloseTopWindow());
+}
+
+// The HUD's bag button opens the bag and shuts it again, as I does.
+TEST_F(GameWindowKeysTest, TheHudsBagButtonOpensTheBag) {
+    Boot([] {
+        auto* window = Service<buildings::EquipmentWindow>::Find();
+        return window && window->HasRunFirstFrame();
+    });
+    platform::Button* bag = nullptr;
+    for (platform::Canvas* canvas : Service<platform::CanvasRegistry>::Get().All()) {
+        if (canvas->name == "HudCanvas") bag = canvas->FindAs<platform::Button>("Bag");
+    }
+    ASSERT_NE(bag, nullptr);
+    ASSERT_TRUE(bag->Click());
+    Frames(2);
+    EXPECT_TRUE(IsOpen(WindowType::Inventory));
+    ASSERT_TRUE(bag->Click());
+    Frames(2);
+    EXPECT_FALSE(IsOpen(WindowType::Inventory));
 }
 
 TEST_F(GameWindowKeysTest, TheOpenEquipmentWindowAsksForTheHerosPortraitInItsGear) {
