@@ -246,7 +246,10 @@ void EquipmentWindow::Equip(ItemView& view, const std::vector<SlotView*>& slots,
     if (!view.item || view.item->isEquiped) return;
     if (!PutInSlot(view, slots)) return;
     if (container) container->RemoveView();
-    if (inventory_) inventory_->Equip(*view.item);
+    if (inventory_) {
+        inventory_->Equip(*view.item);
+        inventory_->Save();
+    }
     Sort();
     RefreshStats();
 }
@@ -255,7 +258,10 @@ void EquipmentWindow::Unequip(ItemView& view, ui::ViewContainer* container) {
     if (!view.item || !view.item->isEquiped) return;
     if (container) container->AddView();
     TakeOutOfSlot(view, container);
-    if (inventory_) inventory_->Unequip(*view.item);
+    if (inventory_) {
+        inventory_->Unequip(*view.item);
+        inventory_->Save();
+    }
     Sort();
     RefreshStats();
 }
@@ -276,6 +282,8 @@ void EquipmentWindow::Sell(ItemView& view) {
     } else if (auto* equipable = dynamic_cast<items::EquipableItem*>(item)) {
         inventory_->Remove(*equipable);
     }
+    // The money is in the wallet: the item must leave the save with it.
+    inventory_->Save();
     UpdateMentions();
 }
 

@@ -6,6 +6,7 @@
 #include "core/UiData.h"
 #include "economy/CostExtensions.h"
 #include "hero/Player.h"
+#include "items/Inventory.h"
 #include "items/Item.h"
 #include "items/ItemLoot.h"
 #include "items/RarityColors.h"
@@ -78,7 +79,10 @@ void ItemPageView::Open(ItemView& view) {
         upgrade->onClick.Add([this] {
             items::Item* shown = ShownItem();
             if (!shown || !player) return;
+            const int before = shown->level;
             shown->TryUpgrade(player->resourcesData);
+            // The price left the wallet: the new level goes to the save with it.
+            if (shown->level != before) SaveInventory();
             Refresh();
             onUpgrade();
         });
@@ -124,6 +128,10 @@ StatView& ItemPageView::AddRow() {
 void ItemPageView::ReleaseRows() {
     for (StatView* row : statViews) pool_->Reclaim(row);
     statViews.clear();
+}
+
+void ItemPageView::SaveInventory() {
+    if (auto* inventory = Service<items::Inventory>::Find()) inventory->Save();
 }
 
 bool ItemPageView::CanGoInto(const std::vector<SlotView*>& slots) const {

@@ -106,6 +106,8 @@ protected:
     void ReleaseRows();
 
 private:
+    static void SaveInventory();
+
     std::unique_ptr<core::Pool<StatView>> pool_;
 };
 

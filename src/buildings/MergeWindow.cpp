@@ -188,6 +188,8 @@ bool MergeWindow::Craft() {
         itemViewPool_->Reclaim(view);
         inventory_->Remove(gone);
     }
+    // The raised item and the two gone reach the save before the refund can.
+    inventory_->Save();
     Unlock();
     selectedItems.clear();
     for (MergeSlot& slot : slots) {

@@ -254,6 +254,7 @@ bool Inventory::EquipIfSlotFree(EquipableItem& item) {
     };
     if (taken(eItems) || taken(tools)) return false;
     Equip(item);
+    Save();
     return true;
 }
 

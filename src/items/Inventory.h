@@ -63,7 +63,7 @@ public:
     void Unequip(Item& item);
 
     // Equips the item when nothing equipped holds its slot (equipment by its
-    // type; a tool takes the weapon slot); returns whether it did.
+    // type; a tool takes the weapon slot) and saves; returns whether it did.
     bool EquipIfSlotFree(EquipableItem& item);
 
     // A 30-second chest of kind 1.
