@@ -21,7 +21,10 @@ class IAttacker;
 
 class ACarrier : public combat::IModifier {
 public:
-    void SetAttacker(IAttacker* attacker) { attacker_ = attacker; }
+    void SetAttacker(IAttacker* attacker) {
+        attacker_ = attacker;
+        OnAttackerChanged();
+    }
     IAttacker* Attacker() const { return attacker_; }
 
     // The item effect text ("Deals 12 fire damage every second"); empty for
@@ -32,6 +35,9 @@ public:
     void Remove(combat::IBuffable& target) override;
 
 protected:
+    // A carrier taken off (attacker null) is no longer processed: what it shows
+    // in the world must go now.
+    virtual void OnAttackerChanged() {}
     // Offers a fresh effect to the target; one the target did not take goes back.
     static void Offer(combat::IBuffable& target, ATimedEffect& effect) {
         target.ApplyBuff(effect);

@@ -61,6 +61,11 @@ public:
     platform::SceneObject* lightning = nullptr;
     ChainLine* chain = nullptr;
 
+protected:
+    void OnAttackerChanged() override {
+        if (!attacker_) EndChain();
+    }
+
 private:
     void EndChain();
     // The record's enemy, while it is still a live enemy.

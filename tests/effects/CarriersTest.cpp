@@ -299,6 +299,11 @@ protected:
         for (int i = 0; i < 200 && !electro.ChainRunning(); ++i) electro.Apply(target);
         ASSERT_TRUE(electro.ChainRunning());
     }
+    static void Arm(Electro& electro, hero::Player& hero, float damage, int amount) {
+        electro.damage = damage;
+        electro.amount = amount;
+        electro.SetAttacker(&hero);
+    }
 };
 
 TEST_F(HeroCarriersTest, ALightningWithNobodyAroundStrikesTheTargetDoubledAndStunsIt) {
@@ -306,9 +311,7 @@ TEST_F(HeroCarriersTest, ALightningWithNobodyAroundStrikesTheTargetDoubledAndStu
     BuffTarget& target = Target(Vector3(0, 0, 1), 50);
     hero.target = EntityOf(target);
     Electro electro;
-    electro.damage = 20;
-    electro.amount = 3;
-    electro.SetAttacker(&hero);
+    Arm(electro, hero, 20, 3);
     Proc(electro, target);
     ASSERT_EQ(target.hits.size(), 1u);
     EXPECT_FLOAT_EQ(target.hits[0], (20 + 0.02f * 50) * 2);
@@ -336,9 +339,7 @@ TEST_F(HeroCarriersTest, AChainLeapsHopByHopStrikingEachEnemyOnceOnItsBeat) {
     hero.target = EntityOf(struck);
     systems.Update(0);  // the positions of the targets
     Electro electro;
-    electro.damage = 10;
-    electro.amount = 5;
-    electro.SetAttacker(&hero);
+    Arm(electro, hero, 10, 5);
     Proc(electro, struck);
     ASSERT_EQ(electro.targets.size(), 2u);
     EXPECT_EQ(electro.targets[0].entity, EntityOf(near));
@@ -371,6 +372,32 @@ TEST_F(HeroCarriersTest, AChainLeapsHopByHopStrikingEachEnemyOnceOnItsBeat) {
     EXPECT_TRUE(away.hits.empty());
     EXPECT_FLOAT_EQ(near.hits[0], 10 + 0.02f * 100);  // not doubled
     EXPECT_FLOAT_EQ(far.hits[0], 10 + 0.02f * 40);
+}
+
+TEST_F(HeroCarriersTest, AWeaponTakenOffWhileItsChainRunsTakesTheLightningWithIt) {
+    hero::Player& hero = HeroWithSystem();
+    BuffTarget& struck = Target(Vector3(0, 0, 1), 100);
+    Target(Vector3(0, 0, 5), 100);
+    hero.target = EntityOf(struck);
+    systems.Update(0);
+    Electro electro;
+    Arm(electro, hero, 10, 3);
+    Proc(electro, struck);
+    ASSERT_EQ(electro.targets.size(), 1u);
+    ASSERT_NE(electro.lightning, nullptr);
+    const platform::LifetimeWatch bolt = electro.lightning->WatchLifetime();
+    const platform::LifetimeWatch line = electro.chain->GetSceneObject().WatchLifetime();
+    // Unequipping unbinds the carrier, and the hero processes it no more.
+    electro.SetAttacker(nullptr);
+    EXPECT_FALSE(electro.ChainRunning());
+    EXPECT_EQ(electro.lightning, nullptr);
+    EXPECT_EQ(electro.chain, nullptr);
+    systems.Update(0);
+    EXPECT_FALSE(bolt.Alive());
+    EXPECT_FALSE(line.Alive());
+    // Worn again, it procs anew.
+    electro.SetAttacker(&hero);
+    Proc(electro, struck);
 }
 
 TEST_F(HeroCarriersTest, TheFireAuraBurnsEveryLiveEnemyCloseByOnEachTick) {
