@@ -11,7 +11,7 @@ void ProcessSystem::Start(platform::World& world) {
 
 void ProcessSystem::Update(float deltaTime) {
     view_.Each([deltaTime](platform::Entity, ProcessableComponent& component) {
-        if (component.processable) component.processable->Process(deltaTime);
+        if (component.processable && !component.processable->IsResting()) component.processable->Process(deltaTime);
     });
 }
 

@@ -29,6 +29,7 @@ void HPBarAPI::OnCreate() {
 }
 
 void HPBarAPI::Init(const economy::LootResources& loot, float value) {
+    SetResting(false);
     UpdateCost(loot);
     if (hpSlider) hpSlider->SetFillAmount(value);
     if (hpSlider2) hpSlider2->SetFillAmount(value);
@@ -36,6 +37,7 @@ void HPBarAPI::Init(const economy::LootResources& loot, float value) {
 }
 
 void HPBarAPI::Init(const economy::LootResources& loot, bool withHP) {
+    SetResting(false);
     UpdateCost(loot);
     if (hp) hp->SetActive(withHP);
     if (withHP && hpSlider) hpSlider->color = platform::Color{1.0f, 0.2f, 0.2f, hpSlider->color.a};
@@ -48,6 +50,7 @@ void HPBarAPI::UpdateCost(const economy::LootResources& loot) {
 }
 
 void HPBarAPI::UpdateValue(float fraction, bool isRegen) {
+    SetResting(false);
     fraction = std::max(fraction, 0.0f);
     if (hp) hp->SetText(core::FloatExtension::Format(fraction * maxHP));
     if (!hpSlider || !hpSlider2) return;
@@ -68,12 +71,12 @@ void HPBarAPI::UpdateValue(float fraction, bool isRegen) {
 }
 
 void HPBarAPI::Process(float deltaTime) {
-    // At rest (hidden, the trailing fill on the main one, both timers run out)
-    // a frame would only count the timers further below zero. Most bars of a
-    // world rest most of the time.
-    if (remainingTimeToChange <= 0 && remainingTimeToHide <= 0 && !IsShown() &&
-        (!hpSlider || !hpSlider2 || hpSlider2->FillAmount() == hpSlider->FillAmount()))
+    // At rest a frame would only count the timers further below zero: the bar
+    // rests until a hit, a heal or a show wakes it.
+    if (AtRest()) {
+        SetResting(true);
         return;
+    }
     remainingTimeToChange -= deltaTime;
     remainingTimeToHide -= deltaTime;
     if (!hpSlider || !hpSlider2) return;
@@ -86,9 +89,16 @@ void HPBarAPI::Process(float deltaTime) {
     const bool show = remainingTimeToHide > 0 && hpSlider2->FillAmount() > 0;
     if (show != IsShown()) SetShow(show);
     if (show) FaceCamera();
+    if (AtRest()) SetResting(true);
+}
+
+bool HPBarAPI::AtRest() const {
+    return remainingTimeToChange <= 0 && remainingTimeToHide <= 0 && !IsShown() &&
+           (!hpSlider || !hpSlider2 || hpSlider2->FillAmount() == hpSlider->FillAmount());
 }
 
 void HPBarAPI::SetShow(bool value) {
+    SetResting(false);
     if (canvasC) canvasC->SetActive(value);
     if (!cameraAlive_ && canvasC && canvasC->hasEventCamera) {
         if (const platform::Camera* camera = platform::Camera::Main()) {

@@ -63,6 +63,8 @@ protected:
 
 private:
     void FaceCamera();
+    // Hidden, the trailing fill on the main one, both timers run out.
+    bool AtRest() const;
 
     platform::LifetimeWatch cameraAlive_;
 };

@@ -58,6 +58,36 @@ TEST(ProcessSystemTest, LoopRunsOverTheCountTakenBeforeIt) {
     EXPECT_THAT(log, ElementsAre(1, 3, 4));
 }
 
+// Rests after its third frame until woken.
+class Sleeper : public IProcessable {
+public:
+    int frames = 0;
+    void Process(float) override {
+        if (++frames % 3 == 0) SetResting(true);
+    }
+    void Wake() { SetResting(false); }
+};
+
+TEST(ProcessSystemTest, ARestingProcessableIsPassedByUntilItWakes) {
+    platform::World world;
+    ProcessSystem system;
+    system.Start(world);
+    std::vector<int> log;
+    Logged before(log, 1), after(log, 2);
+    Sleeper sleeper;
+    world.Set<ProcessableComponent>(world.NewEntity(), &before);
+    world.Set<ProcessableComponent>(world.NewEntity(), &sleeper);
+    world.Set<ProcessableComponent>(world.NewEntity(), &after);
+    for (int i = 0; i < 5; ++i) system.Update(0.016f);
+    EXPECT_EQ(sleeper.frames, 3);
+    EXPECT_TRUE(sleeper.IsResting());
+    sleeper.Wake();
+    log.clear();
+    system.Update(0.016f);
+    EXPECT_EQ(sleeper.frames, 4);
+    EXPECT_THAT(log, ElementsAre(1, 2));  // the others keep their turns around it
+}
+
 // A producer that keeps a saved stamp and catches up from it, as mines do.
 class Producer : public IDiffProcessable {
 public:

@@ -112,6 +112,12 @@ Vector3 NavSlide::Step(const NavGrid& grid, const Vector3& from, const Vector3& 
 Vector3 NavSlide::Move(const NavGrid& grid, const Vector3& from, const Vector3& offset, int& side) {
     // An agent standing off the walkable ground may walk back onto it.
     if (!grid.IsWalkable(from)) return from + offset;
+    // Standing still, as most agents do most frames: the one step below would
+    // find the way clear and stay where it is.
+    if (offset.x == 0 && offset.y == 0 && offset.z == 0) {
+        side = 0;
+        return from;
+    }
     // In pieces shorter than half a cell, so no step jumps a thin wall.
     const float length = glm::length(Flat(offset));
     const int pieces = std::clamp(static_cast<int>(std::ceil(length / (grid.CellSize() * 0.45f))), 1, 64);

@@ -22,12 +22,10 @@ Entity SceneObject::GetOrCreateEntity() {
     return entity_;
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (activeEpoch_ != hierarchyEpoch_) {
-        const Transform* parent = transform.Parent();
-        activeInHierarchy_ = activeSelf_ && (!parent || parent->GetSceneObject().ActiveInHierarchy());
-        activeEpoch_ = hierarchyEpoch_;
-    }
+bool SceneObject::ComputeActiveInHierarchy() const {
+    const Transform* parent = transform.Parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->GetSceneObject().ActiveInHierarchy());
+    activeEpoch_ = hierarchyEpoch_;
     return activeInHierarchy_;
 }
 

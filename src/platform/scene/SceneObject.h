@@ -53,7 +53,11 @@ public:
 
     bool ActiveSelf() const { return activeSelf_; }
     // Cached until an object anywhere changes its active flag or its parent.
-    bool ActiveInHierarchy() const override;
+    bool ActiveInHierarchy() const override {
+        if (activeEpoch_ == hierarchyEpoch_) [[likely]]
+            return activeInHierarchy_;
+        return ComputeActiveInHierarchy();
+    }
     void SetActive(bool active);
 
     // Created: its OnCreate hooks have run. An object being built from a
@@ -122,6 +126,7 @@ private:
     explicit SceneObject(Scene& scene, std::string objectName);
 
     void OnHierarchyActiveMayHaveChanged(bool wasActive);
+    bool ComputeActiveInHierarchy() const;
     // Every object's cached ActiveInHierarchy is stale from here on.
     static void HierarchyChanged() { ++hierarchyEpoch_; }
     void PropagateActive(bool active);

@@ -36,8 +36,10 @@ Transform::~Transform() {
 }
 
 void Transform::Invalidate() {
+    // Wholly dirty: nothing was read since the last change, which moved the version.
     if (dirty_ == kAll) return;
     dirty_ = kAll;
+    ++version_;
     for (Transform* child : children_) child->Invalidate();
 }
 

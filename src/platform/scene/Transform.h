@@ -84,6 +84,9 @@ public:
     void LookAt(const Vector3& worldPoint, const Vector3& worldUp = Vector3(0, 1, 0));
 
     Transform* Parent() const { return parent_; }
+    // Moves on whenever the world values may have changed since they were last
+    // read, so a reader can keep what it worked out from them until it moves.
+    std::uint32_t WorldVersion() const { return version_; }
     // With worldPositionStays the object keeps its place, rotation and scale in
     // the world; otherwise its local values are kept. Refuses (returns false)
     // to make an object its own ancestor.
@@ -138,6 +141,7 @@ private:
     Vector3 localScale_{1.0f};
 
     mutable std::uint8_t dirty_ = kAll;
+    std::uint32_t version_ = 0;
     mutable Vector3 position_{0.0f};
     mutable Quaternion rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 lossyScale_{1.0f};

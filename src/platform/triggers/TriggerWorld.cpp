@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Service.h"
 #include "platform/scene/FieldReader.h"
@@ -19,6 +20,11 @@ bool Active(const Behaviour& b) {
 float MaxScale(const Transform& t) {
     const Vector3 s = glm::abs(t.LossyScale());
     return std::max({s.x, s.y, s.z});
+}
+
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 template <class T>
@@ -104,7 +110,13 @@ void TriggerWorld::Step() {
     colliders_.ForEach([this](TriggerCollider& c) {
         if (!Active(c)) return;
         const Transform& t = c.GetTransform();
-        bodies_.push_back({&c, t.TransformPoint(c.center), c.radius * MaxScale(t)});
+        // Most colliders stand still most frames: their sphere is worked out again only when it moved.
+        auto& placed = c.placed_;
+        if (!placed.valid || placed.version != t.WorldVersion() || !Same(placed.center, c.center) ||
+            !Same(placed.radius, c.radius)) {
+            placed = {true, t.WorldVersion(), c.center, c.radius, t.TransformPoint(c.center), c.radius * MaxScale(t)};
+        }
+        bodies_.push_back({&c, placed.worldCenter, placed.worldRadius});
     });
     zones_.ForEach([this](TriggerZone& zone) { Evaluate(zone); });
 }
@@ -113,10 +125,24 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
     zone.inside_.clear();
     if (Active(zone)) {
         const Transform& t = zone.GetTransform();
-        const Vector3 center = t.TransformPoint(zone.center);
-        const Quaternion toLocal = glm::inverse(t.Rotation());
-        const Vector3 half = glm::abs(zone.size * t.LossyScale()) * 0.5f;
-        const float radius = zone.radius * MaxScale(t);
+        auto& placed = zone.placed_;
+        if (!placed.valid || placed.version != t.WorldVersion() || placed.shape != zone.shape ||
+            !Same(placed.center, zone.center) || !Same(placed.size, zone.size) || !Same(placed.radius, zone.radius)) {
+            placed = {true,
+                      t.WorldVersion(),
+                      zone.shape,
+                      zone.center,
+                      zone.size,
+                      zone.radius,
+                      t.TransformPoint(zone.center),
+                      glm::abs(zone.size * t.LossyScale()) * 0.5f,
+                      glm::inverse(t.Rotation()),
+                      zone.radius * MaxScale(t)};
+        }
+        const Vector3 center = placed.worldCenter;
+        const Quaternion toLocal = placed.toLocal;
+        const Vector3 half = placed.half;
+        const float radius = placed.worldRadius;
         for (const Body& body : bodies_) {
             if (!zone.tagFilter.empty() && !body.collider->GetSceneObject().CompareTag(zone.tagFilter))
                 continue;

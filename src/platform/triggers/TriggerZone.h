@@ -12,6 +12,7 @@
 // inside a destroyed zone.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,17 @@ private:
     TriggerWorld* world_ = nullptr;
     std::vector<TriggerCollider*> contacts_;
     std::vector<TriggerCollider*> inside_;  // scratch of the evaluation
+    // The zone in world space as of its transform's version and its own fields.
+    struct Placed {
+        bool valid = false;
+        std::uint32_t version = 0;
+        Shape shape = Shape::Sphere;
+        Vector3 center{0}, size{0};
+        float radius = 0;
+        Vector3 worldCenter{0}, half{0};
+        Quaternion toLocal{1, 0, 0, 0};
+        float worldRadius = 0;
+    } placed_;
 };
 
 // TriggerCollider: a sphere around its object that zones detect. Its tag is its object's tag.
@@ -77,6 +89,15 @@ protected:
 private:
     friend class TriggerWorld;
     TriggerWorld* world_ = nullptr;
+    // The sphere in world space as of its transform's version and its own fields.
+    struct Placed {
+        bool valid = false;
+        std::uint32_t version = 0;
+        Vector3 center{0};
+        float radius = 0;
+        Vector3 worldCenter{0};
+        float worldRadius = 0;
+    } placed_;
 };
 
 }  // namespace zorvic::platform

@@ -37,6 +37,19 @@ TEST_F(NavSlideTest, NeitherThinWallsNorTouchingCornersLetAPointThrough) {
     EXPECT_FALSE(at.x >= 5.5f && at.z >= 5.5f) << "went through the corner";
 }
 
+TEST_F(NavSlideTest, StandingStillStaysAndLetsGoOfTheWayRoundOnlyOnTheGround) {
+    grid.Block(NavShape::Rect(6, 0, 7, 20));
+    int side = 1;  // was sliding round something
+    EXPECT_EQ(NavSlide::Move(grid, {5, 0, 5}, Vector3(0), side), Vector3(5, 0, 5));
+    EXPECT_EQ(side, 0);
+    side = -1;
+    EXPECT_EQ(NavSlide::Move(grid, {6.5f, 0, 5}, Vector3(0), side), Vector3(6.5f, 0, 5));  // on the block
+    EXPECT_EQ(side, -1);
+    side = 1;
+    EXPECT_EQ(NavSlide::Move(grid, {5, 0, 5}, {0, 0.5f, 0}, side), Vector3(5, 0.5f, 5));  // only upwards
+    EXPECT_EQ(side, 0);
+}
+
 TEST_F(NavSlideTest, APointOffTheGroundWalksBackFreely) {
     grid.Block(NavShape::Rect(4, 4, 6, 6));
     EXPECT_EQ(Move({5, 0, 5}, {0.2f, 0, 0}), Vector3(5.2f, 0, 5));

@@ -176,6 +176,28 @@ TEST_F(TransformTest, SettingTheHeldValuesAgainKeepsEveryCacheRight) {
     ExpectCacheMatchesChain(tip);
 }
 
+TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeThatReachesIt) {
+    Transform& tip = scene.CreateObject("Tip", &child).transform;
+    const auto moved = [&](const std::function<void()>& change) {
+        (void)tip.Position();  // read, as a reader keeping its own copy would
+        const std::uint32_t before = tip.WorldVersion();
+        change();
+        return tip.WorldVersion() != before;
+    };
+    EXPECT_TRUE(moved([&] { tip.SetLocalPosition({1, 0, 0}); }));
+    EXPECT_TRUE(moved([&] { parent.SetEulerAngles({0, 30, 0}); }));
+    EXPECT_TRUE(moved([&] { child.SetLocalScale({2, 2, 2}); }));
+    EXPECT_TRUE(moved([&] { tip.SetParent(&parent); }));
+    EXPECT_FALSE(moved([&] { tip.SetLocalPosition(tip.LocalPosition()); }));
+    EXPECT_FALSE(moved([&] { child.SetPosition({5, 0, 0}); }));  // no longer above the tip
+    // Two changes with no read between: the first moved it, and it stays moved.
+    (void)tip.Position();
+    const std::uint32_t before = tip.WorldVersion();
+    parent.SetPosition({1, 1, 1});
+    parent.SetPosition({2, 2, 2});
+    EXPECT_NE(tip.WorldVersion(), before);
+}
+
 TEST_F(TransformTest, MovingAParentMovesEveryCachedChildEvenHiddenOnes) {
     std::vector<Transform*> children{&child};
     for (int i = 0; i < 3; ++i) {

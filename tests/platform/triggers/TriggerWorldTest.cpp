@@ -145,6 +145,40 @@ TEST_F(TriggerWorldTest, DestroyedCollidersLeaveSilentlyAndHandlersMayChangeTheW
     world.Step();
 }
 
+TEST_F(TriggerWorldTest, ShapesFollowTheirFieldsAndTheirParentsBetweenSteps) {
+    SceneObject& holder = scene.CreateObject("Holder");
+    SceneObject& object = scene.CreateObject("Gate", &holder.transform);
+    TriggerZone& zone = object.AddBehaviour<TriggerZone>();
+    zone.tagFilter = "Player";
+    zone.onEnter.Add([this](TriggerCollider&) { log.push_back("enter"); });
+    zone.onExit.Add([this](TriggerCollider&) { log.push_back("exit"); });
+    zone.radius = 1;
+    MoveHero({3, 0, 0});
+    EXPECT_THAT(log, IsEmpty());
+    // Nothing moves; only the fields change.
+    zone.radius = 2.6f;
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("enter"));
+    heroCollider.center = {2, 0, 0};
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("enter", "exit"));
+    heroCollider.center = Vector3{0};
+    zone.shape = TriggerZone::Shape::Box;
+    zone.size = {7, 1, 1};
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("enter", "exit", "enter"));
+    // The parent carries the zone away.
+    holder.transform.SetPosition({0, 0, 10});
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("enter", "exit", "enter", "exit"));
+    // And the hero's own parent carries it after.
+    SceneObject& carrier = scene.CreateObject("Carrier");
+    hero.transform.SetParent(&carrier.transform);
+    carrier.transform.SetPosition({0, 0, 10});
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("enter", "exit", "enter", "exit", "enter"));
+}
+
 TEST_F(TriggerWorldTest, ScaleGrowsShapesAndAnObjectIgnoresItsOwnZone) {
     TriggerZone& zone = MakeZone("Aura", {0, 0, 0}, "");
     zone.radius = 1;
