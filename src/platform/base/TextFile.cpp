@@ -12,11 +12,11 @@ namespace zorvic::platform {
 
 namespace {
 
-std::string Kind(mode_t mode) {
-    if (S_ISDIR(mode)) return "is a folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
-    if (S_ISFIFO(mode)) return "is a pipe";
-    if (S_ISSOCK(mode)) return "is a socket";
+const char* NotRegular(mode_t mode) {
+    if (S_ISDIR(mode)) return "is a folder, not a regular file";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device, not a regular file";
+    if (S_ISFIFO(mode)) return "is a pipe, not a regular file";
+    if (S_ISSOCK(mode)) return "is a socket, not a regular file";
     return "is not a regular file";
 }
 
@@ -44,7 +44,7 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& file, std::
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        problem = Kind(info.st_mode) + ", not a regular file";
+        problem = NotRegular(info.st_mode);
         return std::nullopt;
     }
     if (static_cast<std::uintmax_t>(info.st_size) > limit) {
