@@ -7,7 +7,7 @@
 // enough for it to fill)}.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/base/Event.h"
 

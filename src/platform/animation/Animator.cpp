@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorWorld.h"
 #include "platform/base/Service.h"

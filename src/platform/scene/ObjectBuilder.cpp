@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/DataError.h"
 #include "platform/base/TextFile.h"
@@ -58,7 +59,7 @@ SceneObject& ObjectBuilder::BuildTemplate(const std::string& name, Transform* pa
     const TemplateLibrary::Template* found = templates_->Find(name);
     if (!found)
         throw DataError(templates_->DisplayPath("templates/" + name + ".json"), "", "", "no such template");
-    return Build(Chain({&found->description, found->file, "", name}, name), parent);
+    return Build(Chain({found->description.get(), found->file, "", name}, name), parent);
 }
 
 std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const std::string& displayName) {
@@ -101,7 +102,7 @@ std::vector<ObjectBuilder::Layer> ObjectBuilder::Chain(const Layer& top, const s
             throw DataError(current.file, name.empty() ? templateName : name, current.pointer + "/template",
                             "unknown template \"" + templateName + "\"");
         }
-        layers.push_back({&found->description, found->file, "", templateName});
+        layers.push_back({found->description.get(), found->file, "", templateName});
     }
     return {layers.rbegin(), layers.rend()};
 }

@@ -50,7 +50,10 @@ const TemplateLibrary::Template* TemplateLibrary::Find(const std::string& name) 
                         "a template holds one object, found " + DescribeJsonType(*description));
     }
     auto& slot = cache_[name];
-    if (description) slot = Template{name, DisplayPath(relative), std::move(*description)};
+    if (description) {
+        slot = Template{name, DisplayPath(relative),
+                        std::make_shared<const nlohmann::json>(std::move(*description))};
+    }
     return slot ? &*slot : nullptr;
 }
 

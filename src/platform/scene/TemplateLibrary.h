@@ -10,7 +10,8 @@
 
 #include <filesystem>
 #include <map>
-#include <nlohmann/json.hpp>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,7 +25,8 @@ public:
     struct Template {
         std::string name;
         std::string file;  // as shown in messages: "data/templates/Hero.json"
-        nlohmann::json description;
+        // Shared so that this header needs only the JSON library's declarations.
+        std::shared_ptr<const nlohmann::json> description;
     };
 
     explicit TemplateLibrary(std::filesystem::path dataDir);
