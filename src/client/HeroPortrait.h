@@ -4,7 +4,7 @@
 // the pages stacked over the window cover it as they cover the rest. The hero
 // breathes in its idle pose and sways slowly about the angle the window
 // authors, the camera at the authored distance. The picture is drawn again 30
-// times a second at most (the sway moves half a degree in that time), at once
+// times a second at most (the sway moves a quarter of a degree in that time), at once
 // when the hero's gear or the view's size changes.
 #pragma once
 
@@ -21,7 +21,7 @@ class WorldRenderer;
 
 class HeroPortrait {
 public:
-    static constexpr float kSwayDegrees = 25.0f;
+    static constexpr float kSwayDegrees = 15.0f;
     static constexpr float kSwayPeriod = 12.0f;  // seconds, to and fro
     static constexpr float kFieldOfView = 34.0f;
 

@@ -1,5 +1,5 @@
 // PortraitCadence: when the hero's portrait is drawn again. Thirty times a
-// second at most (its sway turns it half a degree in that time), and at once
+// second at most (its sway turns it a quarter of a degree in that time), and at once
 // when the request (the gear, the angle) or the view's size changes; the
 // weapon glow's beat alone waits for the next turn.
 #pragma once
