@@ -77,6 +77,14 @@ CLI::Validator UnsignedCheck() {
         "UINT");
 }
 
+// A path given empty (an unset variable in a script) would fall back to the
+// player's own save or settings, or to none; it names no file, so refuse it.
+CLI::Validator PathGiven() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string { return text.empty() ? "an empty path names no file" : ""; },
+        "PATH");
+}
+
 // A file name whose ending names a picture format a screenshot can be written in.
 CLI::Validator ImageFileCheck() {
     return CLI::Validator(
@@ -110,7 +118,7 @@ CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
     sub->add_option("WHAT", request.what, "what to author: nodes (trees and stones) or spawners (enemy groups)")
         ->required()
         ->check(CLI::IsMember({"nodes", "spawners"}));
-    sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required();
+    sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required()->check(PathGiven());
     sub->add_option("--data", request.dataDir,
                     "data folder with templates/ (default: the scene's data folder)");
     sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)");
@@ -128,15 +136,17 @@ CLI::App* AddSimCommand(CLI::App& cli, SimRequest& request) {
         ->required()
         ->check(SecondsCheck());
     sim->add_option("--seed", request.seed, "seed of the random source (default 0)")->check(UnsignedCheck());
-    sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)");
-    sim->add_option("--config", request.configPath, "settings file to use");
+    sim->add_option("--save", request.savePath, "save file to play on (default: an empty save in memory)")
+        ->check(PathGiven());
+    sim->add_option("--config", request.configPath, "settings file to use")->check(PathGiven());
     sim->add_option(
         "--start-time", request.startTime,
         std::string("ISO-8601 date-time the fake wall clock starts at (default ") + FrameClock::kDefaultStart +
             ")");
     sim->add_option(
         "--input", request.inputFile,
-        "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)");
+        "steer with the joystick segments of FILE (default: nobody steers, the hero plays by itself)")
+        ->check(PathGiven());
     sim->add_flag("--speed-check", request.speedCheck,
                   "run the device clock check against the settings' server once the game is up");
     sim->add_option("--data", request.dataDir, "data folder to load scenes and templates from")
@@ -239,8 +249,9 @@ int RestoreCommand(const CommonOptions& options, bool force) {
 int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     CLI::App cli{"Zorvic: a 3D action role-playing game with idle-game economics.", "zorvic"};
     CommonOptions options;
-    cli.add_option("--save", options.savePath, "save file to use instead of the default one");
-    cli.add_option("--config", options.configPath, "settings file to use instead of the default one");
+    cli.add_option("--save", options.savePath, "save file to use instead of the default one")->check(PathGiven());
+    cli.add_option("--config", options.configPath, "settings file to use instead of the default one")
+        ->check(PathGiven());
 
     auto* play = cli.add_subcommand("play", "open the game window (the default)");
     play->fallthrough();  // the window's options work with and without "play"
@@ -257,6 +268,7 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
         ->check(SecondsCheck())
         ->excludes(framesOption);
     cli.add_option("--input", inputFile, "steer with the joystick segments of FILE instead of the player")
+        ->check(PathGiven())
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
     cli.add_option("--start-time", startTime,
@@ -275,10 +287,12 @@ int RunCommandLine(int argc, char** argv, const Frontends& frontends) {
     restoreCommand->add_flag("--force", restoreForce, "replace a save that is healthy too");
     std::filesystem::path importFile;
     bool force = false;
-    importCommand->add_option("FILE", importFile, "a file written by `zorvic save export`")->required();
+    importCommand->add_option("FILE", importFile, "a file written by `zorvic save export`")
+        ->required()
+        ->check(PathGiven());
     importCommand->add_flag("--force", force, "replace a save that is not empty");
     for (auto* sub : {exportCommand, importCommand, restoreCommand}) {
-        sub->add_option("--save", options.savePath, "save file to use instead of the default one");
+        sub->add_option("--save", options.savePath, "save file to use instead of the default one")->check(PathGiven());
     }
 
     BalanceRequest balanceRequest;

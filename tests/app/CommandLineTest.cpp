@@ -41,9 +41,23 @@ TEST(CommandLineTest, EveryUsageErrorIsOneLineAndExitsOne) {
         {{"save", "import"}, "FILE is required", "zorvic save import --help"},
         {{"balance", "Shops", "GetCost"}, "unknown group \"Shops\"", "zorvic balance --help"},
         {{"--screenshot", "shot.gif"}, "the name must end in .png, .jpg or .jpeg", "zorvic --help"},
+        // An empty path (an unset variable in a script) used to mean the default save or settings,
+        // or none at all: `save import FILE --save "" --force` replaced the player's own save.
+        {{"save", "import", missing, "--force", "--save", ""}, "--save: an empty path names no file",
+         "zorvic save import --help"},
+        {{"save", "export", "--save", ""}, "--save: an empty path names no file", "zorvic save export --help"},
+        {{"save", "restore", "--save", ""}, "--save: an empty path names no file", "zorvic save restore --help"},
+        {{"--save", "", "save", "export"}, "--save: an empty path names no file", "zorvic save export --help"},
+        {{"sim", "--seconds", "1", "--save", ""}, "--save: an empty path names no file", "zorvic sim --help"},
+        {{"sim", "--seconds", "1", "--config", ""}, "--config: an empty path names no file", "zorvic sim --help"},
+        {{"sim", "--seconds", "1", "--input", ""}, "--input: an empty path names no file", "zorvic sim --help"},
+        {{"--config", "", "sim", "--seconds", "1"}, "--config: an empty path names no file", "zorvic sim --help"},
+        {{"--input", "", "--frames", "1"}, "--input: an empty path names no file", "zorvic --help"},
+        {{"save", "import", ""}, "FILE: an empty path names no file", "zorvic save import --help"},
+        {{"author", "nodes", ""}, "FILE: an empty path names no file", "zorvic author --help"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.arguments.back());
+        SCOPED_TRACE(::testing::PrintToString(c.arguments));
         const auto run = RunZorvic(c.arguments);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_THAT(run.err, HasSubstr(c.says));
