@@ -264,8 +264,7 @@ void ClientLoop::Draw() {
         const glm::vec2 screen = context.screen;
         auto toPoints = [screen](glm::vec2 ndc) { return glm::vec2((ndc.x + 1) * 0.5f, (1 - ndc.y) * 0.5f) * screen; };
         const glm::vec2 a = toPoints(hero.min), b = toPoints(hero.max);
-        context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b),
-                                                   (hero.nearDepth + hero.farDepth) * 0.5f};
+        context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b)};
     }
     if (portraitShown)
         context.portrait = DrawContext::Portrait{frame_.portrait->view, portrait_.Texture(), portrait_.UvExtent()};

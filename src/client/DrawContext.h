@@ -1,7 +1,7 @@
 // DrawContext: what the interface drawing needs: the list to draw into, the
 // screen size in points, the fonts and the icon atlas, where the hero is in
-// the picture (world bars standing in front of it are drawn faint), and the
-// hero's portrait for the equipment window's 3-D view.
+// the picture (world bars that would cover it step aside), and the hero's
+// portrait for the equipment window's 3-D view.
 #pragma once
 
 #include <optional>
@@ -25,10 +25,9 @@ struct DrawContext {
     const FontSet* fonts = nullptr;
     const IconAtlas* icons = nullptr;
 
-    // The hero's outline on screen (points, y down) and its middle's depth.
+    // The hero's outline on screen (points, y down).
     struct KeepClear {
         glm::vec2 min{0.0f}, max{0.0f};
-        float depth = 0.0f;
     };
     std::optional<KeepClear> keepClear;
 

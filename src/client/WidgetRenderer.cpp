@@ -382,14 +382,13 @@ void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const
         const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, screenSize.y);
         const std::size_t first = placed.size();
         WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
-        if (keepClear && entry.canvas->sortingOrder <= 0 && entry.depth < keepClear->depth)
-            FadeWhereCovering(placed, first, *keepClear);
+        if (keepClear && entry.canvas->sortingOrder <= 0) StepOffHero(placed, first, *keepClear, screenSize);
     }
     for (const ScreenEntry& entry : screen_) WidgetLayout::PlaceScreen(*entry.canvas, screenSize, placed);
 }
 
-void WidgetRenderer::FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,
-                                       const DrawContext::KeepClear& keepClear) {
+void WidgetRenderer::StepOffHero(std::vector<PlacedWidget>& placed, std::size_t first,
+                                 const DrawContext::KeepClear& keepClear, vec2 screen) {
     vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (std::size_t i = first; i < placed.size(); ++i) {
         for (const vec2 corner : {placed[i].min, placed[i].max, vec2(placed[i].min.x, placed[i].max.y),
@@ -402,7 +401,22 @@ void WidgetRenderer::FadeWhereCovering(std::vector<PlacedWidget>& placed, std::s
     const bool covers = low.x < keepClear.max.x && high.x > keepClear.min.x && low.y < keepClear.max.y &&
                         high.y > keepClear.min.y;
     if (!covers) return;
-    for (std::size_t i = first; i < placed.size(); ++i) placed[i].alpha *= kFaintAlpha;
+    // The shortest step that clears the hero and keeps the whole view on the screen.
+    const std::array<vec2, 4> steps{vec2(0, keepClear.min.y - kGap - high.y), vec2(0, keepClear.max.y + kGap - low.y),
+                                    vec2(keepClear.min.x - kGap - high.x, 0), vec2(keepClear.max.x + kGap - low.x, 0)};
+    std::optional<vec2> best;
+    for (const vec2 step : steps) {
+        const vec2 a = low + step, b = high + step;
+        if (a.x < 0 || a.y < 0 || b.x > screen.x || b.y > screen.y) continue;
+        if (!best || glm::length(step) < glm::length(*best)) best = step;
+    }
+    for (std::size_t i = first; i < placed.size(); ++i) {
+        if (best) {
+            placed[i].toScreen[2] += glm::vec3(*best, 0.0f);
+        } else {
+            placed[i].alpha *= kFaintAlpha;
+        }
+    }
 }
 
 void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,

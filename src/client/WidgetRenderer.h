@@ -38,12 +38,14 @@ public:
     // Every placement of the shown canvases, in drawing order: world canvases
     // in front of the camera, then screen canvases.
     // A world canvas of the lowest sorting order (a node's bar, a sign) that
-    // stands in front of `keepClear` and overlaps it is drawn at kFaintAlpha;
-    // floating numbers (drawn on top) are not.
+    // would overlap `keepClear` (the hero) steps off it by the shortest way,
+    // up, down or aside, kGap clear of it and still on the screen; one with no
+    // such room is drawn at kFaintAlpha. Floating numbers (drawn on top) pass.
     void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera, glm::vec2 screen,
                std::vector<PlacedWidget>& placed,
                const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt);
     static constexpr float kFaintAlpha = 0.3f;
+    static constexpr float kGap = 4.0f;
     // Lays out and draws; `placed` gets every placement in drawing order.
     void Draw(const DrawContext& context, const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
               const WidgetInput& input, std::vector<PlacedWidget>& placed);
@@ -61,8 +63,8 @@ private:
     };
 
     void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
-    static void FadeWhereCovering(std::vector<PlacedWidget>& placed, std::size_t first,
-                                  const DrawContext::KeepClear& keepClear);
+    static void StepOffHero(std::vector<PlacedWidget>& placed, std::size_t first,
+                            const DrawContext::KeepClear& keepClear, glm::vec2 screen);
 
     std::vector<WorldEntry> world_;
     std::vector<ScreenEntry> screen_;

@@ -53,31 +53,103 @@ TEST(WidgetRendererTest, WorldViewsBySortingOrderThenFarFirstThenScreens) {
     EXPECT_EQ(Roots(placed), expected);
 }
 
-// A tall tree's bar in front of the hero is drawn faint where it covers it;
-// bars elsewhere and floating numbers keep their strength.
-TEST(WidgetRendererTest, BarsInFrontOfTheHeroAreDrawnFaint) {
+struct ScreenBox {
+    glm::vec2 min, max;
+    bool Overlaps(const DrawContext::KeepClear& c) const {
+        return min.x < c.max.x && max.x > c.min.x && min.y < c.max.y && max.y > c.min.y;
+    }
+};
+
+// The screen box of every placement of the canvas named `name`.
+ScreenBox BoxOf(const std::vector<PlacedWidget>& placed, const std::string& name) {
+    ScreenBox box{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (const PlacedWidget& p : placed) {
+        if (p.widget->name != name) continue;
+        for (const glm::vec2 at : {p.Corner(p.min), p.Corner(p.max)}) {
+            box.min = glm::min(box.min, at);
+            box.max = glm::max(box.max, at);
+        }
+    }
+    return box;
+}
+
+// A tall tree's bar that would land on the hero steps off its outline, by the
+// shortest way that keeps it on the screen; floating numbers are left alone.
+TEST(WidgetRendererTest, BarsStepOffTheHerosOutline) {
     const CameraView camera = CameraView::LookingAt({0, 12, -9}, {0, 1, 0});
     const auto hero = camera.WorldToScreen({0, 1, 0}, kScreen);
     ASSERT_TRUE(hero);
-    const DrawContext::KeepClear keepClear{hero->pixel - glm::vec2(30, 60), hero->pixel + glm::vec2(30, 60),
-                                           hero->depth};
-    // In front of the hero (nearer the camera) and high enough to land on it.
+    const DrawContext::KeepClear keepClear{hero->pixel - glm::vec2(30, 60), hero->pixel + glm::vec2(30, 60)};
+    // In front of the hero (nearer the camera) and high enough to land on it;
+    // one behind it whose bar still falls on it on screen.
     auto covering = WorldCanvas("covering", {0, 3.2f, -1.2f});
     auto aside = WorldCanvas("aside", {6, 3.2f, -1.2f});
-    auto behind = WorldCanvas("behind", {0, 0.5f, 1.0f});
+    auto behind = WorldCanvas("behind", {0, 0.2f, 1.0f});
     auto number = WorldCanvas("number", {0, 3.2f, -1.2f}, 10);
-    const auto over = camera.WorldToScreen({0, 3.2f, -1.2f}, kScreen);
-    ASSERT_TRUE(over);
-    ASSERT_LT(std::abs(over->pixel.y - hero->pixel.y), 60) << "the covering bar is on the hero on screen";
+    const std::vector<Canvas*> all{covering.get(), aside.get(), behind.get(), number.get()};
+    std::vector<PlacedWidget> free, kept;
+    WidgetRenderer renderer;
+    renderer.Place(all, camera, kScreen, free);
+    ASSERT_TRUE(BoxOf(free, "covering").Overlaps(keepClear)) << "the tree's bar is on the hero on screen";
+    ASSERT_TRUE(BoxOf(free, "behind").Overlaps(keepClear));
+    renderer.Place(all, camera, kScreen, kept, keepClear);
+    for (const char* name : {"covering", "behind"}) {
+        const ScreenBox box = BoxOf(kept, name);
+        EXPECT_FALSE(box.Overlaps(keepClear)) << name;
+        // Moved, not shrunk.
+        EXPECT_NEAR(box.max.x - box.min.x, BoxOf(free, name).max.x - BoxOf(free, name).min.x, 1e-3f) << name;
+    }
+    for (const char* name : {"aside", "number"}) {
+        EXPECT_EQ(BoxOf(kept, name).min, BoxOf(free, name).min) << name;
+    }
+    EXPECT_TRUE(BoxOf(kept, "number").Overlaps(keepClear)) << "floating numbers stay on top where they are";
+    for (const PlacedWidget& p : kept) EXPECT_FLOAT_EQ(p.alpha, 1.0f) << p.widget->name;
+}
+
+// Where the hero's outline takes the bar, by how the two overlap: the
+// shortest way out, on the screen; no way out leaves it in place, faint.
+TEST(WidgetRendererTest, ABarTakesTheShortestStepOffTheHero) {
+    const CameraView camera = CameraView::LookingAt({0, 12, -9}, {0, 1, 0});
+    auto bar = WorldCanvas("bar", {0, 1, 0});
     std::vector<PlacedWidget> placed;
     WidgetRenderer renderer;
-    renderer.Place({covering.get(), aside.get(), behind.get(), number.get()}, camera, kScreen, placed, keepClear);
-    for (const PlacedWidget& p : placed) {
-        const bool faint = p.widget->name == "covering";
-        EXPECT_FLOAT_EQ(p.alpha, faint ? WidgetRenderer::kFaintAlpha : 1.0f) << p.widget->name;
+    renderer.Place({bar.get()}, camera, kScreen, placed);
+    const ScreenBox r = BoxOf(placed, "bar");
+    const float gap = WidgetRenderer::kGap;
+    struct Case {
+        const char* what;
+        DrawContext::KeepClear hero;
+        glm::vec2 step;  // expected move of the bar
+        float alpha;
+    };
+    const Case cases[] = {
+        {"hero's head under the bar's bottom edge: up", {{r.min.x - 50, r.max.y - 5}, {r.max.x + 50, r.max.y + 100}},
+         {0, -(5 + gap)}, 1.0f},
+        {"hero's feet over the bar's top edge: down", {{r.min.x - 50, r.min.y - 100}, {r.max.x + 50, r.min.y + 5}},
+         {0, 5 + gap}, 1.0f},
+        {"hero just right of the middle: left", {{r.max.x - 3, r.min.y - 100}, {r.max.x + 40, r.max.y + 100}},
+         {-(3 + gap), 0}, 1.0f},
+        {"hero beside it: stays", {{r.max.x + 1, r.min.y}, {r.max.x + 40, r.max.y}}, {0, 0}, 1.0f},
+        // Up is shortest but leaves the screen: down instead.
+        {"no room above: down", {{r.min.x - 50, 10}, {r.max.x + 50, r.max.y + 30}},
+         {0, r.max.y + 30 + gap - r.min.y}, 1.0f},
+        {"hero fills the screen: faint in place", {{-10, -10}, {kScreen.x + 10, kScreen.y + 10}}, {0, 0},
+         WidgetRenderer::kFaintAlpha},
+    };
+    for (const Case& c : cases) {
+        renderer.Place({bar.get()}, camera, kScreen, placed, c.hero);
+        const ScreenBox moved = BoxOf(placed, "bar");
+        EXPECT_FLOAT_EQ(placed.front().alpha, c.alpha) << c.what;
+        if (c.alpha < 1.0f) {
+            EXPECT_EQ(moved.min, r.min) << c.what;
+            continue;
+        }
+        EXPECT_FALSE(moved.Overlaps(c.hero)) << c.what;
+        EXPECT_NEAR(moved.min.x - r.min.x, c.step.x, 1e-3f) << c.what;
+        EXPECT_NEAR(moved.min.y - r.min.y, c.step.y, 1e-3f) << c.what;
     }
-    renderer.Place({covering.get()}, camera, kScreen, placed);
-    EXPECT_FLOAT_EQ(placed[0].alpha, 1.0f) << "no hero, nothing to keep clear";
+    renderer.Place({bar.get()}, camera, kScreen, placed);
+    EXPECT_EQ(BoxOf(placed, "bar").min, r.min) << "no hero, nothing to keep clear";
 }
 
 TEST(WidgetRendererTest, WorldViewsKeepTheirWorldSize) {
