@@ -149,22 +149,20 @@ void ClientLoop::HandleEvents(bool& quit) {
                         if (events) events->OnApplicationFocus(false);
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        minimised_ = true;
-                        if (events) events->OnApplicationPause(true);
+                        pauses_.Set(PauseReasons::Reason::Minimised, true, events);
                         break;
                     case SDL_WINDOWEVENT_RESTORED:
-                        if (minimised_ && events) events->OnApplicationPause(false);
-                        minimised_ = false;
+                        pauses_.Set(PauseReasons::Reason::Minimised, false, events);
                         break;
                     default:
                         break;
                 }
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
-                if (events) events->OnApplicationPause(true);
+                pauses_.Set(PauseReasons::Reason::Background, true, events);
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
-                if (events) events->OnApplicationPause(false);
+                pauses_.Set(PauseReasons::Reason::Background, false, events);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:
@@ -333,7 +331,7 @@ int ClientLoop::Run(const RunOptions& options) {
         PlaySounds();
 
         // A minimised window keeps the game going but draws nothing.
-        if (minimised_ && !timed) {
+        if (pauses_.Has(PauseReasons::Reason::Minimised) && !timed) {
             if (stopCheck_ && stopCheck_()) break;
             SDL_Delay(50);
             continue;

@@ -109,14 +109,14 @@ private:
     WidgetRenderer widgetRenderer_;
     DebugConsolePanel console_;
     SoundPlayer sound_;
-    PauseMenu pause_;
+    PauseReasons pauses_;
+    PauseMenu pause_{pauses_};
     ControlsHint hint_;
     bool quitChosen_ = false;
     ClientFrame frame_;
     std::vector<PlacedWidget> placed_;  // laid out into each frame, then swapped with the input's
     FrameStats stats_;
     _SDL_GameController* gamepad_ = nullptr;
-    bool minimised_ = false;
     std::function<bool()> stopCheck_;
 };
 

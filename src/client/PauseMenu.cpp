@@ -19,13 +19,13 @@ void PauseMenu::Open(app::IApplicationEvents* events) {
     if (open_) return;
     open_ = true;
     page_ = Page::Main;
-    if (events) events->OnApplicationPause(true);
+    pauses_.Set(PauseReasons::Reason::Menu, true, events);
 }
 
 void PauseMenu::Close(app::IApplicationEvents* events) {
     if (!open_) return;
     open_ = false;
-    if (events) events->OnApplicationPause(false);
+    pauses_.Set(PauseReasons::Reason::Menu, false, events);
 }
 
 void PauseMenu::Back(app::IApplicationEvents* events) {

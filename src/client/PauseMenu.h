@@ -1,12 +1,14 @@
 // PauseMenu: Esc's menu over the paused game: resume, full screen, volume and
 // mute, the controls, quit. Opening it goes through the game's own pause path
 // (IApplicationEvents: the game raises its stop event and flushes the save, as
-// when the window is minimised); closing it resumes. While it is open the
+// when the window is minimised); closing it resumes, unless another of the
+// window's PauseReasons still holds the game paused. While it is open the
 // window loop runs no game frames. Esc inside it goes back from the controls
 // page, then resumes.
 #pragma once
 
 #include "app/ApplicationEvents.h"
+#include "client/PauseReasons.h"
 #include "core/GameSettings.h"
 
 namespace zorvic::client {
@@ -18,6 +20,8 @@ public:
     enum class Page { Main, Controls };
     // What the player chose this frame, for the window to carry out.
     enum class Choice { None, ToggleFullscreen, Quit };
+
+    explicit PauseMenu(PauseReasons& pauses) : pauses_(pauses) {}
 
     bool IsOpen() const { return open_; }
     Page CurrentPage() const { return page_; }
@@ -45,6 +49,7 @@ public:
     };
 
 private:
+    PauseReasons& pauses_;
     bool open_ = false;
     Page page_ = Page::Main;
 };

@@ -26,7 +26,8 @@ public:
 
 TEST(PauseMenuTest, OpeningPausesTheGameAndEscBacksOut) {
     RecordedEvents events;
-    PauseMenu menu;
+    PauseReasons pauses;
+    PauseMenu menu(pauses);
     menu.Open(&events);
     menu.Open(&events);  // already open: no second pause
     EXPECT_TRUE(menu.IsOpen());
@@ -40,6 +41,37 @@ TEST(PauseMenuTest, OpeningPausesTheGameAndEscBacksOut) {
     EXPECT_EQ(events.calls, (std::vector<std::string>{"pause", "resume"}));
     menu.Open(nullptr);  // a game that does not listen
     EXPECT_TRUE(menu.IsOpen());
+}
+
+// Minimising and restoring the window over the open menu, or the application
+// going to the background and back, leave the game paused: only the player's
+// resume ends the pause, and the game hears one pause and one resume.
+TEST(PauseMenuTest, RestoringTheWindowKeepsTheMenusPause) {
+    using Reason = PauseReasons::Reason;
+    RecordedEvents events;
+    PauseReasons pauses;
+    PauseMenu menu(pauses);
+    menu.Open(&events);
+    pauses.Set(Reason::Minimised, true, &events);
+    pauses.Set(Reason::Minimised, false, &events);
+    pauses.Set(Reason::Background, true, &events);
+    pauses.Set(Reason::Background, false, &events);
+    EXPECT_EQ(events.calls, (std::vector<std::string>{"pause"}));
+    EXPECT_TRUE(pauses.Paused());
+    menu.Back(&events);
+    EXPECT_EQ(events.calls, (std::vector<std::string>{"pause", "resume"}));
+
+    // Resumed from the menu while still minimised: the game stays paused
+    // until the window comes back.
+    events.calls.clear();
+    pauses.Set(Reason::Minimised, true, &events);
+    menu.Open(&events);
+    menu.Close(&events);
+    EXPECT_TRUE(pauses.Paused());
+    pauses.Set(Reason::Minimised, false, &events);
+    pauses.Set(Reason::Minimised, false, &events);  // a second restore (after a maximise) is no resume
+    EXPECT_EQ(events.calls, (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_FALSE(pauses.Paused());
 }
 
 // The menu's pause is the game's own: the stop event is raised and the save
@@ -65,7 +97,8 @@ TEST(PauseMenuTest, PausingFlushesTheSave) {
     auto& save = dynamic_cast<platform::SqliteKeyValueStore&>(game->Store());
     ASSERT_GT(save.PendingWrites(), 0u);
 
-    PauseMenu menu;
+    PauseReasons pauses;
+    PauseMenu menu(pauses);
     menu.Open(game.get());
     EXPECT_EQ(stopped, 1);
     EXPECT_EQ(save.PendingWrites(), 0u);
