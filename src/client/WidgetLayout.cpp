@@ -145,13 +145,7 @@ float WidgetLayout::ScreenScale(const platform::Canvas& canvas, glm::vec2 screen
 
 void WidgetLayout::AnchoredRect(const platform::RectLayout& rect, glm::vec2 parentMin, glm::vec2 parentMax,
                                 glm::vec2& min, glm::vec2& max) {
-    const glm::vec2 parentSize = parentMax - parentMin;
-    const glm::vec2 lo = parentMin + parentSize * rect.anchorMin;
-    const glm::vec2 hi = parentMin + parentSize * rect.anchorMax;
-    const glm::vec2 size = (hi - lo) + rect.sizeDelta;
-    const glm::vec2 pivot = glm::mix(lo, hi, rect.pivot) + rect.anchoredPosition;
-    min = pivot - size * rect.pivot;
-    max = min + size;
+    rect.Within(parentMin, parentMax, min, max);
 }
 
 void WidgetLayout::PlaceScreen(platform::Canvas& canvas, glm::vec2 screen, std::vector<PlacedWidget>& out) {

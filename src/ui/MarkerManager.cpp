@@ -8,6 +8,7 @@
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
 #include "platform/widgets/CanvasHost.h"
+#include "platform/widgets/CanvasRegistry.h"
 
 namespace zorvic::ui {
 
@@ -32,6 +33,11 @@ void MarkerManager::ReadFields(platform::FieldReader& reader) {
     reader.ReadTemplate("markerTemplate", markerTemplate);
     platform::ReadWidget(reader, "root", root);
     reader.ReadOptional("size", size);
+    reader.ReadOptional("keepOff", keepOff);
+    for (const std::string& path : keepOff) {
+        if (path.find('/') == std::string::npos)
+            reader.Fail("keepOff", "\"" + path + "\" is not a canvas name and widget path");
+    }
 }
 
 void MarkerManager::OnCreate() {
@@ -47,6 +53,28 @@ void MarkerManager::OnDestroy() {
 void MarkerManager::UpdateScreen() {
     screenCentre = Vector3(platform::Screen::width / 2.0f, platform::Screen::height / 2.0f, 0);
     screenBounds = screenCentre - Vector3(size.x / 2, size.y / 2, 0);
+}
+
+void MarkerManager::FindAreas() {
+    areas_.clear();
+    const auto* canvases = platform::Service<platform::CanvasRegistry>::Find();
+    if (!canvases) return;
+    const platform::Vector2 screen(static_cast<float>(platform::Screen::width),
+                                   static_cast<float>(platform::Screen::height));
+    for (const std::string& path : keepOff) {
+        const std::string_view full(path);
+        const std::size_t slash = full.find('/');
+        const std::string_view canvasName = full.substr(0, slash), widgetPath = full.substr(slash + 1);
+        for (const platform::Canvas* canvas : canvases->All()) {
+            if (canvas->name != canvasName || canvas->renderMode != platform::RenderMode::Screen ||
+                !canvas->ActiveSelf())
+                continue;
+            const platform::Widget* panel = canvas->Find(widgetPath);
+            Area area;
+            if (panel && panel->ActiveInHierarchy() && canvas->ScreenRectOf(*panel, screen, area.min, area.max))
+                areas_.push_back(area);
+        }
+    }
 }
 
 const std::string& MarkerManager::Sprite(MarkerType type) const {
@@ -74,6 +102,7 @@ void MarkerManager::Process(float /*deltaTime*/) {
     if (markers.empty()) return;
     if (!mainCamera || !mainCamera->IsActiveAndEnabled()) mainCamera = platform::Camera::Main();
     UpdateScreen();
+    FindAreas();
     for (std::size_t i = 0; i < markers.size();) {
         Marker& marker = *markers[i];
         if (!marker.TargetAlive()) {
@@ -106,7 +135,16 @@ void MarkerManager::Place(Marker& marker) {
     if (marker.markerIcon) marker.markerIcon->color.a = fade;
 
     float angle = 0;
-    const Vector3 at = EdgePosition(s, screenCentre, screenBounds, angle);
+    Vector3 at = EdgePosition(s, screenCentre, screenBounds, angle);
+    if (!areas_.empty()) {
+        const Vector3 free = OffAreas(at, screenCentre, screenBounds, size * 0.5f, areas_);
+        if (free != at) {
+            // Still pointing at the target (mirrored as on the edge when it is behind).
+            const Vector3 aim = s.z < 0 ? screenCentre * 2.0f - s : s;
+            angle = std::atan2(aim.y - free.y, aim.x - free.x) * 180.0f / std::numbers::pi_v<float>;
+            at = free;
+        }
+    }
     // Screen points are pixels from the bottom left; the arrow sits there by its anchors.
     arrow.rect.anchorMin = arrow.rect.anchorMax = platform::Vector2(at.x / w, at.y / h);
     arrow.rect.anchoredPosition = platform::Vector2(0);
@@ -130,6 +168,46 @@ Vector3 MarkerManager::EdgePosition(Vector3 s, Vector3 centre, Vector3 bounds, f
         x = y / slope;
     }
     return centre + Vector3(x, y, 0);
+}
+
+Vector3 MarkerManager::OffAreas(Vector3 at, Vector3 centre, Vector3 bounds, platform::Vector2 half,
+                                const std::vector<Area>& areas) {
+    auto blocked = [&](platform::Vector2 p) {
+        return std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+            return p.x - half.x < a.max.x && p.x + half.x > a.min.x && p.y - half.y < a.max.y &&
+                   p.y + half.y > a.min.y;
+        });
+    };
+    if (!blocked(at)) return at;
+    // The edge as one loop from its bottom left corner, anticlockwise.
+    const platform::Vector2 low(centre.x - bounds.x, centre.y - bounds.y), size(bounds.x * 2, bounds.y * 2);
+    const float loop = 2 * (size.x + size.y);
+    if (loop <= 0) return at;
+    auto pointAt = [&](float d) {
+        d = std::fmod(std::fmod(d, loop) + loop, loop);
+        if (d < size.x) return low + platform::Vector2(d, 0);
+        d -= size.x;
+        if (d < size.y) return low + platform::Vector2(size.x, d);
+        d -= size.y;
+        if (d < size.x) return low + platform::Vector2(size.x - d, size.y);
+        return low + platform::Vector2(0, size.y - (d - size.x));
+    };
+    const platform::Vector2 p = platform::Vector2(at) - low;
+    // Which side `at` is on: the nearest one.
+    const float toSide[4] = {std::abs(p.y), std::abs(p.x - size.x), std::abs(p.y - size.y), std::abs(p.x)};
+    const int side = static_cast<int>(std::min_element(toSide, toSide + 4) - toSide);
+    const float start = side == 0   ? p.x
+                        : side == 1 ? size.x + p.y
+                        : side == 2 ? size.x + size.y + (size.x - p.x)
+                                    : 2 * size.x + size.y + (size.y - p.y);
+    constexpr float kStep = 2;
+    for (float d = kStep; d <= loop * 0.5f; d += kStep) {
+        for (const float way : {d, -d}) {
+            const platform::Vector2 q = pointAt(start + way);
+            if (!blocked(q)) return Vector3(q, at.z);
+        }
+    }
+    return at;
 }
 
 }  // namespace zorvic::ui

@@ -3,12 +3,16 @@
 // its target is on the screen: on screen the arrow hides (and the building
 // shows its own icon); off screen it sits on the screen edge in the target's
 // direction (mirrored when the target is behind the camera), turned towards
-// it with its icon upright, and shrinks and fades with distance.
+// it with its icon upright, and shrinks and fades with distance. An arrow
+// that would sit on a HUD panel slides along the edge to the nearest free
+// place, still pointing at its target.
 //
 // Authored: "markersData" (MarkerType name -> icon sprite), "markerTemplate"
 // (the arrow template, a Marker view), "root" (path of the container the
 // arrows are shown in, in the object's screen canvas), "size" (the arrow's
-// size in pixels, which keeps it inside the screen).
+// size in pixels, which keeps it inside the screen), "keepOff" (the HUD
+// panels arrows stay off, as "CanvasName/widget path"; a canvas not up
+// keeps nothing off).
 #pragma once
 
 #include <map>
@@ -45,6 +49,12 @@ public:
     std::unique_ptr<core::Pool<Marker>> pool;
     std::vector<Marker*> markers;
     platform::Vector2 size{80, 80};
+    std::vector<std::string> keepOff;
+
+    // A screen rectangle, pixels from the bottom left.
+    struct Area {
+        platform::Vector2 min, max;
+    };
 
     void ReadFields(platform::FieldReader& reader);
 
@@ -59,6 +69,11 @@ public:
     // with the screen's centre and the bounds around it; sets angle (degrees).
     static platform::Vector3 EdgePosition(platform::Vector3 s, platform::Vector3 centre,
                                           platform::Vector3 bounds, float& angleDegrees);
+    // Where an arrow of that half size at `at` on the edge (the rectangle of
+    // centre +- bounds) goes to stay off every area: `at` when it is free,
+    // else the nearest free place along the edge (`at` when there is none).
+    static platform::Vector3 OffAreas(platform::Vector3 at, platform::Vector3 centre, platform::Vector3 bounds,
+                                      platform::Vector2 half, const std::vector<Area>& areas);
 
 protected:
     void OnCreate() override;
@@ -66,7 +81,10 @@ protected:
 
 private:
     void UpdateScreen();
+    void FindAreas();
     void Place(Marker& marker);
+
+    std::vector<Area> areas_;  // this frame's keepOff panels, kept from frame to frame
 };
 
 }  // namespace zorvic::ui

@@ -1,6 +1,7 @@
 #include "platform/widgets/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/SceneObject.h"
@@ -39,6 +40,31 @@ float Canvas::ScreenScale(Vector2 screen) const {
     const float byWidth = std::log2(std::max(screen.x, 1.0f) / reference.x);
     const float byHeight = std::log2(std::max(screen.y, 1.0f) / reference.y);
     return std::exp2((byWidth + byHeight) * 0.5f);
+}
+
+bool Canvas::ScreenRectOf(const Widget& widget, Vector2 screen, Vector2& min, Vector2& max) const {
+    // The way down from the canvas, kept on the stack: widget trees are shallow.
+    constexpr std::size_t kDeepest = 32;
+    std::array<const Widget*, kDeepest> path{};
+    std::size_t depth = 0;
+    const Widget* at = &widget;
+    for (; at && at != this; at = at->Parent()) {
+        if (depth == kDeepest) return false;
+        path[depth++] = at;
+    }
+    if (at != this) return false;
+    const float scale = ScreenScale(screen);
+    min = Vector2(0);
+    max = screen / scale;
+    const Widget* parent = this;
+    while (depth > 0 && parent->layout.children == ChildLayout::None) {
+        const Widget* child = path[--depth];
+        child->rect.Within(min, max, min, max);
+        parent = child;
+    }
+    min *= scale;
+    max *= scale;
+    return true;
 }
 
 }  // namespace zorvic::platform

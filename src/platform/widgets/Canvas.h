@@ -45,6 +45,11 @@ public:
     // size: the layout keeps its proportions, halfway between fitting the
     // width and fitting the height.
     float ScreenScale(Vector2 screen) const;
+    // Where a widget of this screen canvas sits on a screen of that size, in
+    // pixels from the bottom left, by the anchors from the canvas down (a
+    // parent that lays out its children stands for them: its rectangle holds
+    // theirs). False when the widget is not under this canvas.
+    bool ScreenRectOf(const Widget& widget, Vector2 screen, Vector2& min, Vector2& max) const;
 
 private:
     Transform* anchor_ = nullptr;

@@ -6,6 +6,16 @@
 
 namespace zorvic::platform {
 
+void RectLayout::Within(Vector2 parentMin, Vector2 parentMax, Vector2& min, Vector2& max) const {
+    const Vector2 parentSize = parentMax - parentMin;
+    const Vector2 lo = parentMin + parentSize * anchorMin;
+    const Vector2 hi = parentMin + parentSize * anchorMax;
+    const Vector2 size = (hi - lo) + sizeDelta;
+    const Vector2 pivotAt = glm::mix(lo, hi, pivot) + anchoredPosition;
+    min = pivotAt - size * pivot;
+    max = min + size;
+}
+
 Widget::~Widget() {
     // Children first, so a watch of a child never outlives its parent's end.
     children_.clear();

@@ -26,6 +26,9 @@ struct RectLayout {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0, 0};
     Vector2 sizeDelta{100, 100};
+
+    // The rectangle it gives inside its parent's (y up), outside any child layout.
+    void Within(Vector2 parentMin, Vector2 parentMax, Vector2& min, Vector2& max) const;
 };
 
 enum class ChildLayout { None, Horizontal, Vertical, Grid };

@@ -238,5 +238,51 @@ TEST_F(WidgetTest, TweensOfARemovedWidgetStop) {
     EXPECT_FALSE(spin.IsActive());
 }
 
+// A screen canvas's widget on the screen: by the anchors from the canvas down
+// and the canvas's scale; a child of a laid-out container gets the container's.
+TEST(CanvasTest, ScreenRectOfAWidgetFollowsItsAnchorsAndTheScale) {
+    Canvas canvas("hud");
+    canvas.referenceResolution = {1280, 720};
+    Widget& wallet = canvas.Add<Widget>("Wallet");
+    wallet.rect.anchorMin = wallet.rect.anchorMax = wallet.rect.pivot = {1, 1};
+    wallet.rect.anchoredPosition = {-14, -14};
+    wallet.rect.sizeDelta = {156, 156};
+    wallet.layout.children = ChildLayout::Vertical;
+    Widget& row = wallet.Add<Widget>("Gold");
+    row.rect.sizeDelta = {156, 34};
+    Widget& inset = canvas.Add<Widget>("Inset");  // stretched with a margin, inside the wallet
+    inset.rect.anchorMin = {0, 0};
+    inset.rect.anchorMax = {1, 1};
+    inset.rect.sizeDelta = {-20, -40};
+    Widget& dot = inset.Add<Widget>("Dot");
+    dot.rect.anchorMin = dot.rect.anchorMax = {0, 0};
+    dot.rect.pivot = {0, 0};
+    dot.rect.sizeDelta = {8, 8};
+    Canvas other("other");
+    Widget& stranger = other.Add<Widget>("Stranger");
+
+    struct Case {
+        const Widget* widget;
+        Vector2 screen, min, max;
+    };
+    const Case cases[] = {
+        {&wallet, {1280, 720}, {1110, 550}, {1266, 706}},
+        {&wallet, {2560, 1440}, {2220, 1100}, {2532, 1412}},  // twice the size: twice the pixels
+        {&row, {1280, 720}, {1110, 550}, {1266, 706}},        // laid out: the wallet stands for it
+        {&inset, {1280, 720}, {10, 20}, {1270, 700}},
+        {&dot, {1280, 720}, {10, 20}, {18, 28}},
+    };
+    for (const Case& c : cases) {
+        Vector2 min, max;
+        ASSERT_TRUE(canvas.ScreenRectOf(*c.widget, c.screen, min, max)) << c.widget->name;
+        EXPECT_NEAR(min.x, c.min.x, 1e-3f) << c.widget->name;
+        EXPECT_NEAR(min.y, c.min.y, 1e-3f) << c.widget->name;
+        EXPECT_NEAR(max.x, c.max.x, 1e-3f) << c.widget->name;
+        EXPECT_NEAR(max.y, c.max.y, 1e-3f) << c.widget->name;
+    }
+    Vector2 min, max;
+    EXPECT_FALSE(canvas.ScreenRectOf(stranger, {1280, 720}, min, max)) << "not under this canvas";
+}
+
 }  // namespace
 }  // namespace zorvic::platform
