@@ -49,6 +49,22 @@ MeshData ChainArc() {
     return mesh;
 }
 
+// An octahedron: a few faces, so a burst of a dozen costs next to nothing.
+MeshData Particle() {
+    MeshData mesh;
+    MeshBuilder b(mesh, 303);
+    constexpr vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    constexpr float r = 0.5f;
+    const vec3 top(0, r, 0), bottom(0, -r, 0);
+    const vec3 ring[4] = {{r, 0, 0}, {0, 0, -r}, {-r, 0, 0}, {0, 0, r}};
+    for (int i = 0; i < 4; ++i) {
+        const vec3 a = ring[i], c = ring[(i + 1) % 4];
+        b.Triangle(a, c, top, kWhite);
+        b.Triangle(c, a, bottom, kWhite);
+    }
+    return mesh;
+}
+
 }  // namespace
 
 MeshData EffectModels::Build(Model model) {
@@ -57,6 +73,8 @@ MeshData EffectModels::Build(Model model) {
             return StunStars();
         case Model::ChainArc:
             return ChainArc();
+        case Model::Particle:
+            return Particle();
         default:
             return {};
     }

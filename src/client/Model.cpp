@@ -15,7 +15,7 @@ constexpr std::array<std::string_view, kModelCount> kNames = {
     "CrossbowmanLeg", "Crossbow", "BomberTorso", "BomberHead", "BomberArm", "BomberLeg", "Bomb", "ShamanTorso",
     "ShamanHead", "ShamanArm", "ShamanLeg", "Staff", "GolemTorso", "GolemHead", "GolemArm", "GolemLeg", "Bolt",
     "Shell", "ShellMark", "Missile", "Barricade", "Water", "LineBand",
-    "StunStars", "ChainArc"};
+    "StunStars", "ChainArc", "Particle"};
 
 }  // namespace
 

@@ -87,9 +87,11 @@ enum class Model {
     Barricade,
     Water,
     LineBand,
-    // Effects on fighters: the stars over a stunned head, a stretch of lightning.
+    // Effects on fighters: the stars over a stunned head, a stretch of lightning;
+    // one white piece of a particle burst (its tint colours it).
     StunStars,
     ChainArc,
+    Particle,
     Count
 };
 

@@ -237,6 +237,7 @@ MeshData ModelLibrary::Build(Model model) {
             return GearModels::Build(model);
         case Model::StunStars:
         case Model::ChainArc:
+        case Model::Particle:
             return EffectModels::Build(model);
         case Model::Count:
             break;
@@ -263,6 +264,7 @@ ModelLook ModelLibrary::Look(Model model) {
         case Model::StunStars:
             return {false, false};
         case Model::ChainArc:
+        case Model::Particle:
             return {false, true};
         default:
             return {};

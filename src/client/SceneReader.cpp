@@ -7,6 +7,7 @@
 
 #include "client/EnemyAnimation.h"
 #include "client/HeroAnimation.h"
+#include "client/ParticleBurst.h"
 #include "combat/IBuffable.h"
 #include "effects/ATimedEffect.h"
 #include "effects/ChainLine.h"
@@ -142,6 +143,13 @@ void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, 
             AddEffects(*fighter, look, world);
         } else if (const auto* chain = dynamic_cast<const effects::ChainLine*>(behaviour.get())) {
             AddArc(*chain, world);
+        } else if (const auto* effect = dynamic_cast<const platform::ParticleEffect*>(behaviour.get())) {
+            if (const BurstLook* look = ParticleBurst::Find(effect->effect)) {
+                const glm::vec3 at = object.transform.Position();
+                const auto age = static_cast<float>(platform::Time::time - effect->startedAt);
+                ParticleBurst::Add(*look, at, age, effect->duration, ParticleBurst::SeedOf(at, effect->startedAt),
+                                   world);
+            }
         }
     }
     for (const auto& behaviour : object.Behaviours()) {

@@ -4,7 +4,8 @@
 // their animators, and every LineRenderer (an aiming line). A fighter's
 // effects show on its body: its models take the effects' tint (poison green,
 // slow blue), a stun puts turning stars over its head, a burn flames at its
-// feet, and a lightning chain's line is drawn as a jagged arc.
+// feet, and a lightning chain's line is drawn as a jagged arc. A short effect
+// (ParticleEffect: sparks, an explosion, chips) is drawn as its ParticleBurst.
 // Only reads: nothing in the scenes changes.
 #pragma once
 

@@ -69,7 +69,8 @@ TEST(ModelLibraryTest, OnlyMarkersShadowsAndGlowsAreBlendedAndOnlyTheyAndFlamesU
         const auto model = static_cast<Model>(i);
         const bool overlay = model == Model::TargetMarker || model == Model::BlobShadow ||
                              model == Model::LootBeam || model == Model::WeaponAura ||
-                             model == Model::ShellMark || model == Model::LineBand || model == Model::ChainArc;
+                             model == Model::ShellMark || model == Model::LineBand || model == Model::ChainArc ||
+                             model == Model::Particle;
         EXPECT_EQ(ModelLibrary::Look(model).blended, overlay) << ModelName(model);
         // Flames, the shaman's missile and stun stars give their own light.
         const bool glows = model == Model::Flames || model == Model::Missile || model == Model::StunStars;

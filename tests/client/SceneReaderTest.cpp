@@ -23,6 +23,7 @@
 #include "platform/scene/BehaviourRegistry.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/ModelView.h"
+#include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/services/Log.h"
 
@@ -301,6 +302,40 @@ TEST(SceneReaderEffectsTest, ALightningChainIsDrawnAsAJaggedArcThroughEveryPoint
     reader.Read({&scene}, none);
     EXPECT_EQ(Count(none, Model::ChainArc), 0);
     scene.DestroyAll();
+}
+
+// A shell's explosion and a hit's sparks, played by the game as effect
+// objects, are drawn as bursts at their place while they last; an effect the
+// window shows another way (a weapon's glow) is not.
+TEST(SceneReaderEffectsTest, ShortEffectsAreDrawnAsBurstsWhileTheyLast) {
+    platform::Time::Reset();
+    platform::Scene scene{"bursts"};
+    platform::Time::time = 10.0;
+    auto* shell = platform::ParticleEffect::Play(scene, "ShellExplosion", {3, 0, 1}, {1, 0, 0, 0}, 0.6f);
+    auto* spark = platform::ParticleEffect::Play(scene, "HitSpark", {-2, 1, 0}, {1, 0, 0, 0}, 0.5f);
+    platform::ParticleEffect::Play(scene, "WeaponFire", {0, 0, 0}, {1, 0, 0, 0}, 100.0f);
+    ASSERT_TRUE(shell && spark);
+    SceneReader reader;
+    const auto near = [](const WorldScene& drawn, glm::vec3 at) {
+        return static_cast<int>(std::count_if(drawn.items.begin(), drawn.items.end(), [at](const DrawItem& item) {
+            return item.model == Model::Particle && glm::distance(glm::vec3(item.world[3]), at) < 3.0f;
+        }));
+    };
+    platform::Time::time = 10.2;
+    WorldScene drawn;
+    reader.Read({&scene}, drawn);
+    const int shellPieces = near(drawn, {3, 0, 1}), sparkPieces = near(drawn, {-2, 1, 0});
+    EXPECT_GT(shellPieces, sparkPieces) << "an explosion is the bigger burst";
+    EXPECT_GT(sparkPieces, 0);
+    EXPECT_EQ(shellPieces + sparkPieces, Count(drawn, Model::Particle)) << "nothing for the weapon's glow";
+
+    platform::Time::time = 10.55;  // the sparks are over, the explosion is not
+    WorldScene later;
+    reader.Read({&scene}, later);
+    EXPECT_EQ(near(later, {-2, 1, 0}), 0);
+    EXPECT_GT(near(later, {3, 0, 1}), 0);
+    scene.DestroyAll();
+    platform::Time::Reset();
 }
 
 TEST(HeroAnimationTest, StateNamesMapToPoses) {

@@ -1,5 +1,6 @@
 #include "platform/scene/ParticleEffect.h"
 
+#include "platform/base/Time.h"
 #include "platform/routines/Routines.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -24,6 +25,7 @@ ParticleEffect* ParticleEffect::Play(Scene& scene, const std::string& effect, co
     auto& particles = object.AddBehaviour<ParticleEffect>();
     particles.effect = effect;
     particles.duration = duration;
+    particles.startedAt = Time::time;
     return &particles;
 }
 

@@ -1,6 +1,7 @@
 // ParticleEffect: a visual burst (hit sparks, life steal, splash) the client
 // draws by its effect name where the effect object stands. The game only
-// places it; it goes away by itself after its duration (scaled time).
+// places it; it goes away by itself after its duration (scaled time). Its
+// start on the scaled clock lets the client draw how far the burst has got.
 #pragma once
 
 #include <string>
@@ -17,6 +18,7 @@ class ParticleEffect : public Behaviour {
 public:
     std::string effect;
     float duration = 1;
+    double startedAt = 0;  // Time::time when played
 
     // A new effect object named after the effect, under parent when given
     // (then position and rotation are local to it). Nothing for an empty name.
