@@ -19,7 +19,6 @@
 #include "platform/scene/Screen.h"
 #include "platform/widgets/Image.h"
 #include "platform/services/Log.h"
-#include "ui/LoadLevelWindow.h"
 
 namespace zorvic::client {
 
@@ -338,12 +337,10 @@ int ClientLoop::Run(const RunOptions& options) {
         }
         frame_.Clear();
         game_.Describe(frame_, points);
-        // The hint waits under the loading screen and while a window is open
-        // (it would cover the window's buttons).
-        hint_.SetCovered(frame_.windowOpen ||
-                         std::any_of(frame_.canvases.begin(), frame_.canvases.end(), [](const platform::Canvas* c) {
-                             return c->ActiveSelf() && c->name == ui::LoadLevelWindow::kCanvasName;
-                         }));
+        // The hint waits while a window of the game is open or any screen
+        // canvas of the windows' layers (a pop-up, the loading screen) is up:
+        // it would cover their buttons.
+        hint_.SetCovered(frame_.windowOpen || ControlsHint::CoveredBy(frame_.canvases, glm::vec2(points)));
         Draw();
         const bool lastFrame = timed && frame + 1 >= limit;
         if (lastFrame && options.screenshot) {

@@ -34,6 +34,20 @@ void ControlsHint::Update(float deltaTime, bool steering, core::GameSettings::Pr
     }
 }
 
+bool ControlsHint::CoveredBy(const std::vector<platform::Canvas*>& canvases, glm::vec2 screen) {
+    return std::any_of(canvases.begin(), canvases.end(), [screen](const platform::Canvas* c) {
+        if (!c || !c->ActiveSelf() || c->renderMode != platform::RenderMode::Screen ||
+            c->sortingOrder < kWindowLayers)
+            return false;
+        return std::any_of(c->Children().begin(), c->Children().end(), [&](const auto& top) {
+            glm::vec2 min, max;
+            return top->ActiveSelf() && top->EffectiveAlpha() > 0.0f &&
+                   c->ScreenRectOf(*top, screen, min, max) && min.x < screen.x && max.x > 0 &&
+                   min.y < screen.y && max.y > 0;
+        });
+    });
+}
+
 void ControlsHint::Draw(const DrawContext& context) const {
     if (!Visible() || !context.list) return;
     ImFont* font = context.fonts ? context.fonts->Pick(24, true) : ImGui::GetFont();
@@ -51,7 +65,8 @@ void ControlsHint::Draw(const DrawContext& context) const {
     context.list->AddRect(min, max, faded(theme::kHintEdge), 12.0f, 0, 2.0f);
     context.list->AddText(font, size, ImVec2(min.x + (width - line.x) * 0.5f, min.y + padding),
                           faded(theme::kHintText), kText);
-    context.list->AddText(small, smallSize, ImVec2(min.x + (width - sub.x) * 0.5f, min.y + padding + line.y + 4),
+    context.list->AddText(small, smallSize,
+                          ImVec2(min.x + (width - sub.x) * 0.5f, min.y + padding + line.y + 4),
                           faded(theme::kHintSubText), kSubText);
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TestSupport.h"
 #include "app/Game.h"
 #include "client/ControlsHint.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "core/GameData.h"
 #include "platform/base/Service.h"
 #include "platform/base/Time.h"
@@ -145,6 +147,47 @@ TEST(ControlsHintTest, WaitsBehindTheLoadingScreen) {
     hint.Update(0.1f, false, &preferences);
     EXPECT_TRUE(hint.Visible());
     EXPECT_EQ(hint.Alpha(), 1.0f);
+}
+
+// The HUD and the markers leave the hint up; a window, a pop-up (the new
+// item's, whose button the hint would lie over) or the loading screen hide it
+// while they show something: window canvases stay up while their windows are
+// faded out or slid off the screen.
+TEST(ControlsHintTest, WindowsAndPopUpsCoverItWhileTheyShow) {
+    constexpr glm::vec2 kScreen(1280, 720);
+    struct Shown {
+        std::unique_ptr<platform::Canvas> canvas;
+        platform::CanvasGroup* panel;
+    };
+    auto canvas = [](const char* name, int order, bool world = false) {
+        Shown shown{std::make_unique<platform::Canvas>(name), nullptr};
+        shown.canvas->sortingOrder = order;
+        shown.canvas->referenceResolution = {1280, 720};
+        if (world) shown.canvas->AnchorAt({0, 0, 0});
+        shown.panel = &shown.canvas->Add<platform::CanvasGroup>("Panel");
+        shown.panel->rect.anchorMin = {0, 0};
+        shown.panel->rect.anchorMax = {1, 1};
+        shown.panel->rect.sizeDelta = {0, 0};
+        return shown;
+    };
+    Shown hud = canvas("HudCanvas", 0), markers = canvas("MarkerCanvas", 5),
+          number = canvas("FloatingNumberCanvas", 10, true), newItem = canvas("NewItemCanvas", 30),
+          loading = canvas("LoadLevelCanvas", 1000);
+    std::vector<platform::Canvas*> up{hud.canvas.get(), markers.canvas.get(), number.canvas.get()};
+    EXPECT_FALSE(ControlsHint::CoveredBy(up, kScreen)) << "the HUD, the markers and numbers in the world";
+    for (Shown* over : {&newItem, &loading}) {
+        up.push_back(over->canvas.get());
+        EXPECT_TRUE(ControlsHint::CoveredBy(up, kScreen)) << over->canvas->name;
+        over->panel->alpha = 0;
+        EXPECT_FALSE(ControlsHint::CoveredBy(up, kScreen)) << over->canvas->name << " faded out";
+        over->panel->alpha = 1;
+        over->panel->rect.anchoredPosition = {-1400, 0};
+        EXPECT_FALSE(ControlsHint::CoveredBy(up, kScreen)) << over->canvas->name << " slid off the screen";
+        over->panel->rect.anchoredPosition = {0, 0};
+        over->canvas->SetActive(false);
+        EXPECT_FALSE(ControlsHint::CoveredBy(up, kScreen)) << over->canvas->name << " hidden";
+        up.pop_back();
+    }
 }
 
 }  // namespace
