@@ -256,7 +256,7 @@ void ClientLoop::Draw() {
     context.screen = window_.Size();
     context.fonts = &window_.Fonts();
     context.icons = &icons_;
-    if (const ScreenFootprint& hero = renderer_.InSight(); !hero.empty) {
+    if (const ScreenFootprint& hero = renderer_.HeroBody(); !hero.empty) {
         // Normalised device coordinates (y up) to points (y down).
         const glm::vec2 screen = context.screen;
         auto toPoints = [screen](glm::vec2 ndc) { return glm::vec2((ndc.x + 1) * 0.5f, (1 - ndc.y) * 0.5f) * screen; };

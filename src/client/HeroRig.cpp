@@ -123,6 +123,10 @@ std::array<HeroPart, HeroRig::kPartCount> HeroRig::Pose(HeroPose pose, float tim
             HeroPart{Model::Sword, sword}};
 }
 
+Bounds HeroRig::BodyBox() {
+    return {{-0.42f, -0.02f, -0.72f}, {0.42f, 2.0f, 0.72f}};  // a running stride reaches 0.7 to and fro
+}
+
 glm::vec3 HeroRig::SwordPoint(const std::array<HeroPart, kPartCount>& parts) {
     return glm::vec3(parts[kPartCount - 1].local * glm::vec4(0, 0, 1.0f, 1.0f));
 }

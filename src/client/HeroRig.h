@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "client/MeshData.h"
 #include "client/Model.h"
 
 namespace zorvic::client {
@@ -26,6 +27,12 @@ public:
 
     // time: seconds in the pose; swingSpeed: the animator's playback speed of the swing.
     static std::array<HeroPart, kPartCount> Pose(HeroPose pose, float time, float swingSpeed = 1.0f);
+
+    // The box the hero's body fills in root space in every pose but its fall:
+    // torso, head and legs, not the arms' and weapon's reach. It keeps still
+    // while the hero swings, so what is kept off the hero does not hop with
+    // each blow.
+    static Bounds BodyBox();
 
     // Where the sword's point is in root space (tests check the swing reaches forward).
     static glm::vec3 SwordPoint(const std::array<HeroPart, kPartCount>& parts);

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "client/HeroRig.h"
 #include "client/ModelLibrary.h"
 #include "client/Palette.h"
 
@@ -190,6 +191,8 @@ void WorldRenderer::DrawScene(const WorldScene& scene, glm::ivec2 viewport, bool
     auto footprint = [&](const client::DrawItem& item) {
         return ScreenFootprint::Of(boxes_[static_cast<std::size_t>(item.model)], item.world, viewProjection);
     };
+    heroBody_ = scene.heroRoot ? ScreenFootprint::Of(HeroRig::BodyBox(), *scene.heroRoot, viewProjection)
+                               : ScreenFootprint{};
     ScreenFootprint& inSight = inSight_;
     inSight = ScreenFootprint{};
     for (const auto& item : scene.items) {

@@ -32,6 +32,9 @@ public:
 
     // What had to stay in sight in the last picture drawn (empty without a hero).
     const ScreenFootprint& InSight() const { return inSight_; }
+    // The hero's body in the last picture (HeroRig::BodyBox at its root):
+    // steady through its swings, for what the interface keeps off the hero.
+    const ScreenFootprint& HeroBody() const { return heroBody_; }
 
     // Models that cover what must stay in sight (ScreenFootprint) get this alpha.
     static constexpr float kFadedAlpha = 0.35f;
@@ -60,6 +63,7 @@ private:
     std::array<Bounds, kModelCount> boxes_;
     std::vector<client::DrawItem> faded_;
     ScreenFootprint inSight_;
+    ScreenFootprint heroBody_;
     GpuMesh groundMesh_;
     std::vector<GroundTile> groundTiles_;
 };

@@ -6,6 +6,7 @@ namespace zorvic::client {
 
 void WorldScene::AddHero(const glm::mat4& root, HeroPose pose, float time, float swingSpeed, glm::vec4 tint,
                          const HeroGear& gear) {
+    heroRoot = root;
     const auto parts = HeroRig::Pose(pose, time, swingSpeed);
     for (std::size_t i = 0; i + 1 < parts.size(); ++i)
         items.push_back({parts[i].model, root * parts[i].local, tint, true});

@@ -4,6 +4,7 @@
 // tests fill it by hand.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,10 +55,13 @@ struct WorldScene {
     Sun sun;
     std::vector<DrawItem> items;
     std::vector<BlobShadowItem> shadows;
+    // The hero's root (its world matrix) when it is drawn.
+    std::optional<glm::mat4> heroRoot;
 
     void Clear() {
         items.clear();
         shadows.clear();
+        heroRoot.reset();
     }
     // The hero's posed parts at `root` (its world matrix), kept in sight.
     // A worn weapon takes the sword's place; the rest sit on their joints.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/ModelLibrary.h"
+
 namespace zorvic::client {
 namespace {
 
@@ -44,6 +46,34 @@ TEST(HeroRigTest, DeathLaysTheHeroDown) {
     const auto fallen = HeroRig::Pose(HeroPose::Death, HeroRig::kDeathLength * 2.0f);
     EXPECT_GT(Origin(standing[1]).y, 1.3f);
     EXPECT_LT(Origin(fallen[1]).y, 0.5f);
+}
+
+// The body box holds the torso, head and legs in every pose but the fall, at
+// every moment, while the sword's swing reaches out of it: what is kept off
+// the box is kept off the hero's body, and the box does not follow the blow.
+TEST(HeroRigTest, TheBodyBoxHoldsTheBodyButNotTheSwing) {
+    const Bounds box = HeroRig::BodyBox();
+    auto inside = [&](glm::vec3 p) {
+        return glm::all(glm::greaterThanEqual(p, box.min - 1e-3f)) && glm::all(glm::lessThanEqual(p, box.max + 1e-3f));
+    };
+    bool swordLeft = false;
+    for (const HeroPose pose : {HeroPose::Idle, HeroPose::Run, HeroPose::Swing}) {
+        for (float t = 0; t < 2.0f; t += 0.05f) {
+            const auto parts = HeroRig::Pose(pose, t);
+            for (const int i : {0, 1, 4, 5}) {
+                const Bounds local = ModelLibrary::Build(parts[i].model).ComputeBounds();
+                for (int c = 0; c < 8; ++c) {
+                    const glm::vec3 corner((c & 1) ? local.max.x : local.min.x, (c & 2) ? local.max.y : local.min.y,
+                                           (c & 4) ? local.max.z : local.min.z);
+                    const glm::vec3 at(parts[i].local * glm::vec4(corner, 1.0f));
+                    EXPECT_TRUE(inside(at)) << "part " << i << " pose " << static_cast<int>(pose) << " at " << t
+                                            << ": " << at.x << " " << at.y << " " << at.z;
+                }
+            }
+            if (pose == HeroPose::Swing && !inside(HeroRig::SwordPoint(parts))) swordLeft = true;
+        }
+    }
+    EXPECT_TRUE(swordLeft) << "the blow reaches beyond the body";
 }
 
 }  // namespace
