@@ -32,10 +32,10 @@ MeshData StunStars() {
         constexpr float kLong = 0.14f, kShort = 0.05f;
         for (const float facing : {1.0f, -1.0f}) {
             const vec3 out = vec3(std::cos(angle), 0, std::sin(angle)) * (0.02f * facing);
-            b.Quad(c + out + up * kLong, c + out + side * kShort, c + out - up * kLong, c + out - side * kShort,
-                   kStar);
-            b.Quad(c + out + side * kLong, c + out - up * kShort, c + out - side * kLong, c + out + up * kShort,
-                   kStarCore);
+            b.Quad(c + out + up * kLong, c + out + side * kShort, c + out - up * kLong,
+                   c + out - side * kShort, kStar);
+            b.Quad(c + out + side * kLong, c + out - up * kShort, c + out - side * kLong,
+                   c + out + up * kShort, kStarCore);
         }
     }
     return mesh;
@@ -49,19 +49,12 @@ MeshData ChainArc() {
     return mesh;
 }
 
-// An octahedron: a few faces, so a burst of a dozen costs next to nothing.
+// An icosahedron: round enough for a flash or a puff, few enough faces that
+// a burst of a dozen costs next to nothing.
 MeshData Particle() {
     MeshData mesh;
     MeshBuilder b(mesh, 303);
-    constexpr vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-    constexpr float r = 0.5f;
-    const vec3 top(0, r, 0), bottom(0, -r, 0);
-    const vec3 ring[4] = {{r, 0, 0}, {0, 0, -r}, {-r, 0, 0}, {0, 0, r}};
-    for (int i = 0; i < 4; ++i) {
-        const vec3 a = ring[i], c = ring[(i + 1) % 4];
-        b.Triangle(a, c, top, kWhite);
-        b.Triangle(c, a, bottom, kWhite);
-    }
+    b.Rock({0, 0, 0}, 0.5f, 0, 0.0f, {1, 1, 1}, {1.0f, 1.0f, 1.0f, 1.0f});
     return mesh;
 }
 

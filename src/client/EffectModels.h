@@ -1,7 +1,7 @@
 // EffectModels: the looks of effects on fighters: the ring of stars over a
 // stunned head, one stretch of a lightning arc (a thin bright bar one unit
 // long along +z, stretched and turned between two points) and one piece of a
-// particle burst (a white diamond one unit across, tinted where it is drawn).
+// particle burst (a white ball one unit across, tinted where it is drawn).
 #pragma once
 
 #include "client/MeshData.h"

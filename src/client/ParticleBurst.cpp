@@ -16,13 +16,14 @@ struct Named {
     BurstLook look;
 };
 
-// Pieces, start and end colour, speed, rise, gravity, size, flash.
+// Pieces, start and end colour, speed, rise, gravity, size, flash, smoke.
 const std::array<Named, 7> kLooks{{
     {"HitSpark", {10, {1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.45f, 0.1f, 0.0f}, 6.0f, 0.45f, 10.0f, 0.24f, 0.0f}},
     {"ShellExplosion",
-     {18, {1.0f, 0.75f, 0.25f, 1.0f}, {0.25f, 0.22f, 0.2f, 0.0f}, 5.0f, 0.6f, 6.0f, 0.45f, 1.4f}},
+     {16, {1.0f, 0.8f, 0.3f, 1.0f}, {0.7f, 0.15f, 0.05f, 0.0f}, 5.0f, 0.6f, 6.0f, 0.4f, 1.3f, 7}},
     {"WoodChips", {9, {0.72f, 0.5f, 0.28f, 1.0f}, {0.5f, 0.34f, 0.18f, 0.0f}, 4.5f, 0.7f, 12.0f, 0.3f, 0.0f}},
-    {"StoneChips", {9, {0.75f, 0.75f, 0.72f, 1.0f}, {0.45f, 0.45f, 0.45f, 0.0f}, 4.5f, 0.7f, 12.0f, 0.3f, 0.0f}},
+    {"StoneChips",
+     {9, {0.75f, 0.75f, 0.72f, 1.0f}, {0.45f, 0.45f, 0.45f, 0.0f}, 4.5f, 0.7f, 12.0f, 0.3f, 0.0f}},
     {"NodeHit", {9, {1.0f, 0.9f, 0.45f, 1.0f}, {0.8f, 0.6f, 0.2f, 0.0f}, 4.5f, 0.7f, 12.0f, 0.28f, 0.0f}},
     {"Splash", {14, {0.6f, 0.85f, 1.0f, 0.9f}, {0.3f, 0.55f, 1.0f, 0.0f}, 6.0f, 0.15f, 3.0f, 0.26f, 0.0f}},
     {"LifeSteal", {8, {1.0f, 0.25f, 0.3f, 1.0f}, {1.0f, 0.55f, 0.6f, 0.0f}, 2.0f, 0.95f, -2.0f, 0.24f, 0.0f}},
@@ -79,19 +80,41 @@ void ParticleBurst::Add(const BurstLook& look, glm::vec3 at, float age, float du
         p.y -= 0.5f * look.gravity * age * age;
         p.y = std::max(p.y, kGround);  // pieces come to rest on the ground
         const float size = look.size * (1.0f - 0.6f * done) * (0.7f + 0.6f * Unit(seed, n + 3));
-        const glm::mat4 piece = glm::translate(glm::mat4(1), p) *
-                                glm::rotate(glm::mat4(1), turn + age * 9.0f, glm::normalize(glm::vec3(1, 2, 0.5f))) *
-                                glm::scale(glm::mat4(1), glm::vec3(size));
+        const glm::mat4 piece =
+            glm::translate(glm::mat4(1), p) *
+            glm::rotate(glm::mat4(1), turn + age * 9.0f, glm::normalize(glm::vec3(1, 2, 0.5f))) *
+            glm::scale(glm::mat4(1), glm::vec3(size));
         world.items.push_back({Model::Particle, piece, color});
     }
+    for (int i = 0; i < look.smoke; ++i) {
+        // Smoke rises slowly from the heart, swells and thins out; the flash
+        // is drawn over it.
+        const auto n = static_cast<std::uint32_t>(look.pieces + i) * 4;
+        const float turn = glm::two_pi<float>() * (static_cast<float>(i) + Unit(seed, n)) / look.smoke;
+        const float spread = look.flash * (0.3f + 0.5f * Unit(seed, n + 1)) * (0.4f + done);
+        const glm::vec3 p = at + glm::vec3(std::cos(turn) * spread, look.flash * (0.3f + 1.2f * done),
+                                           std::sin(turn) * spread);
+        const float size = look.flash * (0.5f + 0.7f * done) * (0.8f + 0.4f * Unit(seed, n + 2));
+        const float thin = std::clamp((done - 0.1f) * 3.0f, 0.0f, 1.0f) * (1.0f - done);
+        if (thin <= 0) continue;
+        world.items.push_back({Model::Particle,
+                               glm::translate(glm::mat4(1), p) * glm::scale(glm::mat4(1), glm::vec3(size)),
+                               {0.32f, 0.3f, 0.28f, 0.75f * thin}});
+    }
     if (look.flash > 0) {
-        // The flash swells and is gone in the first third.
-        const float early = std::min(1.0f, done * 3.0f);
+        // The flash swells and is gone in the first 40 %.
+        const float early = std::min(1.0f, done / 0.4f);
         if (early < 1.0f) {
-            const float radius = look.flash * (0.4f + 0.6f * early) * 2.0f;
-            const glm::mat4 flash = glm::translate(glm::mat4(1), at + glm::vec3(0, look.flash * 0.4f, 0)) *
-                                    glm::scale(glm::mat4(1), glm::vec3(radius));
-            world.items.push_back({Model::Particle, flash, {1.0f, 0.9f, 0.55f, 0.8f * (1.0f - early)}});
+            const float radius = look.flash * (0.5f + 0.8f * early);
+            const glm::vec3 heart = at + glm::vec3(0, look.flash * 0.4f, 0);
+            world.items.push_back(
+                {Model::Particle,
+                 glm::translate(glm::mat4(1), heart) * glm::scale(glm::mat4(1), glm::vec3(radius * 2.0f)),
+                 {1.0f, 0.7f, 0.25f, 0.6f * (1.0f - early)}});
+            world.items.push_back(
+                {Model::Particle,
+                 glm::translate(glm::mat4(1), heart) * glm::scale(glm::mat4(1), glm::vec3(radius * 1.2f)),
+                 {1.0f, 0.95f, 0.7f, 0.9f * (1.0f - early)}});
         }
     }
 }

@@ -23,7 +23,8 @@ struct BurstLook {
     float rise = 0.5f;               // how much of their start is upward (0 flat, 1 straight up)
     float gravity = 9.0f;
     float size = 0.12f;
-    float flash = 0.0f;              // radius of the flash at the heart (0: none)
+    float flash = 0.0f;  // radius of the flash at the heart (0: none)
+    int smoke = 0;       // grey puffs that rise and swell after the flash
 };
 
 class ParticleBurst {
