@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "app/AuthorCommand.h"
 #include "app/BalanceCommand.h"
@@ -77,6 +78,22 @@ CLI::Validator UnsignedCheck() {
         "UINT");
 }
 
+// A factor or a time the authoring formulas write into a scene: a number a
+// float holds (1e400 or inf used to be written as null, breaking the scene),
+// above 0 or, when zero means something, at least 0.
+CLI::Validator AuthoringNumberCheck(bool zeroAllowed) {
+    return CLI::Validator(
+        [zeroAllowed](std::string& text) -> std::string {
+            const auto value = core::ParseDouble(text);
+            if (!value || !std::isfinite(*value)) return "\"" + text + "\" is not a number";
+            if (std::abs(*value) > std::numeric_limits<float>::max()) return text + " is more than a field can hold";
+            if (zeroAllowed ? *value < 0 : *value <= 0)
+                return std::string(zeroAllowed ? "must be 0 or more" : "must be above 0") + ", not " + text;
+            return {};
+        },
+        "NUMBER");
+}
+
 // A path given empty (an unset variable in a script) would fall back to the
 // player's own save or settings, or to none; it names no file, so refuse it.
 CLI::Validator PathGiven() {
@@ -121,8 +138,10 @@ CLI::App* AddAuthorCommand(CLI::App& cli, AuthorRequest& request) {
     sub->add_option("FILE", request.file, "scene file, e.g. data/scenes/world.json")->required()->check(PathGiven());
     sub->add_option("--data", request.dataDir,
                     "data folder with templates/ (default: the scene's data folder)");
-    sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)");
-    sub->add_option("--respawn-time", request.respawnTime, "respawn seconds; 0 uses the zone's (default 0)");
+    sub->add_option("--amount-coef", request.amountCoef, "amount factor of the balance (default 1)")
+        ->check(AuthoringNumberCheck(false));
+    sub->add_option("--respawn-time", request.respawnTime, "respawn seconds; 0 uses the zone's (default 0)")
+        ->check(AuthoringNumberCheck(true));
     sub->add_option("--size", request.size, "size class for every node; negative picks one at random");
     sub->add_option("--seed", request.seed, "seed of the random size classes and group shapes (default 1)");
     sub->add_flag("--with-params", request.withParams,

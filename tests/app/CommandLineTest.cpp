@@ -55,6 +55,19 @@ TEST(CommandLineTest, EveryUsageErrorIsOneLineAndExitsOne) {
         {{"--input", "", "--frames", "1"}, "--input: an empty path names no file", "zorvic --help"},
         {{"save", "import", ""}, "FILE: an empty path names no file", "zorvic save import --help"},
         {{"author", "nodes", ""}, "FILE: an empty path names no file", "zorvic author --help"},
+        // Numbers a float cannot hold were written into every node as null, and the game refused the scene.
+        {{"author", "nodes", missing, "--amount-coef", "1e400"}, "--amount-coef: \"1e400\" is not a number",
+         "zorvic author --help"},
+        {{"author", "nodes", missing, "--amount-coef", "1e300"}, "--amount-coef: 1e300 is more than a field can hold",
+         "zorvic author --help"},
+        {{"author", "nodes", missing, "--amount-coef", "nan"}, "--amount-coef: \"nan\" is not a number",
+         "zorvic author --help"},
+        {{"author", "nodes", missing, "--amount-coef", "-1"}, "--amount-coef: must be above 0, not -1",
+         "zorvic author --help"},
+        {{"author", "nodes", missing, "--respawn-time", "inf"}, "--respawn-time: \"inf\" is not a number",
+         "zorvic author --help"},
+        {{"author", "nodes", missing, "--respawn-time", "-5"}, "--respawn-time: must be 0 or more, not -5",
+         "zorvic author --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.arguments));
