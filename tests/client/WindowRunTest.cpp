@@ -31,6 +31,9 @@ struct ChildRun {
     std::string output;
 };
 
+// The line a run under xvfb-run ends with: the game's own exit code.
+constexpr std::string_view kGameExit = "[game exit ";
+
 ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
     const auto log = dir / "output.txt";
     const std::string line = command + " > '" + log.string() + "' 2>&1";
@@ -38,7 +41,16 @@ ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
     std::ifstream in(log);
     std::stringstream text;
     text << in.rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    ChildRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, text.str()};
+    // xvfb-run now and then fails to remove its own temporary folder on a busy
+    // machine and then exits 5 whatever the game did: the game's code counts.
+    if (const auto at = run.output.rfind(kGameExit); at != std::string::npos) {
+        const auto end = run.output.find(']', at);
+        run.exitCode = std::stoi(run.output.substr(at + kGameExit.size(), end - at - kGameExit.size()));
+        run.output.erase(at, run.output.find('\n', at) == std::string::npos ? std::string::npos
+                                                                         : run.output.find('\n', at) + 1 - at);
+    }
+    return run;
 }
 
 bool HaveXvfb() {
@@ -52,8 +64,8 @@ std::string UnderXvfb(const char* program, const std::string& arguments) {
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string options = std::string(asan ? asan : "") + (asan && *asan ? ":" : "") + "detect_leaks=0";
     // No sound card under xvfb: SDL's dummy output still runs the sound path.
-    return "ASAN_OPTIONS='" + options + "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' '" +
-           program + "' " + arguments;
+    return "ASAN_OPTIONS='" + options + "' SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " +
+           "sh -c '\"$0\" \"$@\"; echo \"" + std::string(kGameExit) + "$?]\"' '" + program + "' " + arguments;
 }
 
 // Where the HUD puts the wallet's first row at 1280x720.
