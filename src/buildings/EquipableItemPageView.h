@@ -19,8 +19,6 @@ public:
 protected:
     void OnDestroy() override;
     void OpenKind(ItemView& view) override;
-    // The rows' differences to the worn item of the slot (none when this one is worn).
-    void Compare();
 };
 
 }  // namespace zorvic::buildings

@@ -153,6 +153,26 @@ void ItemPageView::ToggleEquipped(const std::vector<SlotView*>& slots) {
     ui::RequestClose(PageType(), GetSceneObject().GetEntityWorld());
 }
 
+void ItemPageView::Compare() {
+    const items::Item* item = ShownItem();
+    if (!item) return;
+    const items::Item* worn = equipment && !item->isEquiped && itemView ? equipment->WornInstead(*itemView) : nullptr;
+    for (std::size_t i = 0; i < statViews.size() && i < item->stats.size(); ++i) {
+        const stats::StatModifier& mine = *item->stats[i];
+        if (item->isEquiped) {
+            statViews[i]->SetComparison(std::nullopt);
+            continue;
+        }
+        float theirs = 0;
+        if (worn) {
+            for (const auto& other : worn->stats) {
+                if (other->statType == mine.statType && other->type == mine.type) theirs += other->value;
+            }
+        }
+        statViews[i]->SetComparison(mine.value - theirs);
+    }
+}
+
 void ItemPageView::OfferSale() {
     items::Item* item = ShownItem();
     auto* info = Service<ui::InfoWindow>::Find();

@@ -102,6 +102,8 @@ protected:
     bool CanGoInto(const std::vector<SlotView*>& slots) const;
     // The sell button: asks, then sells the item for what its upgrades cost.
     void OfferSale();
+    // The rows' differences to the worn item of the slot (none when this one is worn).
+    void Compare();
     StatView& AddRow();
     void ReleaseRows();
 

@@ -38,6 +38,7 @@ void RingItemPageView::OpenKind(ItemView& view) {
     if (mid) mid->color = icon ? icon->color : mid->color;
     if (classIcon) classIcon->SetActive(false);
     if (dismantle) dismantle->onClick.Add([this] { OfferSale(); });
+    Compare();
 }
 
 void RingItemPageView::Refresh() {
@@ -50,6 +51,7 @@ void RingItemPageView::Refresh() {
         statViews[i]->Init(stat, !atCap && static_cast<bool>(stat.getValue), ring->level);
     }
     ItemPageView::Refresh();
+    Compare();
 }
 
 }  // namespace zorvic::buildings

@@ -1,5 +1,5 @@
-// RingItemPageView: the page of a ring: its stats (each at the next level),
-// equip into the ring slots, upgrade with runes, and selling it for what its
+// RingItemPageView: the page of a ring: its stats (each at the next level and
+// against the ring it would replace), equip into the ring slots, upgrade with runes, and selling it for what its
 // upgrades cost (taken off first when it is worn).
 //
 // Authored: ItemPageView's fields and "mid" (the ring's middle image).
