@@ -18,6 +18,7 @@
 #include "buildings/Bridge.h"
 #include "buildings/Mine.h"
 #include "core/Vector3Extensions.h"
+#include "effects/Slow.h"
 #include "enemies/EnemySpawner.h"
 #include "harvest/ResourceAuthoring.h"
 #include "hero/HeroTestSupport.h"
@@ -229,6 +230,25 @@ TEST_F(WorldDataTest, MoonEssenceComesFromAGlowingGroupInEveryZoneBeyondTheStart
     for (const int zone : {1, 2, 3}) EXPECT_GT(paidByZone[zone], 0.0f) << zone;
     EXPECT_LT(paidByZone[1], paidByZone[2]);
     EXPECT_LT(paidByZone[2], paidByZone[3]);
+}
+
+// The player meets both enemy carriers beyond the start zone, on groups that
+// strike in melee: carriers act on melee blows only.
+TEST_F(WorldDataTest, EnemiesBeyondTheStartSlowAndWeakenTheHeroWithTheirBlows) {
+    std::set<std::string> kinds;
+    for (enemies::EnemySpawner* spawner : spawners) {
+        if (spawner->enemyStats.modifiers.empty()) continue;
+        EXPECT_GT(spawner->zoneId, 0) << spawner->KeyPrefix();
+        std::ifstream file(std::filesystem::path(ZORVIC_DATA_DIR) / "templates" / (spawner->enemyTemplate + ".json"));
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_NE(text.str().find("\"MeleeAttackState\""), std::string::npos) << spawner->KeyPrefix();
+        for (const auto& carrier : spawner->enemyStats.modifiers) {
+            if (dynamic_cast<const effects::Slow*>(carrier.get())) kinds.insert("Slow");
+            if (dynamic_cast<const effects::Enfeeble*>(carrier.get())) kinds.insert("Enfeeble");
+        }
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"Enfeeble", "Slow"}));
 }
 
 // Water closes the start zone; the three ways out are walkable ground held
