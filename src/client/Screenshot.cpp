@@ -5,6 +5,7 @@
 #include <stb_image_write.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -51,14 +52,35 @@ bool Screenshot::Write(const Image& image, const std::filesystem::path& path, st
         error = "cannot write " + path.string() + ": " + problem;
         return false;
     }
-    errno = 0;
-    const int written =
+    // Encoded in memory and written here: stb's own file writer ignores what
+    // fwrite and fclose say, so a full disk left an empty file and "success".
+    std::string bytes;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    const int encoded =
         *format == app::ImageFormat::Jpeg
-            ? stbi_write_jpg(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), 92)
-            : stbi_write_png(path.string().c_str(), image.width, image.height, 3, image.rgb.data(), image.width * 3);
-    if (!written) {
-        const int why = errno;
+            ? stbi_write_jpg_to_func(append, &bytes, image.width, image.height, 3, image.rgb.data(), 92)
+            : stbi_write_png_to_func(append, &bytes, image.width, image.height, 3, image.rgb.data(),
+                                     image.width * 3);
+    if (!encoded) {
+        error = "cannot write " + path.string() + ": the picture could not be encoded";
+        return false;
+    }
+    errno = 0;
+    std::FILE* file = std::fopen(path.string().c_str(), "wb");
+    if (!file) {
+        error = "cannot write " + path.string() + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    int why = whole ? 0 : errno;
+    if (std::fclose(file) != 0 && why == 0) why = errno;
+    if (!whole || why != 0) {
         error = "cannot write " + path.string() + (why ? ": " + std::string(std::strerror(why)) : "");
+        // Leave no cut-off picture behind (a device the name points at stays).
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
         return false;
     }
     return true;

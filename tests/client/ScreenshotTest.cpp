@@ -35,6 +35,13 @@ TEST(ScreenshotTest, AShotThatCannotBeWrittenSaysWhereAndWhy) {
         EXPECT_FALSE(Screenshot::Write(image, c.path, error)) << c.path;
         EXPECT_THAT(error, HasSubstr(c.says));
     }
+    // A full disk: the writes used to go unchecked, so this said success.
+    for (const char* name : {"full.png", "full.jpg"}) {
+        std::filesystem::create_symlink("/dev/full", dir / name);
+        std::string error;
+        EXPECT_FALSE(Screenshot::Write(image, dir / name, error)) << name;
+        EXPECT_THAT(error, HasSubstr("cannot write " + (dir / name).string() + ": No space left on device"));
+    }
     std::string error;
     EXPECT_TRUE(Screenshot::Write(image, dir / "new" / "a.png", error)) << error;
 }
