@@ -17,7 +17,7 @@ struct Named {
 };
 
 // Pieces, start and end colour, speed, rise, gravity, size, flash, smoke.
-const std::array<Named, 7> kLooks{{
+const std::array<Named, 8> kLooks{{
     {"HitSpark", {10, {1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.45f, 0.1f, 0.0f}, 6.0f, 0.45f, 10.0f, 0.24f, 0.0f}},
     {"ShellExplosion",
      {16, {1.0f, 0.8f, 0.3f, 1.0f}, {0.7f, 0.15f, 0.05f, 0.0f}, 5.0f, 0.6f, 6.0f, 0.4f, 1.3f, 7}},
@@ -27,7 +27,12 @@ const std::array<Named, 7> kLooks{{
     {"NodeHit", {9, {1.0f, 0.9f, 0.45f, 1.0f}, {0.8f, 0.6f, 0.2f, 0.0f}, 4.5f, 0.7f, 12.0f, 0.28f, 0.0f}},
     {"Splash", {14, {0.6f, 0.85f, 1.0f, 0.9f}, {0.3f, 0.55f, 1.0f, 0.0f}, 6.0f, 0.15f, 3.0f, 0.26f, 0.0f}},
     {"LifeSteal", {8, {1.0f, 0.25f, 0.3f, 1.0f}, {1.0f, 0.55f, 0.6f, 0.0f}, 2.0f, 0.95f, -2.0f, 0.24f, 0.0f}},
+    {"MoonEssenceAura",
+     {6, {0.8f, 0.9f, 1.0f, 0.95f}, {0.45f, 0.6f, 1.0f, 0.0f}, 0.5f, 0.97f, -0.6f, 0.21f, 0.0f}},
 }};
+
+// How long one round of a lasting effect's burst takes.
+constexpr float kLastingRound = 1.8f;
 
 // A deterministic value in [0, 1) from a seed and a counter.
 float Unit(std::uint32_t seed, std::uint32_t n) {
@@ -49,6 +54,16 @@ const BurstLook* ParticleBurst::Find(std::string_view effect) {
         if (named.effect == effect) return &named.look;
     }
     return nullptr;
+}
+
+void ParticleBurst::AddLasting(const BurstLook& look, glm::vec3 at, float age, std::uint32_t seed,
+                               WorldScene& world) {
+    if (!(age >= 0) || !std::isfinite(age)) return;
+    for (std::uint32_t k = 0; k < 3; ++k) {
+        const float shifted = age + kLastingRound * static_cast<float>(k) / 3.0f;
+        const auto round = static_cast<std::uint32_t>(std::floor(shifted / kLastingRound));
+        Add(look, at, std::fmod(shifted, kLastingRound), kLastingRound, seed ^ (round * 0x85EBCA6Bu + k), world);
+    }
 }
 
 std::uint32_t ParticleBurst::SeedOf(glm::vec3 at, double startedAt) {

@@ -1,6 +1,6 @@
 // ParticleBurst: how the window draws the game's short effects (a hit's
 // sparks, a shell's explosion, the chips off a tree or stone, a splash, a life
-// steal): a dozen small pieces thrown out from the effect's place, falling,
+// steal, the moon-essence motes rising off a group that pays it): a dozen small pieces thrown out from the effect's place, falling,
 // shrinking and fading over its duration, with a flash at the heart of an
 // explosion. Each burst scatters its own way (seeded from where and when it
 // was played) and the same way in every frame and run. Effects the window
@@ -35,6 +35,9 @@ public:
     // nothing before it starts or once it is over.
     static void Add(const BurstLook& look, glm::vec3 at, float age, float duration, std::uint32_t seed,
                     WorldScene& world);
+    // An effect that lasts (an aura kept on an enemy for all its lives): its
+    // burst over and over, three at a time, each a third of a round apart.
+    static void AddLasting(const BurstLook& look, glm::vec3 at, float age, std::uint32_t seed, WorldScene& world);
     // A seed that tells bursts apart: from where and when one was played.
     static std::uint32_t SeedOf(glm::vec3 at, double startedAt);
 };

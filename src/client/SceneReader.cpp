@@ -147,8 +147,13 @@ void SceneReader::Visit(const platform::SceneObject& object, WorldScene& world, 
             if (const BurstLook* look = ParticleBurst::Find(effect->effect)) {
                 const glm::vec3 at = object.transform.Position();
                 const auto age = static_cast<float>(platform::Time::time - effect->startedAt);
-                ParticleBurst::Add(*look, at, age, effect->duration, ParticleBurst::SeedOf(at, effect->startedAt),
-                                   world);
+                if (std::isinf(effect->duration)) {
+                    // It moves with its carrier: seeded by when it began only.
+                    ParticleBurst::AddLasting(*look, at, age, ParticleBurst::SeedOf({}, effect->startedAt), world);
+                } else {
+                    ParticleBurst::Add(*look, at, age, effect->duration,
+                                       ParticleBurst::SeedOf(at, effect->startedAt), world);
+                }
             }
         }
     }

@@ -55,5 +55,27 @@ TEST(ParticleBurstTest, PiecesFlyOutFadeAndEndWithTheDuration) {
     EXPECT_NE(ParticleBurst::SeedOf({1, 0, 0}, 3.0), ParticleBurst::SeedOf({1, 0, 0}, 3.5));
 }
 
+// The moon-essence glow stays on its group for all its lives: at any age,
+// however late, there are pale blue motes around and above the carrier, never
+// far off and never under the ground.
+TEST(ParticleBurstTest, ALastingAuraKeepsRisingAroundItsCarrier) {
+    const BurstLook* look = ParticleBurst::Find("MoonEssenceAura");
+    ASSERT_TRUE(look);
+    const glm::vec3 at(5, 0, 3);
+    for (const float age : {0.0f, 0.4f, 1.7f, 1.9f, 60.3f, 86400.5f}) {
+        WorldScene world;
+        ParticleBurst::AddLasting(*look, at, age, 11, world);
+        ASSERT_FALSE(world.items.empty()) << age;
+        EXPECT_LT(Spread(world, at), 2.5f) << age << ": stays with the carrier";
+        for (const DrawItem& item : world.items) {
+            EXPECT_GE(item.world[3].y, 0.0f) << age;
+            EXPECT_GT(item.tint.b, item.tint.r) << age << ": pale blue";
+        }
+    }
+    WorldScene never;
+    ParticleBurst::AddLasting(*look, at, -1.0f, 11, never);
+    EXPECT_TRUE(never.items.empty());
+}
+
 }  // namespace
 }  // namespace zorvic::client
