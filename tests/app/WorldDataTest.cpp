@@ -232,6 +232,22 @@ TEST_F(WorldDataTest, MoonEssenceComesFromAGlowingGroupInEveryZoneBeyondTheStart
     EXPECT_LT(paidByZone[2], paidByZone[3]);
 }
 
+// Medals are bought with ingots, and the ingot mines take hours: the common
+// wolves of zone 1 carry silver, so a first medal level comes within the
+// first hours of play.
+TEST_F(WorldDataTest, TheFirstZoneBeyondTheStartPaysSilverForAFirstMedal) {
+    float silver = 0;
+    for (enemies::EnemySpawner* spawner : spawners) {
+        for (const auto& [type, amount] : spawner->lootResources.entries) {
+            if (type != economy::ResourceType::SilverIgnot) continue;
+            EXPECT_EQ(spawner->zoneId, 1) << spawner->KeyPrefix();
+            EXPECT_EQ(spawner->enemyTemplate, "enemies/Wolf") << spawner->KeyPrefix();
+            silver += amount * static_cast<float>(spawner->amount);
+        }
+    }
+    EXPECT_GT(silver, 0.0f);
+}
+
 // The player meets both enemy carriers beyond the start zone, on groups that
 // strike in melee: carriers act on melee blows only.
 TEST_F(WorldDataTest, EnemiesBeyondTheStartSlowAndWeakenTheHeroWithTheirBlows) {
