@@ -16,9 +16,14 @@ SaveError DescribeSaveFailure(const std::filesystem::path& path, int code, int e
     }
     if (primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_AUTH || error == EACCES ||
         error == EPERM || error == EROFS) {
-        return SaveError(SaveError::Kind::NoPermission,
-                         what + "no permission (a read-only file, folder or disk); make it writable, or play "
-                                "another save with --save PATH");
+        // The advice follows what was refused: a save that cannot be read needs
+        // reading rights, not writing ones.
+        const bool reading = doing.find("read") != std::string::npos;
+        const bool writing = doing.find("writ") != std::string::npos;
+        const std::string fix = reading   ? "no permission to read it; make it readable"
+                                : writing ? "no permission (a read-only file, folder or disk); make it writable"
+                                          : "no permission; make it readable and writable";
+        return SaveError(SaveError::Kind::NoPermission, what + fix + ", or play another save with --save PATH");
     }
     if (primary == SQLITE_CORRUPT) return SaveError(SaveError::Kind::Damaged, what + "the save is damaged");
     if (primary == SQLITE_NOTADB) {

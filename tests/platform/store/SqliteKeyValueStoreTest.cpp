@@ -395,6 +395,27 @@ TEST(SaveFailureTest, EachCauseIsNamedForWhatItIs) {
     }
 }
 
+// No permission: the advice names the right that is missing.
+TEST(SaveFailureTest, MissingRightsAreNamedByWhatWasRefused) {
+    const struct {
+        const char* doing;
+        const char* says;
+        const char* never;
+    } cases[] = {
+        {"cannot be read", "make it readable,", "writable"},
+        {"cannot be written", "make it writable,", "readable"},
+        {"cannot be opened for writing", "make it writable,", "readable"},
+        {"cannot be opened", "make it readable and writable,", "read-only"},
+    };
+    for (const auto& c : cases) {
+        const SaveError error = DescribeSaveFailure("save.db", 0, EACCES, c.doing, "Permission denied");
+        EXPECT_EQ(error.kind, SaveError::Kind::NoPermission) << c.doing;
+        EXPECT_THAT(error.what(), HasSubstr(std::string("save.db ") + c.doing + ": no permission")) << c.doing;
+        EXPECT_THAT(error.what(), HasSubstr(c.says)) << c.doing;
+        EXPECT_THAT(error.what(), ::testing::Not(HasSubstr(c.never))) << c.doing;
+    }
+}
+
 class SaveBackupsTest : public SqliteKeyValueStoreTest {
 protected:
     void Play(int level) {
