@@ -20,6 +20,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "buildings/ABuilding.h"
 #include "buildings/BuildingComponent.h"
@@ -114,15 +115,8 @@ std::vector<buildings::ABuilding*> Buildings(app::Game& game) {
 // (the benchmark skipped) when it does not come up.
 std::unique_ptr<app::Game> Boot(const BenchData& data, platform::FakeClock& clock, int buildings,
                                 benchmark::State& state) {
-    app::GameOptions options;
-    options.dataDir = data.Path();
-    options.clock = &clock;
-    std::string error;
-    auto game = app::Game::Boot(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return nullptr;
-    }
+    auto game = bench::BootGame(data.Path(), clock, state);
+    if (!game) return nullptr;
     for (int i = 0; i < 1200; ++i) {
         game->Frame(platform::Time::kFixedStep);
         clock.Advance(platform::Time::kFixedStep);

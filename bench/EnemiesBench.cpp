@@ -13,6 +13,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
@@ -133,15 +134,8 @@ private:
 // counters say how many groups and living enemies the measured frames had.
 void GameFrames(benchmark::State& state, const std::filesystem::path& dataDir) {
     platform::FakeClock clock(1'767'225'600);
-    app::GameOptions options;
-    options.dataDir = dataDir;
-    options.clock = &clock;
-    std::string error;
-    auto game = app::Game::Boot(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto game = bench::BootGame(dataDir, clock, state);
+    if (!game) return;
     const auto frame = [&] {
         game->Frame(platform::Time::kFixedStep);
         clock.Advance(platform::Time::kFixedStep);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "buildings/EquipmentWindow.h"
 #include "combat/AttackTargetComponent.h"
@@ -104,15 +105,8 @@ BENCHMARK(BM_DebuffFrame200Enemies3Effects)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenEquipmentWindow300Items(benchmark::State& state) {
     platform::FakeClock clock(1'767'225'600);
-    app::GameOptions options;
-    options.dataDir = ZORVIC_DATA_DIR;
-    options.clock = &clock;
-    std::string error;
-    auto game = app::Game::Boot(options, error);
-    if (!game) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
+    auto game = bench::BootGame(ZORVIC_DATA_DIR, clock, state);
+    if (!game) return;
     const auto ready = [] {
         auto* window = platform::Service<buildings::EquipmentWindow>::Find();
         return window && window->HasRunFirstFrame() && platform::Service<items::Inventory>::Find();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "app/Game.h"
 #include "core/GameData.h"
 #include "platform/base/Service.h"
@@ -28,16 +29,9 @@ void EmptyWorldFrame(benchmark::State& state) {
 }
 BENCHMARK(EmptyWorldFrame);
 
-// The game on its data, in memory, on the given clock; nothing (the
-// benchmark skipped with the reason) when it does not boot.
+// The game on its data, in memory, on the given clock.
 std::unique_ptr<app::Game> BootGame(platform::FakeClock& clock, benchmark::State& state) {
-    app::GameOptions options;
-    options.dataDir = ZORVIC_DATA_DIR;
-    options.clock = &clock;
-    std::string error;
-    auto game = app::Game::Boot(options, error);
-    if (!game) state.SkipWithError(error.c_str());
-    return game;
+    return bench::BootGame(ZORVIC_DATA_DIR, clock, state);
 }
 
 void MinimalGameFrame(benchmark::State& state) {
