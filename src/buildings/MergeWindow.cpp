@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "buildings/MergeRefund.h"
 #include "core/UiData.h"
 #include "economy/CostExtensions.h"
 #include "hero/Player.h"
@@ -62,6 +63,14 @@ void MergeWindow::OnFirstFrame() {
     player_ = Service<hero::Player>::Find();
     inventory_ = Service<items::Inventory>::Find();
     uiData_ = Service<core::UiData>::Find();
+    // A run that ended while the last merge's pop-up was up owes its refund still.
+    if (player_) ShowPaid(MergeRefund::PayInto(player_->resourcesData));
+}
+
+void MergeWindow::ShowPaid(const economy::Cost& paid) {
+    if (paid.IsEmpty()) return;
+    if (auto* info = Service<ui::InfoWindow>::Find())
+        info->Open("You got " + economy::CostExtensions::ToStringCost(paid, false), nullptr, "CONTINUE", "");
 }
 
 void MergeWindow::Open() {
@@ -188,8 +197,10 @@ bool MergeWindow::Craft() {
         itemViewPool_->Reclaim(view);
         inventory_->Remove(gone);
     }
-    // The raised item and the two gone reach the save before the refund can.
+    // The raised item, the two gone and the refund they owe reach the save in
+    // the same flush; the wallet has the refund once the pop-up closes.
     inventory_->Save();
+    MergeRefund::Owe(refund);
     Unlock();
     selectedItems.clear();
     for (MergeSlot& slot : slots) {
@@ -199,11 +210,8 @@ bool MergeWindow::Craft() {
     UpdateCraftButton();
 
     hero::Player* player = player_;
-    auto payRefund = [player, refund] {
-        if (refund.IsEmpty() || !player) return;
-        player->resourcesData += refund;
-        if (auto* info = Service<ui::InfoWindow>::Find())
-            info->Open("You got " + economy::CostExtensions::ToStringCost(refund, false), nullptr, "CONTINUE", "");
+    auto payRefund = [player] {
+        if (player) ShowPaid(MergeRefund::PayInto(player->resourcesData));
     };
     if (auto* popUp = Service<ui::NewItem>::Find()) {
         popUp->Open(items::ItemView::Make(item), [popUp, payRefund] {

@@ -74,6 +74,8 @@ private:
     bool Matches(const ItemView& view) const;
     void UpdateCraftButton();
     void Unlock();
+    // Tells the player what a refund paid, when it paid anything.
+    static void ShowPaid(const economy::Cost& paid);
 
     std::vector<std::string> slotPaths_;
     std::unique_ptr<core::Pool<ItemView>> itemViewPool_;
