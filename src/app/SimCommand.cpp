@@ -30,14 +30,17 @@ constexpr double kFramesPerSecond = FrameClock::kFramesPerSecond;
 
 // Lets a request started by the game finish in real time, so the frames that
 // follow see its answer; gives up when the client's own time-out would, and at
-// once on a quit signal.
-void WaitForRequests(platform::WebClient& web) {
+// once on a quit signal. What cut the wait short, empty when nothing did.
+std::string WaitForRequests(platform::WebClient& web) {
     const auto deadline =
         std::chrono::steady_clock::now() + web.Options().totalTimeout + std::chrono::seconds(1);
-    while (web.ActiveCount() > 0 && std::chrono::steady_clock::now() < deadline && QuitSignals::Received() == 0) {
+    while (web.ActiveCount() > 0) {
+        if (QuitSignals::Received() != 0) return "interrupted";
+        if (std::chrono::steady_clock::now() >= deadline) return "timed out";
         web.Poll();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return {};
 }
 
 // A request checked and turned into what the run needs.
@@ -53,6 +56,7 @@ struct SimPlan {
 struct SimOutcome {
     std::int64_t played = 0;
     bool checkStarted = false;
+    std::string checkCut;  // what ended the wait for the clock server before its end
     bool pressesChecked = false;
     std::string scriptProblem;  // a press the game has no action for
     int signal = 0;
@@ -160,7 +164,7 @@ SimOutcome Play(SimSession& session, SimPlan& plan) {
         if (plan.speedCheck && !outcome.checkStarted && platform::Service<core::GameData>::Find()) {
             outcome.checkStarted = true;
             game.OnApplicationFocus(true);
-            WaitForRequests(game.Web());
+            outcome.checkCut = WaitForRequests(game.Web());
         }
         if (plan.stick && !outcome.pressesChecked && game.Loaded()) {
             outcome.pressesChecked = true;
@@ -201,14 +205,25 @@ nlohmann::json Report(SimSession& session, const SimPlan& plan, const SimOutcome
     summary["entities"] = game.GetEngine().world.EntityCount();
     nlohmann::json counters = {{"killedWolfs", 0}, {"choppedTrees", 0}, {"choppedStones", 0}};
     bool validated = false;
+    core::ClockCheckState check = core::ClockCheckState::NotAsked;
     if (auto* data = platform::Service<core::GameData>::Find()) {
         counters = {{"killedWolfs", data->killedWolfs.Value()},
                     {"choppedTrees", data->choppedTrees.Value()},
                     {"choppedStones", data->choppedStones.Value()}};
         validated = data->isValidated.Value();
+        check = data->ClockCheck();
     }
     summary["counters"] = counters;
-    summary["clockCheck"] = {{"performed", outcome.checkStarted}, {"validated", validated}};
+    // Only an answer makes a check: a cut-off or failed one says how it ended.
+    std::string checkOutcome = std::string(core::ClockCheckStateName(check));
+    if (!plan.speedCheck) {
+        checkOutcome = "not asked";
+    } else if (!outcome.checkCut.empty() && check == core::ClockCheckState::Waiting) {
+        checkOutcome = outcome.checkCut;
+    }
+    summary["clockCheck"] = {{"performed", checkOutcome == "answered"},
+                             {"validated", validated},
+                             {"outcome", checkOutcome}};
     summary["interrupted"] = outcome.signal != 0;
     session.report->Describe(summary);
     game.Summary().onDescribe.Invoke(summary);

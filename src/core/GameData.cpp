@@ -79,10 +79,18 @@ platform::Routine GameData::CheckDeviceClock() {
     auto* web = Service<platform::WebClient>::Find();
     const auto* settings = Service<GameSettings>::Find();
     std::shared_ptr<const platform::WebRequest> request;
+    clockCheck_ = ClockCheckState::Waiting;
     // No way to ask counts as a failed request: the run stays unconfirmed.
     if (web && settings && !settings->clockCheckUrl.empty()) {
         request = web->Get(settings->clockCheckUrl);
         co_await platform::WaitUntil([&request] { return request->Done(); });
+    }
+    if (!request) {
+        clockCheck_ = ClockCheckState::NoAnswer;
+    } else {
+        clockCheck_ = request->Status() != 0 ? ClockCheckState::Answered
+                      : request->TimedOut()  ? ClockCheckState::TimedOut
+                                             : ClockCheckState::NoAnswer;
     }
     if (request && request->Success()) {
         const auto header = request->Header("date");

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/ClockCheckState.h"
 #include "core/Savable.h"
 #include "core/UiData.h"
 #include "platform/base/Event.h"
@@ -40,6 +41,8 @@ public:
 
     // The device clock check; started on every focus gain.
     platform::Routine CheckDeviceClock();
+    // How the last check started went (not saved).
+    ClockCheckState ClockCheck() const { return clockCheck_; }
 
 protected:
     void OnCreate() override;
@@ -50,6 +53,7 @@ private:
     void ReportCounter(const char* parameter, int value);
 
     std::vector<platform::Subscription> subscriptions_;
+    ClockCheckState clockCheck_ = ClockCheckState::NotAsked;
 };
 
 }  // namespace zorvic::core

@@ -103,6 +103,7 @@ TEST_F(SimCommandTest, FreshSaveRunsAMinuteAndSummarises) {
     for (const char* zone : {"1", "2", "3"}) EXPECT_EQ(result.summary["enemies"][zone], 0) << zone;
     EXPECT_EQ(result.summary["spawners"].size(), 17u);
     EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
+    EXPECT_EQ(result.summary["clockCheck"]["outcome"], "not asked");
     EXPECT_GE(result.summary["wallSeconds"].get<double>(), 0.0);
 }
 
@@ -249,8 +250,15 @@ TEST_F(SimCommandTest, SpeedCheckComparesTheFakeClockWithTheServer) {
         const SimResult result = Run(request);
         ASSERT_EQ(result.exitCode, 0) << result.err;
         EXPECT_EQ(result.summary["clockCheck"]["performed"], true);
+        EXPECT_EQ(result.summary["clockCheck"]["outcome"], "answered");
         EXPECT_EQ(result.summary["clockCheck"]["validated"], validated);
     }
+    // Nobody at the address: asked, never answered.
+    http.Stop();
+    const SimResult result = Run(request);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
+    EXPECT_EQ(result.summary["clockCheck"]["outcome"], "no answer");
 }
 
 // Sends the signal once the run has its handler in place (on a busy machine a
@@ -320,7 +328,9 @@ TEST_F(SimCommandTest, AQuitSignalEndsAWaitForTheClockServerAtOnce) {
     stopper.join();
     release = true;
     EXPECT_EQ(result.exitCode, 128 + SIGTERM);
-    EXPECT_EQ(result.summary["clockCheck"]["performed"], true);
+    // Cut off before any answer: no check was made, and the summary says why.
+    EXPECT_EQ(result.summary["clockCheck"]["performed"], false);
+    EXPECT_EQ(result.summary["clockCheck"]["outcome"], "interrupted");
     EXPECT_EQ(result.summary["clockCheck"]["validated"], false);
     EXPECT_LT(result.summary["wallSeconds"].get<double>(), 10.0) << "ended long before the 15 s time-out";
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -126,6 +127,47 @@ TEST_F(GameDataTest, FailedRequestClearsAndUnreadableDateLeavesAlone) {
     http.Stop();
     CheckClock();
     EXPECT_FALSE(data.isValidated.Value());
+}
+
+TEST_F(GameDataTest, TheCheckTellsWhetherTheServerAnsweredOrHowItEndedWithout) {
+    GameData& data = Boot();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::NotAsked);
+    ServerClockOffBy(0);
+    CheckClock();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::Answered);
+    status = 500;  // an answer, if not the one hoped for
+    CheckClock();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::Answered);
+
+    // A server that takes the request and does not answer in time.
+    std::atomic<bool> release{false};
+    http.server().Get("/hold", [&release](const httplib::Request&, httplib::Response& response) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!release && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+        response.set_content("late", "text/plain");
+    });
+    platform::WebClientOptions options;
+    options.totalTimeout = 300ms;
+    platform::WebClient quick(options);
+    platform::Service<platform::WebClient>::Set(&quick);
+    const platform::Subscription quickPoll =
+        engine->loop.AddStep(platform::GameLoop::Phase::Input, [&quick] { quick.Poll(); });
+    settings.clockCheckUrl = http.Url("/hold");
+    engine->application.Focus(true);
+    engine->Frame();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::Waiting);
+    CheckClock();
+    release = true;
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::TimedOut);
+    platform::Service<platform::WebClient>::Set(&web);
+
+    settings.clockCheckUrl.clear();  // no way to ask
+    CheckClock();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::NoAnswer);
+    settings.clockCheckUrl = http.Url("/");
+    http.Stop();  // nobody there
+    CheckClock();
+    EXPECT_EQ(data.ClockCheck(), ClockCheckState::NoAnswer);
 }
 
 TEST_F(GameDataTest, StopEventOnPauseFocusLossAndQuit) {

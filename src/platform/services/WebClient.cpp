@@ -162,6 +162,7 @@ void WebClient::Finish(Transfer& transfer, int resultCode) {
         request.error_ = "response body larger than " + std::to_string(options_.maxBodyBytes) + " bytes";
     } else {
         request.error_ = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(result);
+        request.timedOut_ = result == CURLE_OPERATION_TIMEDOUT;
     }
     request.done_ = true;
 }

@@ -37,6 +37,8 @@ public:
     // Why the request failed: the transfer error, or the status line for a
     // response that is not a 2xx. Empty on success.
     const std::string& Error() const { return error_; }
+    // It failed because it took longer than the client lets a request take.
+    bool TimedOut() const { return timedOut_; }
 
 private:
     friend class WebClient;
@@ -44,6 +46,7 @@ private:
     std::string url_;
     bool done_ = false;
     bool success_ = false;
+    bool timedOut_ = false;
     long status_ = 0;
     std::string statusLine_;
     std::vector<std::pair<std::string, std::string>> headers_;

@@ -197,6 +197,7 @@ TEST_F(WebClientTest, ASlowServerRunsIntoTheTotalTimeout) {
     EXPECT_FALSE(request->Success());
     EXPECT_EQ(request->Status(), 0);
     EXPECT_THAT(request->Error(), HasSubstr("timed out"));
+    EXPECT_TRUE(request->TimedOut());
 }
 
 struct SizeCase {
