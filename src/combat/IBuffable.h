@@ -40,6 +40,7 @@ public:
     virtual StatMap& Stats() = 0;
     virtual std::vector<IModifier*>& Buffs() = 0;
     virtual void SetBuffs(std::vector<IModifier*> buffs) = 0;
+    // Effects join a target through here (not by pushing to Buffs), so the target can tell the effects pass.
     virtual void ApplyBuff(IModifier& modifier) = 0;
     virtual void ProcessBuffs(float deltaTime) = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/CarriesEffectsMarker.h"
 #include "effects/EffectPool.h"
 #include "platform/scene/ParticleEffect.h"
 #include "platform/scene/SceneObject.h"
@@ -37,6 +38,7 @@ void ATimedEffect::Join(combat::IBuffable& target) {
     targetAlive_ = target.Transform().GetSceneObject().WatchLifetime();
     joined_ = true;
     target.Buffs().push_back(this);
+    MarkCarryingEffects(target);
 }
 
 void ATimedEffect::Leave(combat::IBuffable& target) {

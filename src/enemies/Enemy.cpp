@@ -9,6 +9,7 @@
 #include "combat/DisabledTargetMarker.h"
 #include "core/InPoolMarker.h"
 #include "core/UiData.h"
+#include "effects/CarriesEffectsMarker.h"
 #include "enemies/EnemySpawner.h"
 #include "enemies/EnemyStateController.h"
 #include "enemies/loot/ResourcesLoot.h"
@@ -315,6 +316,11 @@ void Enemy::OnDeath() {
 
 void Enemy::ApplyBuff(combat::IModifier& modifier) {
     modifier.Apply(*this);
+    MarkIfCarrying();
+}
+
+void Enemy::MarkIfCarrying() {
+    if (!buffs.empty()) effects::MarkCarryingEffects(*this);
 }
 
 bool Enemy::BuffsRunning() const {

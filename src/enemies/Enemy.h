@@ -103,7 +103,10 @@ public:
     combat::IStateController* StateController() override;
     StatMap& Stats() override { return noStats_; }
     std::vector<combat::IModifier*>& Buffs() override { return buffs; }
-    void SetBuffs(std::vector<combat::IModifier*> value) override { buffs = std::move(value); }
+    void SetBuffs(std::vector<combat::IModifier*> value) override {
+        buffs = std::move(value);
+        MarkIfCarrying();
+    }
     void ApplyBuff(combat::IModifier& modifier) override;
     void ProcessBuffs(float deltaTime) override;
 
@@ -173,6 +176,8 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    // Tells the effects pass this enemy has effects to run.
+    void MarkIfCarrying();
     void ComputeRadii();
     void SubscribeToGoldDrop();
     float AttackClipEventTime() const;

@@ -12,6 +12,7 @@
 #include "effects/BashEffect.h"
 #include "effects/BashImmune.h"
 #include "effects/BurnEffect.h"
+#include "effects/CarriesEffectsMarker.h"
 #include "effects/ChainLine.h"
 #include "effects/DebuffSystem.h"
 #include "effects/EffectLook.h"
@@ -241,6 +242,29 @@ TEST_F(CarriersTest, EffectsFreezeOnAFullHealthOrDeadTargetAndRunOnAHurtOne) {
     full.health = 99;  // hurt again: the frozen stack runs on from where it stood
     Frames(30);
     EXPECT_NEAR(FirstBuff<PoisonEffect>(full)->duration, 5.5f, 0.02);
+}
+
+// The effects pass skips the targets while none carries an effect: a poison
+// that ran out takes the mark off, and a new one puts it back and runs.
+TEST_F(CarriersTest, AnEffectJoiningAfterTheLastRanOutStillRuns) {
+    systems.AddUpdate(std::make_unique<DebuffSystem>());
+    BuffTarget& target = Target(Vector3(0, 0, 1), 90);
+    auto& carriers = world.GetFilter<platform::With<CarriesEffectsMarker>>();
+    Poison poison;
+    poison.damage = 1;
+    poison.duration = 0.5f;
+    poison.Apply(target);
+    EXPECT_TRUE(carriers.Contains(EntityOf(target)));
+    Frames(40);
+    EXPECT_TRUE(target.buffs.empty());
+    EXPECT_FALSE(carriers.Contains(EntityOf(target)));
+    const std::size_t hits = target.hits.size();
+
+    poison.duration = 2;
+    poison.Apply(target);
+    Frames(70);
+    EXPECT_GT(target.hits.size(), hits);
+    EXPECT_LT(FirstBuff<PoisonEffect>(target)->duration, 1.0f);
 }
 
 TEST_F(CarriersTest, APoisonTickThatKillsLeavesEveryEffectToTheDeathRemoval) {

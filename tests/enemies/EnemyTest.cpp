@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyWorldTest.h"
+#include "effects/CarriesEffectsMarker.h"
 #include "effects/DebuffSystem.h"
 #include "platform/scene/SystemRegistry.h"
 #include "core/InPoolMarker.h"
@@ -202,6 +203,42 @@ TEST_F(EnemyTest, AnEffectOnAnEnemyAtFullHealthStandsStill) {
     wolf.ApplyDamage(1, combat::DamageType::Fire);
     Frames(1);
     EXPECT_GT(burn.processed, 0);
+    wolf.RemoveDebuffs();
+}
+
+// The effects pass looks at targets only while one is marked as carrying
+// effects: the mark comes with every effect applied and goes once the list is
+// empty, and an effect applied after that is run again.
+TEST_F(EnemyTest, AnEffectAppliedAfterTheLastOneLeftStillRuns) {
+    Enemy& wolf = Wolf();
+    auto& carriers = engine->world.GetFilter<platform::With<effects::CarriesEffectsMarker>>();
+    EXPECT_TRUE(carriers.IsEmpty());
+    wolf.ApplyDamage(1, combat::DamageType::Fire);
+    SelfRemovingEffect first;
+    wolf.ApplyBuff(first);
+    EXPECT_TRUE(carriers.Contains(wolf.entity));
+    Frames(1);
+    EXPECT_GT(first.processed, 0);
+    wolf.RemoveDebuffs();
+    Frames(1);
+    EXPECT_FALSE(carriers.Contains(wolf.entity));
+
+    SelfRemovingEffect second;
+    wolf.ApplyBuff(second);
+    wolf.ApplyDamage(1, combat::DamageType::Fire);
+    Frames(1);
+    EXPECT_GT(second.processed, 0);
+    wolf.RemoveDebuffs();
+}
+
+// A list set wholesale marks the enemy too.
+TEST_F(EnemyTest, SetBuffsMarksTheEnemyForTheEffectsPass) {
+    Enemy& wolf = Wolf();
+    wolf.ApplyDamage(1, combat::DamageType::Fire);
+    SelfRemovingEffect effect;
+    wolf.SetBuffs({&effect});
+    Frames(1);
+    EXPECT_GT(effect.processed, 0);
     wolf.RemoveDebuffs();
 }
 
