@@ -60,6 +60,27 @@ TEST(GameSettingsTest, BadFilesAreRefusedWithoutShowingValues) {
     }
 }
 
+TEST(GameSettingsTest, ASyntaxErrorIsPlacedOnTheLineAndColumnWhereItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Cut off at a line's end: the fault is there, not on the next line.
+        {"{\"muted\": tru\n}", "line 1, column 14"},
+        {"{\n  \"playerName\": \"abc\n\"}", "line 2, column 21"},
+        {"{\r\n  \"muted\": fals\r\n}", "line 2, column 16"},
+        {"{\"muted\": true\n", "line 2, column 1"},  // the text ends after the break
+        {"{\n  \"muted\": true,\n}", "line 3, column 1"},
+        {"{\"muted\": true}\n\n  x", "line 3, column 3"},
+        {"\n\n{\"muted\" true}", "line 3, column 13"},  // the token read when it broke
+        {"", "line 1, column 1"},
+    };
+    for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const auto result = GameSettings::Parse(text, "config.json");
+        EXPECT_FALSE(result.settings);
+        EXPECT_THAT(result.error,
+                    ::testing::StartsWith(std::string("config.json: not valid JSON (parse error at ") + where + ": "));
+    }
+}
+
 TEST(GameSettingsTest, PreferencesAreReadAndCheckedByType) {
     const auto read = GameSettings::Parse(
         R"({"masterVolume": 0.25, "muted": true, "cameraZoom": 1.5, "controlsHintSeen": true})", "config.json");

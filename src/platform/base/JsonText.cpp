@@ -1,5 +1,6 @@
 #include "platform/base/JsonText.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/base/AsciiText.h"
@@ -20,7 +21,7 @@ class Builder final : public nlohmann::json_sax<json> {
     using typename nlohmann::json_sax<json>::binary_t;
 
 public:
-    explicit Builder(JsonFault& fault) : fault_(fault) {}
+    Builder(JsonFault& fault, std::string_view text) : fault_(fault), text_(text) {}
 
     json& Root() { return root_; }
 
@@ -41,7 +42,7 @@ public:
     bool start_array(std::size_t) override { return Open(json::array()); }
     bool end_array() override { return Close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) override {
         if (error.id == 406) {  // a number beyond the range of a double
             fault_ = {Here(), "number out of range (more than a number can hold)"};
             return false;
@@ -51,11 +52,25 @@ public:
         std::string what = error.what();
         if (const auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
         if (const auto last = what.find("; last read"); last != std::string::npos) what.resize(last);
+        if (const auto kind = what.find(": "); what.starts_with("parse error at line ") && kind != std::string::npos)
+            what = "parse error at " + Where(position) + what.substr(kind);
         fault_ = {"", "not valid JSON (" + what + ")"};
         return false;
     }
 
 private:
+    // "line L, column C" of the character the parser stopped at, the position-th
+    // read (1-based; one past the end when the text ran out). The parser's own
+    // count moves to the next line as soon as it reads a line break, so a
+    // fault at a line's end came out one line down, at column 0.
+    std::string Where(std::size_t position) const {
+        const std::size_t at = std::min(position == 0 ? 0 : position - 1, text_.size());
+        const std::string_view before = text_.substr(0, at);
+        const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        const std::size_t lineStart = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+        return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
+    }
+
     // Where the next value goes, as a JSON pointer.
     std::string Here() const {
         std::string pointer;
@@ -109,6 +124,7 @@ private:
     }
 
     JsonFault& fault_;
+    std::string_view text_;
     json root_;
     std::vector<json*> stack_;        // the open containers, outermost first
     std::vector<std::string> path_;   // how each open container but the root is reached
@@ -119,7 +135,7 @@ private:
 
 template <class Json>
 std::optional<Json> JsonText::Parse(std::string_view text, JsonFault& fault) {
-    Builder<Json> builder(fault);
+    Builder<Json> builder(fault, text);
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
     return std::move(builder.Root());
 }
