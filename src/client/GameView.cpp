@@ -54,8 +54,10 @@ void GameView::Describe(ClientFrame& frame, glm::vec2) {
     loop_.Scenes().LoadedScenes(scenes_);
     reader_.Read(scenes_, frame.world);
     if (reader_.TakeGroundChange()) frame.ground = reader_.Ground();
-    if (const auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
+    if (auto* canvases = platform::Service<platform::CanvasRegistry>::Find()) {
+        canvases->PrepareDraw();
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
+    }
     frame.console = platform::Service<platform::DebugConsole>::Find();
     const auto* camera = platform::Service<items::InventoryCamera>::Find();
     if (camera && camera->Enabled() && camera->view && reader_.Hero()) {

@@ -1,6 +1,6 @@
 // Marker: the arrow on the screen edge that points at a building off screen.
 // A pooled view (its widgets live in the marker manager's canvas); the
-// manager places, turns, fades and shows it every frame.
+// manager shows it every frame and places, turns and fades it for drawing.
 //
 // Authored: AView's "widget", and the paths in it: "mainImage" (the arrow),
 // "markerIcon" (what it points at) and "iconTransform" (the part kept upright,
@@ -23,6 +23,8 @@ public:
     bool isActive = false;
     platform::Transform* target = nullptr;
     ui::IMarkable* markable = nullptr;
+    // Where its target was on the screen when the manager last looked.
+    platform::Vector3 screenPoint{0};
 
     void ReadFields(platform::FieldReader& reader);
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "platform/base/Service.h"
 #include "platform/scene/Camera.h"
 #include "platform/scene/Screen.h"
+#include "platform/scene/ScreenProjection.h"
 #include "platform/widgets/CanvasHost.h"
 #include "platform/widgets/CanvasRegistry.h"
 
@@ -44,9 +46,12 @@ void MarkerManager::OnCreate() {
     platform::Service<MarkerManager>::Set(this);
     pool = std::make_unique<core::Pool<Marker>>(markerTemplate);
     UpdateScreen();
+    if (auto* canvases = platform::Service<platform::CanvasRegistry>::Find())
+        drawn_ = canvases->beforeDraw.Subscribe([this] { LayOut(); });
 }
 
 void MarkerManager::OnDestroy() {
+    drawn_.Reset();
     platform::Service<MarkerManager>::Unset(this);
 }
 
@@ -102,7 +107,8 @@ void MarkerManager::Process(float /*deltaTime*/) {
     if (markers.empty()) return;
     if (!mainCamera || !mainCamera->IsActiveAndEnabled()) mainCamera = platform::Camera::Main();
     UpdateScreen();
-    FindAreas();
+    std::optional<platform::ScreenProjection> projection;
+    if (mainCamera) projection.emplace(mainCamera->Projection());
     for (std::size_t i = 0; i < markers.size();) {
         Marker& marker = *markers[i];
         if (!marker.TargetAlive()) {
@@ -110,23 +116,37 @@ void MarkerManager::Process(float /*deltaTime*/) {
             Remove(&marker);
             continue;
         }
-        Place(marker);
+        Look(marker, projection ? &*projection : nullptr);
         ++i;
     }
 }
 
-void MarkerManager::Place(Marker& marker) {
-    if (!mainCamera) {
+void MarkerManager::Look(Marker& marker, const platform::ScreenProjection* projection) {
+    if (!projection) {
         marker.SetShown(false);
         return;
     }
-    const Vector3 s = mainCamera->WorldToScreenPoint(marker.target->Position());
+    const Vector3 s = (*projection)(marker.target->Position());
     const float w = static_cast<float>(platform::Screen::width),
                 h = static_cast<float>(platform::Screen::height);
     const bool onScreen = s.z > 0 && s.x > 0 && s.x < w && s.y > 0 && s.y < h;
+    marker.screenPoint = s;
     marker.SetShown(!onScreen);
-    if (onScreen) return;
+}
 
+void MarkerManager::LayOut() {
+    if (std::none_of(markers.begin(), markers.end(), [](const Marker* m) { return m->isActive; })) return;
+    UpdateScreen();
+    FindAreas();
+    for (Marker* marker : markers) {
+        if (marker->isActive) Place(*marker);
+    }
+}
+
+void MarkerManager::Place(Marker& marker) {
+    const Vector3 s = marker.screenPoint;
+    const float w = static_cast<float>(platform::Screen::width),
+                h = static_cast<float>(platform::Screen::height);
     const float t = InverseLerp(kNearPixels, kFarPixels, std::hypot(s.x, s.y));
     const float fade = 1.0f + (0.5f - 1.0f) * t;
     platform::Widget& arrow = marker.Root();

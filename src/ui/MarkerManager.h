@@ -1,11 +1,13 @@
 // MarkerManager: the screen-edge arrows that point at buildings out of view.
 // Registered as a service when created. Every frame each arrow looks where
 // its target is on the screen: on screen the arrow hides (and the building
-// shows its own icon); off screen it sits on the screen edge in the target's
+// shows its own icon); off screen it shows. Where a shown arrow sits is only
+// seen, so it is worked out when the window is about to draw (from where the
+// target was when the frame looked): on the screen edge in the target's
 // direction (mirrored when the target is behind the camera), turned towards
-// it with its icon upright, and shrinks and fades with distance. An arrow
-// that would sit on a HUD panel slides along the edge to the nearest free
-// place, still pointing at its target.
+// it with its icon upright, shrunk and faded with distance. An arrow that
+// would sit on a HUD panel slides along the edge to the nearest free place,
+// still pointing at its target.
 //
 // Authored: "markersData" (MarkerType name -> icon sprite), "markerTemplate"
 // (the arrow template, a Marker view), "root" (path of the container the
@@ -22,6 +24,7 @@
 
 #include "core/IProcessable.h"
 #include "core/Pool.h"
+#include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/FieldReader.h"
@@ -31,7 +34,8 @@
 
 namespace zorvic::platform {
 class Camera;
-}
+class ScreenProjection;
+}  // namespace zorvic::platform
 
 namespace zorvic::ui {
 
@@ -64,6 +68,9 @@ public:
     const std::string& Sprite(MarkerType type) const;
 
     void Process(float deltaTime) override;
+    // Places, turns and fades the shown arrows (the window calls it through
+    // the canvas registry's beforeDraw, right before it draws them).
+    void LayOut();
 
     // Where an arrow goes on the screen edge for a target at screen point s,
     // with the screen's centre and the bounds around it; sets angle (degrees).
@@ -82,9 +89,11 @@ protected:
 private:
     void UpdateScreen();
     void FindAreas();
+    void Look(Marker& marker, const platform::ScreenProjection* projection);
     void Place(Marker& marker);
 
-    std::vector<Area> areas_;  // this frame's keepOff panels, kept from frame to frame
+    std::vector<Area> areas_;  // the keepOff panels as last drawn, kept from draw to draw
+    platform::Subscription drawn_;
 };
 
 }  // namespace zorvic::ui

@@ -1,5 +1,6 @@
 // The screen-edge arrows on the booted game stay off the HUD's panels (the
-// wallet, the hero's panel, the bag button) and still point at their targets.
+// wallet, the hero's panel, the bag button) and still point at their targets;
+// they are laid out when the window draws, from where the frame saw their targets.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -77,6 +78,7 @@ TEST_F(MarkerPlacementTest, ArrowsStayOffTheHudPanelsAndPointAtTheirTargets) {
         arrows.push_back(manager.GetMarker(owner, target.transform, MarkerType::Common));
     }
     Frames(1);
+    Service<platform::CanvasRegistry>::Get().PrepareDraw();
 
     const Vector2 half = manager.size * 0.5f;
     int slid = 0;
@@ -100,6 +102,61 @@ TEST_F(MarkerPlacementTest, ArrowsStayOffTheHudPanelsAndPointAtTheirTargets) {
     EXPECT_GT(slid, 0) << "some arrows would have sat on a panel";
     for (Marker* arrow : arrows) manager.Remove(arrow);
     for (platform::SceneObject* target : targets) target->Destroy();
+}
+
+TEST_F(MarkerPlacementTest, AnArrowIsPlacedWhenDrawnFromWhereTheFrameSawItsTarget) {
+    platform::Screen::Reset();
+    Boot();
+    auto& manager = Service<MarkerManager>::Get();
+    auto& canvases = Service<platform::CanvasRegistry>::Get();
+    const platform::Camera* camera = platform::Camera::Main();
+    ASSERT_TRUE(camera);
+    const Vector2 screen(platform::Screen::width, platform::Screen::height);
+    const Vector3 hero = Hero().GetTransform().Position();
+    const Vector3 right = camera->GetTransform().Right();
+
+    platform::SceneObject& target = Hero().GetSceneObject().GetScene().CreateObject("far target");
+    Unmarked owner;
+    target.transform.SetPosition(hero + right * 60.0f);
+    Marker* arrow = manager.GetMarker(owner, target.transform, MarkerType::Common);
+    auto drawnAt = [&] {
+        canvases.PrepareDraw();
+        return arrow->Root().rect.anchorMin * screen;
+    };
+    auto edgeOf = [&](Vector3 s) {
+        float unused = 0;
+        return Vector2(MarkerManager::EdgePosition(s, manager.screenCentre, manager.screenBounds, unused));
+    };
+    // Near where the camera shows it now (the camera follows the hero after the arrows look).
+    auto nearEdgeOfTarget = [&](Vector2 at) {
+        return glm::distance(at, edgeOf(camera->WorldToScreenPoint(target.transform.Position()))) < 4.0f;
+    };
+    Frames(1);
+    ASSERT_TRUE(arrow->Root().ActiveSelf()) << "off screen to the right";
+    const Vector2 onRight = drawnAt();
+    EXPECT_GT(onRight.x, screen.x / 2) << "on the right edge";
+    EXPECT_TRUE(nearEdgeOfTarget(onRight));
+
+    // Moved after the frame looked: the drawing still shows what that frame saw.
+    target.transform.SetPosition(hero - right * 60.0f);
+    EXPECT_EQ(drawnAt(), onRight);
+    Frames(1);
+    const Vector2 onLeft = drawnAt();
+    EXPECT_LT(onLeft.x, screen.x / 2) << "the next frame follows it to the left edge";
+    EXPECT_TRUE(nearEdgeOfTarget(onLeft));
+
+    // On screen it hides; off screen again it is placed anew, not where it last stood.
+    target.transform.SetPosition(hero);
+    Frames(1);
+    EXPECT_FALSE(arrow->Root().ActiveSelf()) << "its target is in view";
+    drawnAt();
+    target.transform.SetPosition(hero + right * 60.0f);
+    Frames(1);
+    ASSERT_TRUE(arrow->Root().ActiveSelf());
+    EXPECT_TRUE(nearEdgeOfTarget(drawnAt()));
+
+    manager.Remove(arrow);
+    target.Destroy();
 }
 
 }  // namespace

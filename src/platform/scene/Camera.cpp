@@ -1,7 +1,5 @@
 #include "platform/scene/Camera.h"
 
-#include <cmath>
-
 #include "platform/base/Service.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
@@ -37,21 +35,18 @@ void Camera::OnDestroy() {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return Projection()(world);
+}
+
+ScreenProjection Camera::Projection() const {
     const Transform& t = GetTransform();
-    return Project(t.Position(), t.Rotation(), fieldOfView, world,
-                   Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
+    return ScreenProjection(t.Position(), t.Rotation(), fieldOfView,
+                            Vector2(static_cast<float>(Screen::width), static_cast<float>(Screen::height)));
 }
 
 Vector3 Camera::Project(const Vector3& position, const Quaternion& rotation, float fieldOfView,
                         const Vector3& world, Vector2 screen) {
-    const Vector3 local = glm::inverse(rotation) * (world - position);
-    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
-    // Points behind the camera mirror through it, as the engine's projection does.
-    const float depth = std::abs(local.z) > 1e-6f ? local.z : 1e-6f;
-    const float x = local.x / (depth * tanHalf * aspect);
-    const float y = local.y / (depth * tanHalf);
-    return {(x * 0.5f + 0.5f) * screen.x, (y * 0.5f + 0.5f) * screen.y, local.z};
+    return ScreenProjection(position, rotation, fieldOfView, screen)(world);
 }
 
 }  // namespace zorvic::platform

@@ -15,6 +15,7 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 #include "platform/scene/Fwd.h"
+#include "platform/scene/ScreenProjection.h"
 
 namespace zorvic::platform {
 
@@ -30,6 +31,8 @@ public:
     static Camera* Main();
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The projection of the camera as it stands now, for many points at once.
+    ScreenProjection Projection() const;
     // The same for any pose and screen size (the window projects with it too).
     static Vector3 Project(const Vector3& position, const Quaternion& rotation, float fieldOfView,
                            const Vector3& world, Vector2 screen);
