@@ -1,7 +1,7 @@
 // AUpgradeView<T>: a list row for something bought level by level (T is
 // IUpgradable). Its upgrade button is usable exactly when the wallet can pay
-// for T's next level; the view-update system checks that every frame, so a
-// row becomes usable the moment the wallet reaches the price.
+// for T's next level; the view-update system checks that in the frame the
+// wallet changes, so a row becomes usable the moment the wallet reaches the price.
 #pragma once
 
 #include "economy/ResourcesData.h"

@@ -25,8 +25,9 @@ void UpdateViewSystem::Update(float /*deltaTime*/) {
     if (!wallet) return;
     views_.Each([wallet](platform::Entity, UpgradeViewComponent& component) {
         UpgradableStatModifierView* view = component.upgradeView;
-        // Rows back in their pool sleep with no modifier.
-        if (view && view->data && view->IsActiveAndEnabled()) view->UpdateButtonState(*wallet);
+        // Rows back in their pool sleep with no modifier; the others wait for a change.
+        if (view && view->data && view->NeedsUpdate(*wallet) && view->IsActiveAndEnabled())
+            view->UpdateButtonState(*wallet);
     });
     if (platform::Time::frameCount % kCostEveryFrames != 0) return;
     costs_.Each([](platform::Entity, BuildingComponent& component, UpdateCostViewMarker&) {

@@ -1,6 +1,7 @@
 // UpdateViewSystem: keeps what the wallet can buy visible. Every frame each
-// upgrade row on show sets its button (and price colours) by whether the
-// hero's wallet can pay its next level; every 20th frame each unbuilt
+// upgrade row on show whose wallet amounts, price or level changed since it
+// last looked sets its button (and price colours) by whether the hero's
+// wallet can pay its next level; every 20th frame each unbuilt
 // building's price label is coloured against the wallet again. Built
 // buildings are skipped.
 #pragma once

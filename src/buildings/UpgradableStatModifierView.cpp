@@ -61,6 +61,18 @@ void UpgradableStatModifierView::Init(stats::UpgradableStatModifier& modifier, s
 
 void UpgradableStatModifierView::Unsubscribe() {
     upgraded_.Reset();
+    levelChanged_.Reset();
+    walletChanged_.Reset();
+    watched_ = nullptr;
+    stale_ = true;
+}
+
+void UpgradableStatModifierView::Watch(economy::ResourcesData* wallet) {
+    walletChanged_.Reset();
+    watched_ = nullptr;
+    // The price's kinds may differ from level to level: heard anew at each refresh.
+    if (wallet && walletChanged_.Watch(*wallet, data->cost, [this] { stale_ = true; })) watched_ = wallet;
+    if (!levelChanged_.Active()) levelChanged_ = data->level.OnValueChanged.Subscribe([this](int) { stale_ = true; });
 }
 
 void UpgradableStatModifierView::OnReclaim() {
@@ -89,9 +101,11 @@ void UpgradableStatModifierView::RefreshView() {
     if (level) level->SetText("Level " + data->GetLevelInfo());
     if (buttonText) buttonText->SetText(atCap ? "MAX" : "UPGRADE");
     economy::ResourcesData* wallet = WalletOf(player);
+    Watch(wallet);
     affordable_ = -1;
     ShowPrice(wallet);
     if (upgradeButton) upgradeButton->interactable = wallet && data->CanUpgrade(*wallet);
+    stale_ = false;
 }
 
 void UpgradableStatModifierView::ShowPrice(economy::ResourcesData* wallet) {
@@ -111,6 +125,7 @@ void UpgradableStatModifierView::UpdateButtonState(economy::ResourcesData& walle
     AUpgradeView::UpdateButtonState(wallet);
     // The price colours follow too, rewritten only when affordability flips.
     ShowPrice(&wallet);
+    stale_ = false;
 }
 
 bool UpgradableStatModifierView::PressUpgrade() {

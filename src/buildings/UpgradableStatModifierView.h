@@ -3,13 +3,16 @@
 // current value and, in green, the value after the next level, the price
 // coloured by what the wallet holds, and the upgrade button ("UPGRADE", or
 // "MAX" at the cap). A press buys the next level with the hero's wallet; the
-// row refreshes whenever its modifier is upgraded.
+// row refreshes whenever its modifier is upgraded, and its button and price
+// follow the wallet: the view-update system looks again only at rows whose
+// wallet amounts, price or level changed since they last looked.
 //
 // Authored: AView's "widget" and the paths in it: "icon", "iconBackground",
 // "name", "level", "description", "costView", "upgradeButton", "buttonText".
 #pragma once
 
 #include "buildings/AUpgradeView.h"
+#include "economy/WalletWatch.h"
 #include "platform/base/Event.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
@@ -46,13 +49,20 @@ public:
     bool PressUpgrade();
 
     void UpdateButtonState(economy::ResourcesData& wallet) override;
+    // Whether the button and price may no longer match that wallet.
+    bool NeedsUpdate(const economy::ResourcesData& wallet) const { return stale_ || watched_ != &wallet; }
     void OnReclaim() override;
 
 private:
     void Unsubscribe();
     void ShowPrice(economy::ResourcesData* wallet);
+    void Watch(economy::ResourcesData* wallet);
 
     platform::Subscription upgraded_;
+    platform::Subscription levelChanged_;
+    economy::WalletWatch walletChanged_;
+    const economy::ResourcesData* watched_ = nullptr;  // the wallet heard from; none: always looked at
+    bool stale_ = true;
     int affordable_ = -1;  // what the price colours last showed: -1 not yet
 };
 

@@ -93,6 +93,40 @@ TEST_F(TrainingBaseTest, ARowBuysTheNextLevelWithWoodAndTheHeroGetsItAtOnce) {
     EXPECT_EQ(Row(StatType::Attack).level->GetText(), "Level 1");
 }
 
+TEST_F(TrainingBaseTest, ARowFollowsTheWalletDownAndUpAndAcrossAClosedWindow) {
+    ASSERT_TRUE(Boot(true));
+    Give(ResourceType::Wood, 60);
+    ASSERT_TRUE(Base().TryUpgrade());
+    const float price = balance::TrainingBase::GetCost(0, StatType::Attack)[ResourceType::Wood];
+    Wallet().GetResource(ResourceType::Wood).SetValue(price);
+    PutHero(kBase + Vector3(2.2f, 0, 0));
+    Frame();
+    ASSERT_TRUE(IsOpen(ui::WindowType::Base));
+    UpgradableStatModifierView& attack = Row(StatType::Attack);
+    EXPECT_TRUE(attack.upgradeButton->interactable);
+
+    // Wood spent elsewhere while the window is up: the row can no longer pay.
+    Give(ResourceType::Wood, -1);
+    Frame();
+    EXPECT_FALSE(attack.upgradeButton->interactable);
+    EXPECT_EQ(attack.costView->GetText(), "<sprite=\"Wood\" index=0> <color=#FF4444>15</color> ");
+    // A kind the price does not ask for changes nothing.
+    Give(ResourceType::Stone, 1000);
+    Frame();
+    EXPECT_FALSE(attack.upgradeButton->interactable);
+
+    // Paid for while the window is shut: usable when it opens again.
+    PutHero(kBase + Vector3(30, 0, 0));
+    Frame();
+    ASSERT_FALSE(IsOpen(ui::WindowType::Base));
+    Give(ResourceType::Wood, 1);
+    PutHero(kBase + Vector3(2.2f, 0, 0));
+    Frame();
+    ASSERT_TRUE(IsOpen(ui::WindowType::Base));
+    EXPECT_TRUE(Row(StatType::Attack).upgradeButton->interactable);
+    EXPECT_EQ(Row(StatType::Attack).costView->GetText(), "<sprite=\"Wood\" index=0> <color=white>15</color> ");
+}
+
 TEST_F(TrainingBaseTest, ALevelHasNoCapInItsLabel) {
     // Seven levels bought in an earlier run.
     ASSERT_TRUE(Boot(true));
