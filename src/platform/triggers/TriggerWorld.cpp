@@ -102,7 +102,10 @@ void TriggerWorld::Remove(TriggerCollider& collider) {
     for (TriggerZone* zone : zones_.Members()) {
         if (zone) std::erase(zone->contacts_, &collider);
     }
-    std::erase_if(bodies_, [&collider](const Body& b) { return b.collider == &collider; });
+    // Body numbers stay: the groups of this step hold them.
+    for (Body& body : bodies_) {
+        if (body.collider == &collider) body.collider = nullptr;
+    }
 }
 
 void TriggerWorld::Step() {
@@ -118,7 +121,55 @@ void TriggerWorld::Step() {
         }
         bodies_.push_back({&c, placed.worldCenter, placed.worldRadius});
     });
+    ++step_;
     zones_.ForEach([this](TriggerZone& zone) { Evaluate(zone); });
+}
+
+const TriggerWorld::Group& TriggerWorld::GroupOf(const std::string& tagFilter) {
+    Group* group = &all_;
+    if (!tagFilter.empty()) {
+        const auto found =
+            std::find_if(groups_.begin(), groups_.end(), [&tagFilter](const Group& g) { return g.tag == tagFilter; });
+        if (found != groups_.end()) {
+            group = &*found;
+        } else {
+            group = &groups_.emplace_back();
+            group->tag = tagFilter;
+        }
+    }
+    if (group->step != step_) Gather(*group, tagFilter.empty());
+    return *group;
+}
+
+void TriggerWorld::Gather(Group& group, bool all) {
+    group.step = step_;
+    group.byX.clear();
+    group.xs.clear();
+    group.maxRadius = 0;
+    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
+        const Body& body = bodies_[i];
+        // A centre off the map is never inside anything.
+        if (!body.collider || !std::isfinite(body.center.x)) continue;
+        if (!all && !body.collider->GetSceneObject().CompareTag(group.tag)) continue;
+        group.byX.push_back(i);
+        group.maxRadius = std::max(group.maxRadius, body.radius);
+    }
+    std::sort(group.byX.begin(), group.byX.end(), [this](std::uint32_t a, std::uint32_t b) {
+        const float xa = bodies_[a].center.x, xb = bodies_[b].center.x;
+        return xa < xb || (xa == xb && a < b);
+    });
+    for (std::uint32_t i : group.byX) group.xs.push_back(bodies_[i].center.x);
+}
+
+void TriggerWorld::Near(const Group& group, float x, float reach) {
+    near_.clear();
+    // Widened a little, so rounding in the exact test below never meets a body left out here.
+    const float margin = (reach + group.maxRadius) * 1.001f + 1e-3f;
+    const auto from = std::lower_bound(group.xs.begin(), group.xs.end(), x - margin);
+    const auto to = std::upper_bound(from, group.xs.end(), x + margin);
+    const auto first = group.byX.begin() + (from - group.xs.begin());
+    near_.assign(first, first + (to - from));
+    if (near_.size() > 1) std::sort(near_.begin(), near_.end());
 }
 
 void TriggerWorld::Evaluate(TriggerZone& zone) {
@@ -143,12 +194,14 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         const Quaternion toLocal = placed.toLocal;
         const Vector3 half = placed.half;
         const float radius = placed.worldRadius;
-        for (const Body& body : bodies_) {
-            if (!zone.tagFilter.empty() && !body.collider->GetSceneObject().CompareTag(zone.tagFilter))
-                continue;
+        const bool sphere = zone.shape == TriggerZone::Shape::Sphere;
+        Near(GroupOf(zone.tagFilter), center.x, sphere ? radius : glm::length(half));
+        for (std::uint32_t number : near_) {
+            const Body& body = bodies_[number];
+            if (!body.collider) continue;  // gone during this step
             if (&body.collider->GetSceneObject() == &zone.GetSceneObject()) continue;  // not its own zone
             bool inside;
-            if (zone.shape == TriggerZone::Shape::Sphere) {
+            if (sphere) {
                 const float reach = radius + body.radius;
                 const Vector3 d = body.center - center;
                 inside = glm::dot(d, d) <= reach * reach;
@@ -170,7 +223,7 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         if (!Has(zone.contacts_, c)) entered.push_back(c);
     }
     zone.contacts_.swap(zone.inside_);
-    Report(zone, left, entered);
+    if (!left.empty() || !entered.empty()) Report(zone, left, entered);
 }
 
 void TriggerWorld::ExitAll(TriggerZone& zone) {

@@ -1,8 +1,15 @@
 // TriggerWorld: every trigger zone and collider of the scenes, evaluated once
 // per frame by the frame loop (before the update systems). Zones and
 // colliders register themselves when their objects are created.
+//
+// A step places the active colliders once. The first zone of the step that
+// filters on a tag gathers the colliders with that tag (the tags are read then,
+// once a step) and sorts them along x; a zone then looks only at the colliders
+// of its tag whose x is within its reach, in the order they were created.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -41,14 +48,32 @@ private:
                 const std::vector<TriggerCollider*>& entered);
 
     struct Body {
-        TriggerCollider* collider;
+        TriggerCollider* collider;  // null once it is gone during the step
         Vector3 center;
         float radius;
     };
+    // Bodies with one tag (or all of them) by centre x, as of the step it was gathered in.
+    struct Group {
+        std::string tag;
+        std::uint64_t step = 0;
+        std::vector<std::uint32_t> byX;  // body numbers
+        std::vector<float> xs;           // their centre x, ascending
+        float maxRadius = 0;
+    };
+
+    const Group& GroupOf(const std::string& tagFilter);
+    void Gather(Group& group, bool all);
+    // The bodies of the group whose centre x may be within reach of x, in body order, into near_.
+    void Near(const Group& group, float x, float reach);
 
     BehaviourList<TriggerZone> zones_;
     BehaviourList<TriggerCollider> colliders_;
     std::vector<Body> bodies_;  // this step's active colliders in world space
+    // Kept from step to step for their room; a tag's group is emptied, not dropped.
+    std::vector<Group> groups_;
+    Group all_;
+    std::uint64_t step_ = 0;
+    std::vector<std::uint32_t> near_;
 };
 
 }  // namespace zorvic::platform

@@ -189,5 +189,62 @@ TEST_F(TriggerWorldTest, ScaleGrowsShapesAndAnObjectIgnoresItsOwnZone) {
     EXPECT_THAT(log, ElementsAre("Aura enter Hero"));
 }
 
+TEST_F(TriggerWorldTest, ManyCollidersAreFoundByTagAndPlaceWhereverTheZoneGoes) {
+    // A row of colliders along x, every third one an enemy, some off the line in z.
+    std::vector<SceneObject*> row;
+    for (int i = 0; i < 60; ++i) {
+        SceneObject& object = scene.CreateObject("C" + std::to_string(i));
+        object.tag = i % 3 == 0 ? "Enemy" : "Player";
+        object.transform.SetPosition({i * 0.7f - 20, 0, (i % 5) * 0.8f});
+        object.AddBehaviour<TriggerCollider>().radius = 0.1f + (i % 4) * 0.3f;
+        row.push_back(&object);
+    }
+    TriggerZone& players = MakeZone("Players", {0, 0, 0});
+    players.radius = 1.5f;
+    TriggerZone& everyone = MakeZone("Everyone", {0, 0, 0}, "");
+    everyone.shape = TriggerZone::Shape::Box;
+    everyone.size = {6, 1, 0.5f};
+    everyone.GetTransform().SetEulerAngles({0, 30, 0});
+    hero.transform.SetPosition({100, 0, 0});
+
+    const auto expected = [&](const TriggerZone& zone) {
+        std::vector<TriggerCollider*> inside;
+        const Vector3 at = zone.GetTransform().Position();
+        for (SceneObject* object : row) {
+            auto* collider = object->GetBehaviour<TriggerCollider>();
+            const Vector3 local = glm::inverse(zone.GetTransform().Rotation()) * (object->transform.Position() - at);
+            bool in;
+            if (zone.shape == TriggerZone::Shape::Sphere) {
+                in = glm::length(local) <= zone.radius + collider->radius;
+            } else {
+                const Vector3 d = local - glm::clamp(local, -zone.size * 0.5f, zone.size * 0.5f);
+                in = glm::length(d) <= collider->radius;
+            }
+            if (in && (zone.tagFilter.empty() || object->CompareTag(zone.tagFilter))) inside.push_back(collider);
+        }
+        return inside;
+    };
+    int seen = 0;
+    for (float x = -22; x <= 24; x += 0.37f) {
+        players.GetTransform().SetPosition({x, 0, 1.2f});
+        everyone.GetTransform().SetPosition({-x, 0, 1.5f});
+        world.Step();
+        EXPECT_EQ(players.Contacts(), expected(players)) << "at " << x;
+        EXPECT_EQ(everyone.Contacts(), expected(everyone)) << "at " << x;
+        seen += static_cast<int>(players.Contacts().size() + everyone.Contacts().size());
+    }
+    EXPECT_GT(seen, 100);  // the walk met plenty of colliders
+
+    // A collider that moves, or takes the tag a zone asks for, is found at the next step.
+    players.GetTransform().SetPosition({50, 0, 0});
+    row[0]->transform.SetPosition({50.5f, 0, 0});
+    row[3]->transform.SetPosition({49.5f, 0, 0});
+    world.Step();
+    EXPECT_THAT(players.Contacts(), IsEmpty());
+    row[3]->tag = "Player";
+    world.Step();
+    EXPECT_THAT(players.Contacts(), ElementsAre(row[3]->GetBehaviour<TriggerCollider>()));
+}
+
 }  // namespace
 }  // namespace zorvic::platform
