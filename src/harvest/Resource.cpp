@@ -12,6 +12,7 @@
 #include "core/SoundQueue.h"
 #include "economy/Cost.h"
 #include "economy/ResourcesData.h"
+#include "harvest/RefillRequestMarker.h"
 #include "harvest/ResourceAuthoring.h"
 #include "hero/Player.h"
 #include "platform/base/Service.h"
@@ -292,12 +293,23 @@ void Resource::DailyRefillIfDue(std::int64_t now) {
 }
 
 void Resource::RefillNowIfAsked() {
-    if (!refillNow) return;
+    if (!refillNow_) return;
     amount.SetValue(baseAmount);
     UpdateState();
     ShowFull();
     World().Remove<combat::DisabledTargetMarker>(entity);
-    refillNow = false;
+    World().Remove<RefillRequestMarker>(entity);
+    refillNow_ = false;
+}
+
+void Resource::AskRefill() {
+    refillNow_ = true;
+    if (entity) World().Set<RefillRequestMarker>(entity);
+}
+
+void Resource::BindEntity(platform::Entity nodeEntity) {
+    entity = nodeEntity;
+    if (refillNow_) World().Set<RefillRequestMarker>(entity);
 }
 
 void Resource::SetSize(int size, platform::Random& random) {

@@ -66,7 +66,7 @@ public:
     void UpdateLoot();
     void UpdateState();
     void UpdateTextTimer();
-    // The node regrows only when asked (refillNow), never by time.
+    // The node regrows only when asked (AskRefill), never by time.
     void SetupForDungeon();
 
     // Authoring (the game never calls these while running).
@@ -78,6 +78,13 @@ public:
     bool TryRegrow(std::int64_t now);
     void DailyRefillIfDue(std::int64_t now);
     void RefillNowIfAsked();
+    // Restores the node at once whatever its timers, at the refill system's next
+    // update (dungeons ask). The request is a marker on the node's entity, so
+    // the system looks only at the nodes that asked.
+    void AskRefill();
+    bool RefillAsked() const { return refillNow_; }
+    // The entity came: a request made before it is handed on.
+    void BindEntity(platform::Entity nodeEntity);
 
     float BaseScale() const;
     bool IsExhausted() { return amount.Value() <= 0; }
@@ -111,7 +118,6 @@ public:
     float playerGPS = 0;
     float resGPS = 0;
     float playerMaxGPS = 0;
-    bool refillNow = false;
     std::vector<combat::IDefenderSpawner*> Defenders;
     const std::vector<combat::IDefenderSpawner*>& GetDefenders() const override { return Defenders; }
     std::string positionText;
@@ -137,6 +143,7 @@ private:
     Visual visual_ = Visual::Full;
     platform::Subscription woodDrop_;
     platform::Subscription stoneDrop_;
+    bool refillNow_ = false;
 };
 
 }  // namespace zorvic::harvest

@@ -13,7 +13,7 @@ void ResourceProvider::Capture(ResourceComponent& component) {
 void ResourceProvider::OnEntityReady(platform::World& world, platform::Entity entity) {
     world.Set<combat::NodeTargetMarker>(entity);
     if (auto* component = world.TryGet<ResourceComponent>(entity); component && component->resource) {
-        component->resource->entity = entity;
+        component->resource->BindEntity(entity);
     }
 }
 

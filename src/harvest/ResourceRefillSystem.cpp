@@ -2,6 +2,7 @@
 
 #include "combat/DisabledTargetMarker.h"
 #include "core/FloatExtension.h"
+#include "harvest/RefillRequestMarker.h"
 #include "harvest/Resource.h"
 #include "harvest/ResourceComponent.h"
 #include "platform/base/Time.h"
@@ -12,6 +13,8 @@ namespace zorvic::harvest {
 void ResourceRefillSystem::Start(platform::World& world) {
     exhausted_ = world.GetView<platform::With<ResourceComponent, combat::DisabledTargetMarker>>();
     nodes_ = world.GetView<platform::With<ResourceComponent>>();
+    asked_ = world.GetView<platform::With<ResourceComponent, RefillRequestMarker>>();
+    world_ = &world;
 }
 
 void ResourceRefillSystem::Update(float /*deltaTime*/) {
@@ -23,13 +26,14 @@ void ResourceRefillSystem::Update(float /*deltaTime*/) {
         node->TryRegrow(now);
         if (dailyCheck) node->DailyRefillIfDue(now);
     });
-    // Over a hundred nodes: the tests that usually fail stay in the loop.
-    const bool timerFrame = platform::Time::frameCount % Resource::kTimerEveryFrames == 0;
-    nodes_.Each([timerFrame](platform::Entity, ResourceComponent& component) {
-        Resource* node = component.resource;
-        if (!node) return;
-        if (timerFrame) node->UpdateTextTimer();
-        if (node->refillNow) node->RefillNowIfAsked();
+    if (platform::Time::frameCount % Resource::kTimerEveryFrames == 0) {
+        nodes_.Each([](platform::Entity, ResourceComponent& component) {
+            if (Resource* node = component.resource) node->UpdateTextTimer();
+        });
+    }
+    asked_.Each([this](platform::Entity entity, ResourceComponent& component, RefillRequestMarker&) {
+        if (Resource* node = component.resource) node->RefillNowIfAsked();
+        world_->Remove<RefillRequestMarker>(entity);
     });
 }
 

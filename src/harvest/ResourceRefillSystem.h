@@ -2,7 +2,8 @@
 // on the wall clock (also time spent with the game closed), resets daily
 // regrowth limits after 00:00 UTC, keeps the refresh signs' countdowns
 // current and serves refill requests. The regrowth scan runs over used-up
-// nodes only.
+// nodes only, the countdowns over all nodes on the frames they are written,
+// and the refills over the nodes that asked.
 #pragma once
 
 #include "platform/ecs/ISystem.h"
@@ -14,6 +15,7 @@ struct DisabledTargetMarker;
 
 namespace zorvic::harvest {
 
+struct RefillRequestMarker;
 struct ResourceComponent;
 
 class ResourceRefillSystem : public platform::ISystem {
@@ -24,6 +26,8 @@ public:
 private:
     platform::View<ResourceComponent, combat::DisabledTargetMarker> exhausted_;
     platform::View<ResourceComponent> nodes_;
+    platform::View<ResourceComponent, RefillRequestMarker> asked_;
+    platform::World* world_ = nullptr;
 };
 
 }  // namespace zorvic::harvest

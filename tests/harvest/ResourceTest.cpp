@@ -239,11 +239,16 @@ TEST_F(ResourceTest, RefillNowRestoresANodeWhateverItsTimers) {
     Exhaust(tree);
     Frames(60 * 1000);
     EXPECT_TRUE(Disabled(tree));
-    tree.refillNow = true;
+    tree.AskRefill();
+    EXPECT_TRUE(tree.RefillAsked());
     Frames(1);
     EXPECT_FALSE(Disabled(tree));
     EXPECT_EQ(tree.amount.Value(), 10);
-    EXPECT_FALSE(tree.refillNow);
+    EXPECT_FALSE(tree.RefillAsked());
+    // Served once: the node is chopped again and stays a stump.
+    Exhaust(tree);
+    Frames(60 * 10);
+    EXPECT_TRUE(Disabled(tree));
 }
 
 // Days turn over at 00:00 UTC; the fixture's clock starts at 22:13:20 UTC.
