@@ -17,6 +17,7 @@
 #include "platform/scene/SceneManager.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/DebugConsole.h"
+#include "platform/services/Log.h"
 #include "platform/services/Random.h"
 #include "platform/tween/TransformTweens.h"
 #include "ui/UiTweens.h"
@@ -125,6 +126,15 @@ void ItemHelper::OnFirstFrame() {
 
 void ItemHelper::DropOneOfEachStream() {
     if (!inventory_ || !player_) return;
+    if (Lying() + inventory_->listDrops.size() > kMaxLying) {
+        if (!consoleRefused_) {
+            platform::Log::Warning(std::string(kDropAction) + ": " + std::to_string(Lying()) +
+                                   " pickups lie in the world already; pick them up first");
+        }
+        consoleRefused_ = true;
+        return;
+    }
+    consoleRefused_ = false;
     platform::Random& random = Service<platform::Random>::Get();
     const Vector3 ahead =
         player_->GetTransform().Position() + player_->GetTransform().Rotation() * Vector3(0, 0, 3);
@@ -202,7 +212,23 @@ Loot* ItemHelper::Drop(std::unique_ptr<ILootable> lootable, const Vector3& posit
         object.transform.SetPosition(landing);
     }
     onDropped(*loot);
+    lying_.push_back({object.WatchLifetime(), loot});
+    Forget();
+    while (lying_.size() > kMaxLying) {
+        Loot* oldest = lying_.front().loot;
+        lying_.pop_front();
+        oldest->FlyToHero();
+    }
     return loot;
+}
+
+void ItemHelper::Forget() {
+    std::erase_if(lying_, [](const LyingLoot& entry) { return !entry.alive || entry.loot->IsCollected(); });
+}
+
+std::size_t ItemHelper::Lying() {
+    Forget();
+    return lying_.size();
 }
 
 }  // namespace zorvic::items

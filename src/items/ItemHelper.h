@@ -5,6 +5,12 @@
 // and the drop streams' roll on every kill. Every such item lands as a Loot
 // pickup made from `lootTemplate`, jumping from where it came from.
 //
+// At most kMaxLying pickups lie in the world: a drop beyond that sends the
+// oldest one to the hero (paid as one left behind), so an idle hero fighting
+// on one spot for hours does not pile up the world. The console's "Drop
+// items" drops nothing while its drops would pass the bound (each flown-in
+// item is a save of the whole bag), and says so once.
+//
 // Registered as Service<ItemHelper>. Authored: lootTemplate (default
 // "items/Loot"), itemFromLvl ({"12": "EmberBlade"}: hero level -> named item
 // of the item configuration), enemyTypeData ({"1": {"50": "RustySword"}}:
@@ -13,6 +19,7 @@
 // kept).
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +28,7 @@
 #include "items/EquipableItem.h"
 #include "items/ILootable.h"
 #include "platform/base/Event.h"
+#include "platform/base/Lifetime.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Behaviour.h"
 
@@ -41,6 +49,7 @@ public:
     static constexpr float kJumpPower = 3;
     static constexpr float kJumpSeconds = 0.5f;
     static constexpr float kBossCoefficient = 10;
+    static constexpr std::size_t kMaxLying = 100;
     // The debug console's action that drops an item of every stream's rarity ahead of the hero.
     static constexpr const char* kDropAction = "Drop items";
     // And one that drops a rare item at the hero's feet, where it is picked up.
@@ -64,6 +73,8 @@ public:
     Loot* Drop(std::unique_ptr<ILootable> loot, const platform::Vector3& position);
 
     void DropOneOfEachStream();
+    // The pickups lying in the world, not yet collected.
+    std::size_t Lying();
 
     std::map<int, std::unique_ptr<EquipableItem>> itemFromLvl;
     EnemyTypeData enemyTypeData;
@@ -89,7 +100,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct LyingLoot {
+        platform::LifetimeWatch alive;
+        Loot* loot;
+    };
+    void Forget();
+
     std::map<int, std::string> authoredLevels_;
+    std::deque<LyingLoot> lying_;  // oldest first
+    bool consoleRefused_ = false;
     hero::Player* player_ = nullptr;
     Inventory* inventory_ = nullptr;
     platform::Subscription levelUp_;

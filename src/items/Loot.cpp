@@ -92,7 +92,11 @@ void Loot::Process(float) {
     const platform::Vector3 hero = player_->GetTransform().Position();
     const float dx = here.x - hero.x, dz = here.z - hero.z;
     if (dx * dx + dz * dz <= distance * distance) return;
-    // Left behind: it comes to the hero by itself, without the pop-up.
+    FlyToHero();
+}
+
+void Loot::FlyToHero() {
+    if (isCollected || !lootable_ || !playerAlive_) return;
     isCollected = true;
     animation.Kill();
     platform::TweenRunner* tweens = ui::UiTweens();
@@ -100,7 +104,8 @@ void Loot::Process(float) {
         Pay(false);
         return;
     }
-    fly_ = platform::DoMove(*tweens, GetTransform(), hero, kFlySeconds).OnComplete([this] { Pay(false); });
+    fly_ = platform::DoMove(*tweens, GetTransform(), player_->GetTransform().Position(), kFlySeconds)
+               .OnComplete([this] { Pay(false); });
 }
 
 }  // namespace zorvic::items

@@ -40,6 +40,9 @@ public:
 
     // Walking onto it: paid with the pop-up.
     void OnContact();
+    // It comes to the hero by itself, as when left behind, and is paid without
+    // the pop-up. Nothing when collected already.
+    void FlyToHero();
 
     const ILootable* Lootable() const { return lootable_.get(); }
     // The item it holds, if it holds one.

@@ -32,6 +32,7 @@ void FloatingNumbersSystem::Start(platform::World& world) {
     numbers_ = world.GetView<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     pool_ = std::make_unique<core::Pool<FloatingNumber>>(floatingTextTemplate);
     usable_ = false;
+    shownFilter_ = &world.GetFilter<platform::With<FloatingTextComponent>, platform::Without<core::InPoolMarker>>();
     if (auto* scenes = platform::Service<platform::SceneManager>::Find()) {
         try {
             usable_ = scenes->Templates().Validate(floatingTextTemplate, scenes->Behaviours());
@@ -54,6 +55,7 @@ float FloatingNumbersSystem::RandomShift() {
 
 void FloatingNumbersSystem::Update(float deltaTime) {
     if (!requests_->IsEmpty()) {
+        shown_ = static_cast<std::size_t>(shownFilter_->Count());
         for (Entity request : requests_->Iterate()) Spawn(request);
     }
     // Reclaiming parks a number in its pool; the view's lock keeps the list.
@@ -76,7 +78,7 @@ void FloatingNumbersSystem::Spawn(Entity request) {
     const SpawnFloatingNumberComponent spawn = world_->Get<SpawnFloatingNumberComponent>(request);
     world_->Remove<SpawnFloatingNumberComponent>(request);
     if (!world_->HasAnyComponent(request)) world_->DestroyEntity(request);
-    if (!usable_) return;
+    if (!usable_ || shown_ >= kMaxShown) return;
 
     const Vector3 at = spawn.position + Vector3(0, kLift, 0) + Vector3(RandomShift(), 0, 0);
     FloatingNumber* number = pool_->Get(at, cameraRotation_);
@@ -87,6 +89,7 @@ void FloatingNumbersSystem::Spawn(Entity request) {
     }
     number->timeAlive = spawn.timeAlive > 0 ? spawn.timeAlive : kDefaultTimeAlive;
     number->initialized = false;
+    ++shown_;
 }
 
 platform::Sequence FloatingNumbersSystem::Animate(FloatingNumber& number) const {

@@ -5,6 +5,8 @@
 // nothing to its own scale in 0.2 s (with overshoot), then rises timeAlive x
 // 1.5 units over timeAlive seconds while fading over twice that, and goes back
 // to the pool when its time is up. A request without a lifetime gets 1.4 s.
+// At most kMaxShown float at once: requests beyond are dropped (a pile of loot
+// paid in one frame shows its first texts), so the pool stays that small.
 //
 // Authored: "floatingTextTemplate" (default "ui/FloatingNumber"). Without a
 // template that builds, requests are dropped with one warning.
@@ -33,6 +35,7 @@ public:
     static constexpr float kPopSeconds = 0.2f;
     static constexpr float kRisePerSecond = 1.5f;
     static constexpr float kLift = 0.5f;
+    static constexpr std::size_t kMaxShown = 64;
 
     std::string floatingTextTemplate = "ui/FloatingNumber";
 
@@ -53,6 +56,8 @@ private:
     std::unique_ptr<core::Pool<FloatingNumber>> pool_;
     platform::Quaternion cameraRotation_{1, 0, 0, 0};
     bool usable_ = false;
+    platform::Filter* shownFilter_ = nullptr;
+    std::size_t shown_ = 0;  // floating now, counted as this frame's requests come
 };
 
 }  // namespace zorvic::ui

@@ -113,6 +113,35 @@ TEST_F(ItemPlayTest, APickupLeftBehindFliesToTheHeroWithoutThePopup) {
     EXPECT_TRUE(game->Sounds().Holds(core::Sound::Pickup));
 }
 
+TEST_F(ItemPlayTest, NoMoreThanSoManyPickupsLieInTheWorld) {
+    Boot();
+    const Vector3 near = Hero().GetTransform().Position() + Vector3(2, 0, 0);
+    std::vector<items::Loot*> drops;
+    for (std::size_t i = 0; i < items::ItemHelper::kMaxLying + 3; ++i) {
+        auto item = items::ItemGenerator::Plain(items::ItemType::Boots);
+        item->Init(Bag().itemConfig, &Bag().hero);
+        drops.push_back(Helper().DropItem(std::move(item), near));
+    }
+    EXPECT_EQ(Helper().Lying(), items::ItemHelper::kMaxLying);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(drops[i]->IsCollected()) << "the oldest fly to the hero";
+    EXPECT_FALSE(drops[3]->IsCollected());
+    Frames(60);
+    EXPECT_GE(Bag().eItems.size(), 3u);
+    EXPECT_EQ(Bag().eItems.size() + Helper().Lying(), drops.size()) << "nothing is lost";
+}
+
+TEST_F(ItemPlayTest, TheConsoleDropsNothingWhileItsDropsWouldPassTheBound) {
+    Boot();
+    auto& console = game->Console();
+    const std::size_t streams = Bag().listDrops.size();
+    ASSERT_GT(streams, 0u);
+    for (std::size_t press = 0; press < 2 * items::ItemHelper::kMaxLying; ++press)
+        ASSERT_TRUE(console.Run(items::ItemHelper::kDropAction));
+    EXPECT_LE(Helper().Lying(), items::ItemHelper::kMaxLying);
+    EXPECT_GT(Helper().Lying() + streams, items::ItemHelper::kMaxLying) << "it dropped up to the bound";
+    EXPECT_TRUE(Bag().eItems.empty()) << "none of its own sent to the hero";
+}
+
 TEST_F(ItemPlayTest, KillsCountPerZoneAndABossKillTestsEveryStreamWithTenTimesTheLuck) {
     Boot();
     Helper().enemyTypeData[2].enemyData[3] = Bag().itemConfig.namedItems.at("EmberBlade");

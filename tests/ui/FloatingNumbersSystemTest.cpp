@@ -176,5 +176,23 @@ TEST_F(FloatingNumbersSystemTest, WithoutATemplateRequestsAreDropped) {
     EXPECT_TRUE(Live().empty());
 }
 
+TEST_F(FloatingNumbersSystemTest, AtMostSoManyFloatAtOnceAndThePoolStaysThatSmall) {
+    Start();
+    const std::size_t many = FloatingNumbersSystem::kMaxShown + 40;
+    std::vector<platform::Entity> requests;
+    for (std::size_t i = 0; i < many; ++i) requests.push_back(Request(std::to_string(i), Vector3(0)));
+    Step();
+    EXPECT_EQ(Live().size(), FloatingNumbersSystem::kMaxShown);
+    for (platform::Entity request : requests) EXPECT_FALSE(world.IsAlive(request)) << "every request is consumed";
+    // Once they are gone, the next ones float again, out of the same pool.
+    for (int frame = 0; frame < 200 && !Live().empty(); ++frame) Step();
+    ASSERT_TRUE(Live().empty());
+    EXPECT_EQ(system.GetPool().cachedObjects.size(), FloatingNumbersSystem::kMaxShown);
+    for (std::size_t i = 0; i < many; ++i) Request("again", Vector3(0));
+    Step();
+    EXPECT_EQ(Live().size(), FloatingNumbersSystem::kMaxShown);
+    EXPECT_TRUE(system.GetPool().cachedObjects.empty());
+}
+
 }  // namespace
 }  // namespace zorvic::ui
