@@ -228,7 +228,14 @@ void Enemy::Process(float deltaTime) {
     const float velocity = navMeshAgent ? glm::length(navMeshAgent->Velocity()) : 0;
     const float scale = localScale.x != 0 ? localScale.x : 1;
     softSpeed = velocity < 0.1f ? 0 : softSpeed * 0.9f + (velocity / scale) * 0.1f;
-    if (animator) animator->SetFloat("Speed", softSpeed);
+    if (animator) {
+        // Looked up again only when the animator plays another controller.
+        if (animator->Controller() != speedController_) {
+            speedController_ = animator->Controller();
+            speedParameter_ = animator->ParameterIndex("Speed");
+        }
+        animator->SetFloat(speedParameter_, softSpeed);
+    }
 }
 
 void Enemy::ApplyDamage(float damage, DamageType damageType) {

@@ -45,6 +45,7 @@ class Player;
 }
 namespace zorvic::platform {
 class Animator;
+class AnimatorController;
 class FieldReader;
 class LineRenderer;
 class NavMeshAgent;
@@ -196,6 +197,8 @@ private:
     mutable Self self_{*this};
     mutable std::vector<combat::IDefenderSpawner*> defenders_;
     platform::SceneObject* muzzle_ = nullptr;  // the authored shooting point
+    const platform::AnimatorController* speedController_ = nullptr;
+    int speedParameter_ = -1;
     platform::Subscription goldDrop_;
 };
 

@@ -87,6 +87,7 @@ void Animator::Rebind() {
         fromState_[from].push_back(&t);
     }
     current_.state = controller_->states.empty() ? -1 : controller_->defaultState;
+    settled_ = false;
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
@@ -102,16 +103,29 @@ int Animator::Parameter(std::string_view name, bool warn) const {
     return index;
 }
 
+void Animator::Write(int index, float value) {
+    float& held = values_[static_cast<std::size_t>(index)];
+    if (held == value) return;
+    held = value;
+    settled_ = false;
+}
+
+int Animator::ParameterIndex(std::string_view name) const {
+    return Parameter(name, true);
+}
+
+void Animator::SetFloat(int index, float value) {
+    if (index >= 0 && static_cast<std::size_t>(index) < values_.size()) Write(index, value);
+}
+
 void Animator::SetFloat(std::string_view name, float value) {
-    if (const int i = Parameter(name, true); i >= 0) values_[static_cast<std::size_t>(i)] = value;
+    if (const int i = Parameter(name, true); i >= 0) Write(i, value);
 }
 void Animator::SetInteger(std::string_view name, int value) {
-    if (const int i = Parameter(name, true); i >= 0)
-        values_[static_cast<std::size_t>(i)] = static_cast<float>(value);
+    if (const int i = Parameter(name, true); i >= 0) Write(i, static_cast<float>(value));
 }
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int i = Parameter(name, true); i >= 0)
-        values_[static_cast<std::size_t>(i)] = value ? 1.0f : 0.0f;
+    if (const int i = Parameter(name, true); i >= 0) Write(i, value ? 1.0f : 0.0f);
 }
 void Animator::SetTrigger(std::string_view name) {
     SetBool(name, true);
@@ -151,6 +165,7 @@ const AnimationClip* Animator::FindClip(std::string_view name) const {
 
 void Animator::Start(int state, float fade, double atTime) {
     ++starts_;
+    settled_ = false;
     if (fade <= 0) {
         current_ = Playback{state, atTime, atTime <= 0};
         next_ = Playback{};
@@ -234,6 +249,7 @@ float Animator::TransitionProgress() const {
 }
 
 void Animator::CollectEvents(const AnimationClip& clip, double from, double to, bool fresh) {
+    if (clip.events.empty()) return;
     const auto due = [&](double at) { return (at > from || (fresh && at >= from)) && at <= to; };
     const double length = clip.length;
     if (!clip.loop || length <= 0) {
@@ -312,6 +328,8 @@ bool Animator::ExitTimePassed(const AnimatorTransition& transition, double befor
 }
 
 void Animator::EvaluateTransitions(double before, bool stateChanged) {
+    // Nothing it reads moved since it last found no transition whose conditions held.
+    if (settled_) return;
     const double after = current_.time;
     const auto take = [this](const AnimatorTransition& t) {
         for (const auto& c : t.conditions) {
@@ -326,19 +344,25 @@ void Animator::EvaluateTransitions(double before, bool stateChanged) {
         if (!ConditionsHold(*t)) continue;
         return take(*t);
     }
-    if (IsInTransition() || current_.state < 0 || static_cast<std::size_t>(current_.state) >= fromState_.size())
+    if (IsInTransition() || current_.state < 0 || static_cast<std::size_t>(current_.state) >= fromState_.size()) {
+        settled_ = true;
         return;
+    }
+    // One that holds but waits for its exit time is looked at again next frame.
+    bool waiting = false;
     for (const AnimatorTransition* t : fromState_[static_cast<std::size_t>(current_.state)]) {
         if (!ConditionsHold(*t)) continue;
-        if (stateChanged ? t->hasExitTime : !ExitTimePassed(*t, before, after)) continue;
+        if (stateChanged ? t->hasExitTime : !ExitTimePassed(*t, before, after)) {
+            waiting = true;
+            continue;
+        }
         return take(*t);
     }
+    settled_ = !waiting;
 }
 
 void Animator::Update(float deltaTime) {
     if (!controller_ || current_.state < 0) return;
-    // Events point into the controller; a handler may swap it.
-    const std::shared_ptr<const AnimatorController> keep = controller_;
     const float step = std::max(0.0f, deltaTime * speed);
     const double before = current_.time;
     const std::uint64_t startsBefore = starts_;
@@ -346,6 +370,9 @@ void Animator::Update(float deltaTime) {
     Advance(current_, step);
     if (next_.state >= 0) Advance(next_, step);
 
+    // Events point into the controller; a handler may swap it.
+    std::shared_ptr<const AnimatorController> keep;
+    if (!due_.empty()) keep = controller_;
     // Handlers may change parameters and states; the events passed still fire.
     for (std::size_t i = 0; i < due_.size(); ++i) {
         const AnimationEvent& event = *due_[i];
@@ -357,8 +384,9 @@ void Animator::Update(float deltaTime) {
         auto handler = it->second;  // survives the handler replacing itself
         handler(event);
     }
+    if (!due_.empty() && controller_ != keep) return;
     due_.clear();
-    if (controller_ != keep || current_.state < 0) return;
+    if (current_.state < 0) return;
 
     // A handler that started a state leaves no exit time to pass this frame.
     bool stateChanged = starts_ != startsBefore;
@@ -368,6 +396,7 @@ void Animator::Update(float deltaTime) {
             current_ = next_;
             next_ = Playback{};
             stateChanged = true;
+            settled_ = false;
         }
     }
     EvaluateTransitions(stateChanged ? current_.time : before, stateChanged);

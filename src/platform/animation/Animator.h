@@ -49,6 +49,10 @@ public:
     void Rebind();
 
     void SetFloat(std::string_view name, float value);
+    // A parameter's place, for a value set every frame (-1 and a warning when
+    // absent; a new controller moves the places); SetFloat by place ignores -1.
+    int ParameterIndex(std::string_view name) const;
+    void SetFloat(int index, float value);
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
@@ -102,6 +106,7 @@ private:
     float ClipLength(int state) const;
     void Advance(Playback& playback, float deltaTime);
     void CollectEvents(const AnimationClip& clip, double from, double to, bool fresh);
+    void Write(int index, float value);
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
     void EvaluateTransitions(double before, bool stateChanged);
@@ -119,6 +124,10 @@ private:
     float fadeDuration_ = 0;
     float fadeElapsed_ = 0;
     std::uint64_t starts_ = 0;
+    // The last look at the transitions took none and found none whose
+    // conditions held; a parameter that changes, a state that starts or a
+    // cross-fade that ends makes them worth a look again.
+    bool settled_ = false;
     std::vector<const AnimationEvent*> due_;
     std::unordered_map<std::string, std::function<void(const AnimationEvent&)>> handlers_;
     mutable std::vector<std::string> warned_;

@@ -140,6 +140,62 @@ TEST_F(AnimatorTest, ParametersDriveTransitionsAndTriggersAreConsumed) {
     EXPECT_FALSE(animator.GetBool("Death"));
 }
 
+// An animator that found no transition to take skips the look until what it
+// reads changes: a parameter set long after, a state begun by Play, a
+// cross-fade that ends in a state whose way out already holds.
+TEST_F(AnimatorTest, TransitionsAreLookedAtAgainWhenWhatTheyReadChanges) {
+    for (int i = 0; i < 90; ++i) animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetInteger("AnimationState", 2);
+    animator.SetInteger("AnimationState", 0);  // back before a frame: nothing to take
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetInteger("AnimationState", 2);
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Attack");
+
+    animator.SetInteger("AnimationState", 0);
+    animator.Play("Run");  // Run -> Idle holds at once
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+
+    animator.CrossFade("Run", 0.1f);
+    for (int i = 0; i < 3; ++i) animator.Update(kFrame);
+    EXPECT_TRUE(animator.IsInTransition());  // no way out of a state while fading into another
+    for (int i = 0; i < 6; ++i) animator.Update(kFrame);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");  // taken as the fade ended
+}
+
+// A transition whose condition holds but whose exit time is still ahead is
+// taken when the time comes, however long the animator stood before.
+TEST(AnimatorExitTime, AHeldConditionWaitsForTheExitTimeAndIsTaken) {
+    Animator animator(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Go", "type": "bool"}, {"name": "Speed", "type": "float"}],
+      "clips": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Walk", "length": 1, "loop": true}],
+      "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Walk", "clip": "Walk"}],
+      "defaultState": "Idle",
+      "transitions": [{"from": "Idle", "to": "Walk", "hasExitTime": true, "exitTime": 0.5,
+                       "conditions": [{"parameter": "Go", "mode": "if"}]}]
+    })"), "Exit.json"));
+    const int speed = animator.ParameterIndex("Speed");
+    for (int i = 0; i < 40; ++i) {
+        animator.SetFloat(speed, 0.5f);
+        animator.Update(kFrame);
+    }
+    animator.SetBool("Go", true);  // at 40 / 60 of the loop: past this loop's half
+    int frames = 0;
+    while (animator.CurrentStateName() == "Idle" && frames < 120) {
+        animator.Update(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    EXPECT_EQ(frames, 50);  // the next loop's half, at 1.5 s (frame 90)
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.5f);
+    animator.SetFloat(-1, 2);  // a place not found is ignored
+    animator.SetFloat(7, 2);
+}
+
 TEST_F(AnimatorTest, CrossFadePlaysBothStatesAndEndsInTheTarget) {
     animator.SetInteger("AnimationState", 1);
     animator.Play("Run");
