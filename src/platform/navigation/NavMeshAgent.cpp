@@ -50,6 +50,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     if (world_) world_->Unregister(*this);
     world_ = nullptr;
+    resting_ = false;
     ClearPath();
     pending_ = false;
     velocity_ = desired_ = Vector3{0};
@@ -162,9 +163,19 @@ void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     t.SetRotation(turnedTo_);
 }
 
+bool NavMeshAgent::StillResting(const Transform& transform, float deltaTime) const {
+    return resting_ && !pending_ && !hasPath_ && !velocitySet_ && transform.WorldVersion() == restVersion_ &&
+           world_->Grid().Version() == restGridVersion_ && std::isfinite(deltaTime);
+}
+
 void NavMeshAgent::Step(float deltaTime) {
     if (!world_) return;
     Transform& t = GetTransform();
+    // Most agents stand idle most frames: a step that left everything as it
+    // was leaves it so again until the agent is told something, the object
+    // (or a parent) moves or the ground changes.
+    if (StillResting(t, deltaTime)) return;
+    resting_ = false;
     Vector3 position = t.Position();
     if (pending_) {
         pending_ = false;
@@ -173,6 +184,8 @@ void NavMeshAgent::Step(float deltaTime) {
         Replan(position);  // an obstacle changed under the path
     }
     if (deltaTime <= 0) return;
+    const bool idle = !hasPath_ && !velocitySet_ && velocity_ == Vector3{0};
+    const std::uint32_t versionBefore = t.WorldVersion();
 
     if (velocitySet_) {
         velocitySet_ = false;
@@ -216,6 +229,13 @@ void NavMeshAgent::Step(float deltaTime) {
     }
     t.SetPosition(position);
     remaining_ = RemainingFrom(position);
+    // An idle step ends with the velocity at +0 and nothing to slide along;
+    // it rests when it did not move the object either.
+    if (idle && slideSide_ == 0 && t.WorldVersion() == versionBefore) {
+        resting_ = true;
+        restVersion_ = versionBefore;
+        restGridVersion_ = world_->Grid().Version();
+    }
 }
 
 }  // namespace zorvic::platform

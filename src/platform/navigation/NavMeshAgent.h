@@ -83,6 +83,7 @@ private:
     Vector3 MoveConstrained(const Vector3& from, const Vector3& offset);
     void AdvanceCorners(const Vector3& position, float reach);
     void TurnTowards(const Vector3& direction, float deltaTime);
+    bool StillResting(const Transform& transform, float deltaTime) const;
 
     NavigationWorld* world_ = nullptr;
     Vector3 destination_{0};
@@ -105,6 +106,11 @@ private:
     Vector3 turnedFromAngles_{0};
     Vector3 turnedToAngles_{0};
     Quaternion turnedTo_{1, 0, 0, 0};
+    // The last step was idle and changed nothing, with the object's and the
+    // grid's versions then: the next idle step would change nothing either.
+    bool resting_ = false;
+    std::uint32_t restVersion_ = 0;
+    std::uint64_t restGridVersion_ = 0;
 };
 
 }  // namespace zorvic::platform

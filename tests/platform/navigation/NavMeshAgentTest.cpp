@@ -190,5 +190,50 @@ TEST_F(NavMeshAgentTest, StoppedAgentKeepsItsPathAndDestroyedAgentsLeave) {
     world.Step(kStep);
 }
 
+// An agent that stood idle for long skips its steps until something changes;
+// it must then walk exactly as one that never stood: after an order, a push
+// by velocity, its parent carrying it, or the ground changing under it.
+TEST_F(NavMeshAgentTest, AnAgentLongIdleWalksAsAFreshOne) {
+    SceneObject& carrier = scene.CreateObject("carrier");
+    carrier.transform.SetPosition({1, 0, 2});
+    carrier.transform.SetEulerAngles({0, 30, 0});
+    NavMeshAgent& idle = MakeAgent({6, 0, 6});
+    idle.GetTransform().SetParent(&carrier.transform);
+    for (int i = 0; i < 120; ++i) world.Step(kStep);
+    const Vector3 stood = idle.GetTransform().Position();
+
+    carrier.transform.SetPosition({2, 0, 3});  // carried one unit along both axes
+    world.Step(kStep);
+    EXPECT_NEAR(idle.GetTransform().Position().x, stood.x + 1, 1e-4f);
+    world.Grid().Block(NavShape::Rect(14, 0, 15, 20));
+    for (int i = 0; i < 30; ++i) world.Step(kStep);
+
+    SceneObject& twin = scene.CreateObject("twin carrier");
+    twin.transform.SetPosition({2, 0, 3});
+    twin.transform.SetEulerAngles({0, 30, 0});
+    NavMeshAgent& fresh = MakeAgent({0, 0, 0});
+    fresh.GetTransform().SetParent(&twin.transform, false);
+    fresh.GetTransform().SetLocalPosition(idle.GetTransform().LocalPosition());
+    fresh.GetTransform().SetLocalRotation(idle.GetTransform().LocalRotation());
+    ASSERT_EQ(fresh.GetTransform().Position(), idle.GetTransform().Position());
+    ASSERT_EQ(fresh.GetTransform().Rotation(), idle.GetTransform().Rotation());
+
+    const auto sameWalk = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            world.Step(kStep);
+            ASSERT_EQ(idle.GetTransform().Position(), fresh.GetTransform().Position()) << "frame " << i;
+            ASSERT_EQ(idle.GetTransform().Rotation(), fresh.GetTransform().Rotation()) << "frame " << i;
+        }
+    };
+    for (NavMeshAgent* agent : {&idle, &fresh}) agent->SetDestination({20, 0, 8});
+    sameWalk(600);  // round the new wall and to a stop
+    EXPECT_LT(FlatDistance(idle.GetTransform().Position(), {20, 0, 8}), 0.01f);
+    EXPECT_FALSE(idle.HasPath());
+    sameWalk(60);
+    for (NavMeshAgent* agent : {&idle, &fresh}) agent->SetVelocity({0, 0, 3});
+    sameWalk(120);
+    EXPECT_GT(idle.GetTransform().Position().z, 8.04f);
+}
+
 }  // namespace
 }  // namespace zorvic::platform
