@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "client/AppIcon.h"
+#include "client/WaylandMessages.h"
 #include "platform/services/Log.h"
 
 namespace zorvic::client {
@@ -43,7 +44,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = NoDisplayMessage();
         return nullptr;
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) != 0) {
+    bool started = false;
+    {
+        // SDL probes Wayland when X does not answer; its library's complaints are not for the player.
+        const WaylandMessages probe;
+        started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_TIMER) == 0;
+    }
+    if (!started) {
         error = std::string("zorvic: cannot start SDL: ") + SDL_GetError() + "\n" + NoDisplayMessage();
         return nullptr;
     }
@@ -51,7 +58,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     // nothing; the game would play unseen for ever, holding the save.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!DriverShowsAWindow(driver ? driver : "", std::getenv("SDL_VIDEODRIVER"))) {
-        error = "zorvic: the display " + std::string(EnvSet("DISPLAY") ? std::getenv("DISPLAY") : "") +
+        const char* named = EnvSet("DISPLAY") ? std::getenv("DISPLAY") : std::getenv("WAYLAND_DISPLAY");
+        error = "zorvic: the display " + std::string(named ? named : "") +
                 " does not answer (SDL could only offer its \"" + (driver ? driver : "") + "\" driver).\n" +
                 NoDisplayMessage();
         SDL_Quit();

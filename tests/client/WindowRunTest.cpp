@@ -413,8 +413,13 @@ TEST_F(WindowRunTest, ASaveThatCannotBeWrittenIsShownOnScreenAndAtQuit) {
 TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
     // No display named, and one named that does not answer: SDL would fall back
     // to a driver that shows nothing and play unseen, holding the save.
-    for (const std::string environment : {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
-                                          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711"}) {
+    // Without a runtime folder the Wayland library SDL probes prints its own complaint: our
+    // message stays the only one.
+    for (const std::string environment :
+         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER",
+          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4711",
+          "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:4711",
+          "env -u DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-4711"}) {
         SCOPED_TRACE(environment);
         testing::TempDir dir;
         // SDL keeps what it allocated for a display it could not use; no leak report for that.
@@ -427,6 +432,10 @@ TEST(WindowNoDisplayTest, SaysHowToRunWithoutADisplay) {
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_NE(run.output.find("zorvic sim"), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("xvfb-run"), std::string::npos) << run.output;
+        std::istringstream lines(run.output);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_TRUE(line.starts_with("zorvic: ") || line.starts_with("  To run ")) << line;
+        EXPECT_EQ(run.output.find("display  "), std::string::npos) << "a named display is named";
     }
 }
 
