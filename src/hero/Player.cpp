@@ -231,11 +231,12 @@ void Player::UpdateHealthView() {
     }
     if (!healthText) return;
     const float value = currentHealth.Value();
-    if (!shownHealth_ || std::memcmp(&*shownHealth_, &value, sizeof value) != 0) {
+    if (!shownHealth_ || std::memcmp(&*shownHealth_, &value, sizeof value) != 0 || shownHealthIn_ != healthText) {
         shownHealth_ = value;
-        shownHealthText_ = FloatExtension::Format(value);
+        shownHealthIn_ = healthText;
+        // Regeneration changes it most frames: formatted only when the label is read.
+        healthText->SetTextLater([value] { return FloatExtension::Format(value); });
     }
-    healthText->SetText(shownHealthText_);
 }
 
 void Player::Process(float deltaTime) {

@@ -190,9 +190,9 @@ private:
     platform::Subscription attackSpeedChanged_;
     platform::Tween counterSpin_;
     platform::Tween counterPunch_;
-    // The health number as last written, so a frame with the same health formats nothing.
+    // The health number as last handed to which label, so a frame with the same health writes nothing.
     std::optional<float> shownHealth_;
-    std::string shownHealthText_;
+    const platform::Text* shownHealthIn_ = nullptr;
 };
 
 }  // namespace zorvic::hero

@@ -1,14 +1,25 @@
 #include "platform/widgets/Text.h"
 
+#include <utility>
+
 namespace zorvic::platform {
 
 void Text::SetText(std::string text) {
+    make_ = nullptr;
+    if (text == text_) return;
+    text_ = std::move(text);
+    parsed_ = false;
+}
+
+void Text::Make() const {
+    std::string text = std::exchange(make_, nullptr)();
     if (text == text_) return;
     text_ = std::move(text);
     parsed_ = false;
 }
 
 const std::vector<RichTextRun>& Text::Runs() const {
+    if (make_) Make();
     if (!parsed_ || parsedRich_ != richText) {
         if (richText) {
             runs_ = RichText::Parse(text_);
@@ -23,6 +34,7 @@ const std::vector<RichTextRun>& Text::Runs() const {
 }
 
 std::string Text::PlainText() const {
+    if (make_) Make();
     if (!richText) return text_;
     std::string plain;
     for (const auto& run : Runs()) {

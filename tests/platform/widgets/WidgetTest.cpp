@@ -176,6 +176,34 @@ TEST_F(WidgetTest, TextParsesItsMarkupOncePerChange) {
     EXPECT_EQ(text.Runs()[0].text, "<color=red>hot</color>");
 }
 
+TEST_F(WidgetTest, TextHandedALaterStringMakesItOnceOnTheFirstRead) {
+    Text& text = row.Add<Text>("Health");
+    int made = 0;
+    auto later = [&made](std::string value) {
+        return [&made, value] {
+            ++made;
+            return value;
+        };
+    };
+    text.SetText("10");
+    text.SetTextLater(later("11"));
+    text.SetTextLater(later("<color=red>12</color>"));
+    EXPECT_EQ(made, 0) << "nobody read it yet";
+    ASSERT_EQ(text.Runs().size(), 1u) << "the runs are of the last string handed";
+    EXPECT_EQ(text.Runs()[0].text, "12");
+    EXPECT_EQ(text.GetText(), "<color=red>12</color>");
+    EXPECT_EQ(text.PlainText(), "12");
+    EXPECT_EQ(made, 1);
+
+    // A plain string afterwards wins over one not made yet, and the other way round.
+    text.SetTextLater(later("13"));
+    text.SetText("14");
+    EXPECT_EQ(text.GetText(), "14");
+    text.SetTextLater(later("15"));
+    EXPECT_EQ(text.PlainText(), "15");
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(WidgetTest, ImageFillIsClampedAndMaterialFloatsAreKept) {
     Image& bar = row.Add<Image>("Bar");
     bar.SetFillAmount(1.5f);
