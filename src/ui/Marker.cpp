@@ -15,6 +15,7 @@ void Marker::Set(ui::IMarkable& owner, platform::Transform& to, const std::strin
     markable = &owner;
     target = &to;
     targetAlive_ = to.GetSceneObject().lifetime.Watch();
+    lookedAt.reset();
     if (markerIcon) markerIcon->sprite = sprite;
     if (!iconTransform) iconTransform = markerIcon;
 }
@@ -39,6 +40,7 @@ void Marker::OnReclaim() {
     markable = nullptr;
     target = nullptr;
     targetAlive_ = {};
+    lookedAt.reset();
     AView::OnReclaim();
 }
 

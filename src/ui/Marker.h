@@ -7,6 +7,9 @@
 // the icon itself when not given).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/base/Lifetime.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/Image.h"
@@ -23,8 +26,10 @@ public:
     bool isActive = false;
     platform::Transform* target = nullptr;
     ui::IMarkable* markable = nullptr;
-    // Where its target was on the screen when the manager last looked.
+    // Where its target was on the screen when the manager last looked, and
+    // the target's world version then (none: not looked at since Set).
     platform::Vector3 screenPoint{0};
+    std::optional<std::uint32_t> lookedAt;
 
     void ReadFields(platform::FieldReader& reader);
 

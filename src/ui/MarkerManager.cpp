@@ -107,8 +107,15 @@ void MarkerManager::Process(float /*deltaTime*/) {
     if (markers.empty()) return;
     if (!mainCamera || !mainCamera->IsActiveAndEnabled()) mainCamera = platform::Camera::Main();
     UpdateScreen();
+    View view;
+    if (mainCamera) {
+        view = {mainCamera, mainCamera->GetTransform().WorldVersion(), mainCamera->fieldOfView,
+                platform::Screen::width, platform::Screen::height};
+    }
+    // An arrow whose target and view stood still since it last looked would see the same.
+    const bool sameView = mainCamera && view == looked_;
+    looked_ = view;
     std::optional<platform::ScreenProjection> projection;
-    if (mainCamera) projection.emplace(mainCamera->Projection());
     for (std::size_t i = 0; i < markers.size();) {
         Marker& marker = *markers[i];
         if (!marker.TargetAlive()) {
@@ -116,16 +123,20 @@ void MarkerManager::Process(float /*deltaTime*/) {
             Remove(&marker);
             continue;
         }
-        Look(marker, projection ? &*projection : nullptr);
         ++i;
+        if (sameView && marker.lookedAt == marker.target->WorldVersion()) continue;
+        if (mainCamera && !projection) projection.emplace(mainCamera->Projection());
+        Look(marker, projection ? &*projection : nullptr);
     }
 }
 
 void MarkerManager::Look(Marker& marker, const platform::ScreenProjection* projection) {
     if (!projection) {
+        marker.lookedAt.reset();
         marker.SetShown(false);
         return;
     }
+    marker.lookedAt = marker.target->WorldVersion();
     const Vector3 s = (*projection)(marker.target->Position());
     const float w = static_cast<float>(platform::Screen::width),
                 h = static_cast<float>(platform::Screen::height);

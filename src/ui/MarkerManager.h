@@ -1,7 +1,8 @@
 // MarkerManager: the screen-edge arrows that point at buildings out of view.
 // Registered as a service when created. Every frame each arrow looks where
 // its target is on the screen: on screen the arrow hides (and the building
-// shows its own icon); off screen it shows. Where a shown arrow sits is only
+// shows its own icon); off screen it shows (looked at again only when the
+// camera, the screen or the target moved since). Where a shown arrow sits is only
 // seen, so it is worked out when the window is about to draw (from where the
 // target was when the frame looked): on the screen edge in the target's
 // direction (mirrored when the target is behind the camera), turned towards
@@ -17,6 +18,7 @@
 // keeps nothing off).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +95,15 @@ private:
     void Place(Marker& marker);
 
     std::vector<Area> areas_;  // the keepOff panels as last drawn, kept from draw to draw
+    // The view the arrows were last looked at from.
+    struct View {
+        const platform::Camera* camera = nullptr;
+        std::uint32_t version = 0;
+        float fieldOfView = 0;
+        int width = 0, height = 0;
+        bool operator==(const View&) const = default;
+    };
+    View looked_;
     platform::Subscription drawn_;
 };
 

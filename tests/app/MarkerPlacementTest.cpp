@@ -22,7 +22,27 @@ using platform::Service;
 using platform::Vector2;
 using platform::Vector3;
 
-class MarkerPlacementTest : public testing::BootedGameTest {};
+class MarkerPlacementTest : public testing::BootedGameTest {
+protected:
+    // Boots on the default screen and lets the frames run; the camera and the hero as they stand then.
+    void BootAndSettle(int frames) {
+        platform::Screen::Reset();
+        Boot();
+        Frames(frames);
+        camera = platform::Camera::Main();
+        ASSERT_TRUE(camera);
+        hero = Hero().GetTransform().Position();
+        right = camera->GetTransform().Right();
+    }
+    Vector2 DrawnAt(const Marker& arrow) {
+        Service<platform::CanvasRegistry>::Get().PrepareDraw();
+        return arrow.Root().rect.anchorMin * screen;
+    }
+
+    const platform::Camera* camera = nullptr;
+    const Vector2 screen{platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight};
+    Vector3 hero{0}, right{0};
+};
 
 class Unmarked : public IMarkable {
 public:
@@ -105,24 +125,13 @@ TEST_F(MarkerPlacementTest, ArrowsStayOffTheHudPanelsAndPointAtTheirTargets) {
 }
 
 TEST_F(MarkerPlacementTest, AnArrowIsPlacedWhenDrawnFromWhereTheFrameSawItsTarget) {
-    platform::Screen::Reset();
-    Boot();
+    ASSERT_NO_FATAL_FAILURE(BootAndSettle(0));
     auto& manager = Service<MarkerManager>::Get();
-    auto& canvases = Service<platform::CanvasRegistry>::Get();
-    const platform::Camera* camera = platform::Camera::Main();
-    ASSERT_TRUE(camera);
-    const Vector2 screen(platform::Screen::width, platform::Screen::height);
-    const Vector3 hero = Hero().GetTransform().Position();
-    const Vector3 right = camera->GetTransform().Right();
-
     platform::SceneObject& target = Hero().GetSceneObject().GetScene().CreateObject("far target");
     Unmarked owner;
     target.transform.SetPosition(hero + right * 60.0f);
     Marker* arrow = manager.GetMarker(owner, target.transform, MarkerType::Common);
-    auto drawnAt = [&] {
-        canvases.PrepareDraw();
-        return arrow->Root().rect.anchorMin * screen;
-    };
+    auto drawnAt = [&] { return DrawnAt(*arrow); };
     auto edgeOf = [&](Vector3 s) {
         float unused = 0;
         return Vector2(MarkerManager::EdgePosition(s, manager.screenCentre, manager.screenBounds, unused));
@@ -157,6 +166,42 @@ TEST_F(MarkerPlacementTest, AnArrowIsPlacedWhenDrawnFromWhereTheFrameSawItsTarge
 
     manager.Remove(arrow);
     target.Destroy();
+}
+
+TEST_F(MarkerPlacementTest, WithTheCameraStillAnArrowFollowsATargetItsParentMoves) {
+    ASSERT_NO_FATAL_FAILURE(BootAndSettle(120));  // the camera settles behind the idle hero
+    auto& manager = Service<MarkerManager>::Get();
+
+    platform::Scene& scene = Hero().GetSceneObject().GetScene();
+    platform::SceneObject& parent = scene.CreateObject("carrier");
+    platform::SceneObject& target = scene.CreateObject("carried target");
+    ASSERT_TRUE(target.transform.SetParent(&parent.transform, false));
+    target.transform.SetLocalPosition(right * 60.0f);
+    parent.transform.SetPosition(hero);
+    Unmarked owner;
+    Marker* arrow = manager.GetMarker(owner, target.transform, MarkerType::Common);
+    const std::uint32_t still = camera->GetTransform().WorldVersion();
+    auto frame = [&] {
+        Frames(1);
+        return DrawnAt(*arrow);
+    };
+
+    EXPECT_GT(frame().x, screen.x / 2) << "off screen to the right";
+    ASSERT_TRUE(arrow->Root().ActiveSelf());
+    parent.transform.SetPosition(hero - right * 120.0f);
+    EXPECT_LT(frame().x, screen.x / 2) << "carried off to the left";
+    EXPECT_TRUE(arrow->Root().ActiveSelf());
+    parent.transform.SetPosition(hero - right * 60.0f);
+    frame();
+    EXPECT_FALSE(arrow->Root().ActiveSelf()) << "carried into view";
+    parent.transform.SetPosition(hero);
+    EXPECT_GT(frame().x, screen.x / 2);
+    EXPECT_TRUE(arrow->Root().ActiveSelf());
+    EXPECT_EQ(camera->GetTransform().WorldVersion(), still) << "the camera stood still all along";
+
+    manager.Remove(arrow);
+    target.Destroy();
+    parent.Destroy();
 }
 
 }  // namespace
