@@ -23,17 +23,28 @@ void UpdateViewSystem::Start(platform::World& world) {
 void UpdateViewSystem::Update(float /*deltaTime*/) {
     economy::ResourcesData* wallet = platform::Service<economy::ResourcesData>::Find();
     if (!wallet) return;
-    views_.Each([wallet](platform::Entity, UpgradeViewComponent& component) {
-        UpgradableStatModifierView* view = component.upgradeView;
-        // Rows back in their pool sleep with no modifier; the others wait for a change.
-        if (view && view->data && view->NeedsUpdate(*wallet) && view->IsActiveAndEnabled())
-            view->UpdateButtonState(*wallet);
-    });
+    const std::uint64_t changes = UpgradableStatModifierView::Changes();
+    if (rowsLeftStale_ || changes != seenChanges_ || wallet != seenWallet_) {
+        seenChanges_ = changes;
+        seenWallet_ = wallet;
+        bool leftStale = false;
+        views_.Each([wallet, &leftStale](platform::Entity, UpgradeViewComponent& component) {
+            UpgradableStatModifierView* view = component.upgradeView;
+            // Rows back in their pool sleep with no modifier; the others wait for a change.
+            if (!view || !view->data || !view->NeedsUpdate(*wallet)) return;
+            if (view->IsActiveAndEnabled()) view->UpdateButtonState(*wallet);
+            // Hidden, or deaf to this wallet: looked at again next frame.
+            leftStale = leftStale || view->NeedsUpdate(*wallet);
+        });
+        rowsLeftStale_ = leftStale;
+    }
     if (platform::Time::frameCount % kCostEveryFrames != 0) return;
     costs_.Each([](platform::Entity, BuildingComponent& component, UpdateCostViewMarker&) {
         ABuilding* building = component.building;
         if (!building || !building->costView || building->IsBuilt()) return;
-        building->costView->SetText(building->ColoredCost());
+        // The label is handed a copy only when it would change.
+        if (const std::string& colored = building->ColoredCost(); building->costView->GetText() != colored)
+            building->costView->SetText(colored);
     });
 }
 

@@ -6,8 +6,14 @@
 // buildings are skipped.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/ecs/ISystem.h"
 #include "platform/ecs/View.h"
+
+namespace zorvic::economy {
+class ResourcesData;
+}
 
 namespace zorvic::buildings {
 
@@ -24,6 +30,10 @@ public:
 
 private:
     platform::View<UpgradeViewComponent> views_;
+    // What the last pass over the rows saw: nothing to do until a row changes or the wallet does.
+    std::uint64_t seenChanges_ = 0;
+    const economy::ResourcesData* seenWallet_ = nullptr;
+    bool rowsLeftStale_ = true;
     platform::View<BuildingComponent, UpdateCostViewMarker> costs_;
 };
 

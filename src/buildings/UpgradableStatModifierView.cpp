@@ -64,15 +64,19 @@ void UpgradableStatModifierView::Unsubscribe() {
     levelChanged_.Reset();
     walletChanged_.Reset();
     watched_ = nullptr;
-    stale_ = true;
+    MarkStale();
 }
 
 void UpgradableStatModifierView::Watch(economy::ResourcesData* wallet) {
     walletChanged_.Reset();
     watched_ = nullptr;
     // The price's kinds may differ from level to level: heard anew at each refresh.
-    if (wallet && walletChanged_.Watch(*wallet, data->cost, [this] { stale_ = true; })) watched_ = wallet;
-    if (!levelChanged_.Active()) levelChanged_ = data->level.OnValueChanged.Subscribe([this](int) { stale_ = true; });
+    if (wallet && walletChanged_.Watch(*wallet, data->cost, [this] { MarkStale(); })) {
+        watched_ = wallet;
+    } else {
+        ++changes_;  // deaf to the wallet: looked at every pass from now on
+    }
+    if (!levelChanged_.Active()) levelChanged_ = data->level.OnValueChanged.Subscribe([this](int) { MarkStale(); });
 }
 
 void UpgradableStatModifierView::OnReclaim() {

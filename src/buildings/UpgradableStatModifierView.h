@@ -11,6 +11,8 @@
 // "name", "level", "description", "costView", "upgradeButton", "buttonText".
 #pragma once
 
+#include <cstdint>
+
 #include "buildings/AUpgradeView.h"
 #include "economy/WalletWatch.h"
 #include "platform/base/Event.h"
@@ -51,9 +53,16 @@ public:
     void UpdateButtonState(economy::ResourcesData& wallet) override;
     // Whether the button and price may no longer match that wallet.
     bool NeedsUpdate(const economy::ResourcesData& wallet) const { return stale_ || watched_ != &wallet; }
+    // Moves on whenever any row may have turned stale, so a pass over the rows
+    // that left none stale need not come again until it moves.
+    static std::uint64_t Changes() { return changes_; }
     void OnReclaim() override;
 
 private:
+    void MarkStale() {
+        stale_ = true;
+        ++changes_;
+    }
     void Unsubscribe();
     void ShowPrice(economy::ResourcesData* wallet);
     void Watch(economy::ResourcesData* wallet);
@@ -63,6 +72,7 @@ private:
     economy::WalletWatch walletChanged_;
     const economy::ResourcesData* watched_ = nullptr;  // the wallet heard from; none: always looked at
     bool stale_ = true;
+    static inline std::uint64_t changes_ = 0;
     int affordable_ = -1;  // what the price colours last showed: -1 not yet
 };
 
