@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "client/DrawContext.h"
 #include "client/GroundMesh.h"
 #include "client/PortraitRequest.h"
 #include "client/WorldScene.h"
@@ -24,6 +25,7 @@ struct ClientFrame {
     std::string warning;  // a problem the player must see (a save that cannot be written); empty when none
     std::optional<PortraitRequest> portrait;  // the hero in the equipment window, while it shows
     bool windowOpen = false;  // one of the game's windows is open (the controls hint waits then)
+    std::vector<DrawContext::KeepClear> hudPanels;  // what the views over the world keep off (points, y down)
 
     void Clear() {
         world.Clear();
@@ -33,6 +35,7 @@ struct ClientFrame {
         warning.clear();
         portrait.reset();
         windowOpen = false;
+        hudPanels.clear();
     }
 };
 

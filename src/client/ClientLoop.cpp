@@ -263,6 +263,7 @@ void ClientLoop::Draw() {
         const glm::vec2 a = toPoints(hero.min), b = toPoints(hero.max);
         context.keepClear = DrawContext::KeepClear{glm::min(a, b), glm::max(a, b)};
     }
+    context.panels = frame_.hudPanels;
     if (portraitShown)
         context.portrait = DrawContext::Portrait{frame_.portrait->view, portrait_.Texture(), portrait_.UvExtent()};
     widgetRenderer_.Draw(context, frame_.canvases, frame_.world.camera, widgets_, placed_);

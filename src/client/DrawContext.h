@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -30,6 +31,8 @@ struct DrawContext {
         glm::vec2 min{0.0f}, max{0.0f};
     };
     std::optional<KeepClear> keepClear;
+    // The HUD panels the views floating in the world keep off (points, y down).
+    std::vector<KeepClear> panels;
 
     // The picture that shows the hero and the texture it is drawn into (its
     // alpha premultiplied; uv y up, `uvExtent` the part in use).

@@ -5,8 +5,10 @@
 #include "platform/base/Service.h"
 #include "platform/frame/GameLoop.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/scene/Screen.h"
 #include "platform/services/DebugConsole.h"
 #include "platform/widgets/CanvasRegistry.h"
+#include "ui/MarkerManager.h"
 #include "ui/WindowRequests.h"
 #include "ui/WindowSystem.h"
 
@@ -57,6 +59,12 @@ void GameView::Describe(ClientFrame& frame, glm::vec2) {
     if (auto* canvases = platform::Service<platform::CanvasRegistry>::Find()) {
         canvases->PrepareDraw();
         frame.canvases.insert(frame.canvases.end(), canvases->All().begin(), canvases->All().end());
+    }
+    if (auto* markers = platform::Service<ui::MarkerManager>::Find()) {
+        // Pixels from the bottom left to points from the top.
+        const float height = static_cast<float>(platform::Screen::height);
+        for (const ui::MarkerManager::Area& area : markers->KeepOffAreas())
+            frame.hudPanels.push_back({{area.min.x, height - area.max.y}, {area.max.x, height - area.min.y}});
     }
     frame.console = platform::Service<platform::DebugConsole>::Find();
     const auto* camera = platform::Service<items::InventoryCamera>::Find();

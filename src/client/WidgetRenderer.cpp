@@ -352,7 +352,8 @@ void WidgetRenderer::DrawPlaced(const DrawContext& c, const PlacedWidget& p, con
 
 void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera,
                            vec2 screenSize, std::vector<PlacedWidget>& placed,
-                           const std::optional<DrawContext::KeepClear>& keepClear) {
+                           const std::optional<DrawContext::KeepClear>& keepClear,
+                           const std::vector<DrawContext::KeepClear>& panels) {
     placed.clear();
     world_.clear();
     screen_.clear();
@@ -382,13 +383,18 @@ void WidgetRenderer::Place(const std::vector<platform::Canvas*>& canvases, const
         const float ppu = WorldPixelsPerUnit(*entry.canvas, camera, entry.depth, screenSize.y);
         const std::size_t first = placed.size();
         WidgetLayout::PlaceWorld(*entry.canvas, entry.at, ppu, placed);
-        if (keepClear && entry.canvas->sortingOrder <= 0) StepOffHero(placed, first, *keepClear, screenSize);
+        if (entry.canvas->sortingOrder > 0) continue;
+        if (keepClear && !StepOff(placed, first, *keepClear, screenSize)) {
+            for (std::size_t i = first; i < placed.size(); ++i) placed[i].alpha *= kFaintAlpha;
+        }
+        // The HUD's panels are drawn over the world: a view under one could be neither seen nor tapped.
+        for (const DrawContext::KeepClear& panel : panels) StepOff(placed, first, panel, screenSize);
     }
     for (const ScreenEntry& entry : screen_) WidgetLayout::PlaceScreen(*entry.canvas, screenSize, placed);
 }
 
-void WidgetRenderer::StepOffHero(std::vector<PlacedWidget>& placed, std::size_t first,
-                                 const DrawContext::KeepClear& keepClear, vec2 screen) {
+bool WidgetRenderer::StepOff(std::vector<PlacedWidget>& placed, std::size_t first,
+                             const DrawContext::KeepClear& keepClear, vec2 screen) {
     vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
     for (std::size_t i = first; i < placed.size(); ++i) {
         for (const vec2 corner : {placed[i].min, placed[i].max, vec2(placed[i].min.x, placed[i].max.y),
@@ -400,8 +406,8 @@ void WidgetRenderer::StepOffHero(std::vector<PlacedWidget>& placed, std::size_t 
     }
     const bool covers = low.x < keepClear.max.x && high.x > keepClear.min.x && low.y < keepClear.max.y &&
                         high.y > keepClear.min.y;
-    if (!covers) return;
-    // The shortest step that clears the hero and keeps the whole view on the screen.
+    if (!covers) return true;
+    // The shortest step that clears the box and keeps the whole view on the screen.
     const std::array<vec2, 4> steps{vec2(0, keepClear.min.y - kGap - high.y), vec2(0, keepClear.max.y + kGap - low.y),
                                     vec2(keepClear.min.x - kGap - high.x, 0), vec2(keepClear.max.x + kGap - low.x, 0)};
     std::optional<vec2> best;
@@ -410,19 +416,15 @@ void WidgetRenderer::StepOffHero(std::vector<PlacedWidget>& placed, std::size_t 
         if (a.x < 0 || a.y < 0 || b.x > screen.x || b.y > screen.y) continue;
         if (!best || glm::length(step) < glm::length(*best)) best = step;
     }
-    for (std::size_t i = first; i < placed.size(); ++i) {
-        if (best) {
-            placed[i].toScreen[2] += glm::vec3(*best, 0.0f);
-        } else {
-            placed[i].alpha *= kFaintAlpha;
-        }
-    }
+    if (!best) return false;
+    for (std::size_t i = first; i < placed.size(); ++i) placed[i].toScreen[2] += glm::vec3(*best, 0.0f);
+    return true;
 }
 
 void WidgetRenderer::Draw(const DrawContext& c, const std::vector<platform::Canvas*>& canvases,
                           const CameraView& camera, const WidgetInput& input,
                           std::vector<PlacedWidget>& placed) {
-    Place(canvases, camera, c.screen, placed, c.keepClear);
+    Place(canvases, camera, c.screen, placed, c.keepClear, c.panels);
     for (const PlacedWidget& p : placed) DrawPlaced(c, p, input);
 }
 

@@ -40,10 +40,14 @@ public:
     // A world canvas of the lowest sorting order (a node's bar, a sign) that
     // would overlap `keepClear` (the hero) steps off it by the shortest way,
     // up, down or aside, kGap clear of it and still on the screen; one with no
-    // such room is drawn at kFaintAlpha. Floating numbers (drawn on top) pass.
+    // such room is drawn at kFaintAlpha. Then it steps off each of the HUD's
+    // `panels` it would overlap the same way (an icon over a building by the
+    // screen's top would sit under the wallet), staying put where there is no
+    // room. Floating numbers (drawn on top) pass.
     void Place(const std::vector<platform::Canvas*>& canvases, const CameraView& camera, glm::vec2 screen,
                std::vector<PlacedWidget>& placed,
-               const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt);
+               const std::optional<DrawContext::KeepClear>& keepClear = std::nullopt,
+               const std::vector<DrawContext::KeepClear>& panels = {});
     static constexpr float kFaintAlpha = 0.3f;
     static constexpr float kGap = 4.0f;
     // Lays out and draws; `placed` gets every placement in drawing order.
@@ -63,8 +67,10 @@ private:
     };
 
     void DrawPlaced(const DrawContext& context, const PlacedWidget& placed, const WidgetInput& input);
-    static void StepOffHero(std::vector<PlacedWidget>& placed, std::size_t first,
-                            const DrawContext::KeepClear& keepClear, glm::vec2 screen);
+    // Moves the placements from `first` on off the box by the shortest step that
+    // keeps them on the screen; false when there is no such step (they stay).
+    static bool StepOff(std::vector<PlacedWidget>& placed, std::size_t first, const DrawContext::KeepClear& keepClear,
+                        glm::vec2 screen);
 
     std::vector<WorldEntry> world_;
     std::vector<ScreenEntry> screen_;

@@ -69,6 +69,13 @@ public:
     void Remove(Marker* marker);
     const std::string& Sprite(MarkerType type) const;
 
+    // The keepOff panels where they are on the screen now (the icons over
+    // buildings keep off them too).
+    const std::vector<Area>& KeepOffAreas() {
+        FindAreas();
+        return areas_;
+    }
+
     void Process(float deltaTime) override;
     // Places, turns and fades the shown arrows (the window calls it through
     // the canvas registry's beforeDraw, right before it draws them).

@@ -152,6 +152,31 @@ TEST(WidgetRendererTest, ABarTakesTheShortestStepOffTheHero) {
     EXPECT_EQ(BoxOf(placed, "bar").min, r.min) << "no hero, nothing to keep clear";
 }
 
+// An icon over a building by the screen's top would sit under the wallet,
+// drawn over it: it steps off the HUD's panels as off the hero.
+TEST(WidgetRendererTest, WorldViewsStepOffTheHudPanels) {
+    const CameraView camera = CameraView::LookingAt({0, 12, -9}, {0, 1, 0});
+    auto icon = WorldCanvas("icon", {0, 1, 0});
+    auto number = WorldCanvas("number", {0, 1, 0}, 10);
+    std::vector<PlacedWidget> placed;
+    WidgetRenderer renderer;
+    renderer.Place({icon.get(), number.get()}, camera, kScreen, placed);
+    const ScreenBox r = BoxOf(placed, "icon");
+    const DrawContext::KeepClear wallet{{r.min.x - 300, 0}, {r.max.x + 300, r.max.y - 5}};
+    const DrawContext::KeepClear aside{{r.max.x + 10, 0}, {r.max.x + 200, r.max.y + 50}};
+    renderer.Place({icon.get(), number.get()}, camera, kScreen, placed, std::nullopt, {aside, wallet});
+    const ScreenBox moved = BoxOf(placed, "icon");
+    EXPECT_FALSE(moved.Overlaps(wallet));
+    EXPECT_NEAR(moved.min.y - r.min.y, r.max.y - 5 + WidgetRenderer::kGap - r.min.y, 1e-3f) << "down, under it";
+    EXPECT_NEAR(moved.min.x, r.min.x, 1e-3f);
+    EXPECT_EQ(BoxOf(placed, "number").min, r.min) << "floating numbers stay where they are";
+    for (const PlacedWidget& p : placed) EXPECT_FLOAT_EQ(p.alpha, 1.0f) << p.widget->name;
+    // A panel over the whole screen leaves it where it was, not faint.
+    renderer.Place({icon.get()}, camera, kScreen, placed, std::nullopt, {{{-10, -10}, kScreen + 10.0f}});
+    EXPECT_EQ(BoxOf(placed, "icon").min, r.min);
+    EXPECT_FLOAT_EQ(placed.front().alpha, 1.0f);
+}
+
 TEST(WidgetRendererTest, WorldViewsKeepTheirWorldSize) {
     const CameraView camera = CameraView::LookingAt({0, 0, -10}, {0, 0, 0});
     auto nearBar = WorldCanvas("near", {0, 0, 0});
