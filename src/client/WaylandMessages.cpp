@@ -17,7 +17,7 @@ namespace {
 using LogHandler = void (*)(const char* format, va_list arguments);
 using SetLogHandler = void (*)(LogHandler handler);
 
-std::vector<std::string>& Lines() {
+std::vector<std::string>& WaylandLines() {
     static std::vector<std::string> lines;
     return lines;
 }
@@ -27,7 +27,7 @@ extern "C" void CatchWaylandLine(const char* format, va_list arguments) {
     std::vsnprintf(text, sizeof text, format, arguments);
     std::string line = text;
     while (!line.empty() && line.back() == '\n') line.pop_back();
-    Lines().push_back(std::move(line));
+    WaylandLines().push_back(std::move(line));
 }
 
 // What the library does by itself: the line on stderr.
@@ -35,23 +35,23 @@ extern "C" void PrintWaylandLine(const char* format, va_list arguments) {
     std::vfprintf(stderr, format, arguments);
 }
 
-SetLogHandler SetterIn(void* library) {
+SetLogHandler WaylandSetterIn(void* library) {
     return library ? reinterpret_cast<SetLogHandler>(dlsym(library, "wl_log_set_handler_client")) : nullptr;
 }
 
 }  // namespace
 
 WaylandMessages::WaylandMessages() {
-    Lines().clear();
+    WaylandLines().clear();
     // The library SDL's Wayland driver loads; opening it first hands SDL the same one.
     library_ = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
-    if (const SetLogHandler set = SetterIn(library_)) set(&CatchWaylandLine);
+    if (const SetLogHandler set = WaylandSetterIn(library_)) set(&CatchWaylandLine);
 }
 
 WaylandMessages::~WaylandMessages() {
-    if (const SetLogHandler set = SetterIn(library_)) set(&PrintWaylandLine);
+    if (const SetLogHandler set = WaylandSetterIn(library_)) set(&PrintWaylandLine);
     if (library_) dlclose(library_);
-    for (const std::string& line : Lines()) platform::Log::Info("Display: Wayland " + line);
+    for (const std::string& line : WaylandLines()) platform::Log::Info("Display: Wayland " + line);
 }
 
 }  // namespace zorvic::client
