@@ -16,7 +16,9 @@ float SafeDivide(float a, float b) {
 
 float Degrees360(float radians) {
     float degrees = glm::degrees(radians);
-    degrees = std::fmod(degrees, 360.0f);
+    // fmod gives back any value below one turn exactly, and the angles read
+    // off a rotation always are: the library call is only for the rest.
+    if (!(std::abs(degrees) < 360.0f)) degrees = std::fmod(degrees, 360.0f);
     if (degrees < 0.0f) degrees += 360.0f;
     // fmod of a value just below 0 can land on 360 after the add.
     return degrees >= 360.0f ? 0.0f : degrees;
@@ -90,6 +92,18 @@ const glm::mat4& Transform::WorldToLocalMatrix() const {
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
     return Vector3(LocalToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::PlacePoint(const Vector3& local) const {
+    if (!(dirty_ & kMatrix)) return TransformPoint(local);
+    // The local matrix's columns are the rotation's scaled by the scale, then
+    // the position, as translate x rotate x scale gives them but for the sign
+    // of a zero; the products after it are the ones TransformPoint takes.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const glm::mat4 own(glm::vec4(r[0] * localScale_.x, 0), glm::vec4(r[1] * localScale_.y, 0),
+                        glm::vec4(r[2] * localScale_.z, 0), glm::vec4(localPosition_, 1));
+    const glm::vec4 point(local, 1.0f);
+    return Vector3((parent_ ? parent_->LocalToWorldMatrix() * own : own) * point);
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {

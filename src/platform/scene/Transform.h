@@ -70,6 +70,11 @@ public:
     }
     const glm::mat4& WorldToLocalMatrix() const;
     Vector3 TransformPoint(const Vector3& local) const;
+    // TransformPoint's numbers, worked out without the two matrix products
+    // that build the local matrix (a moving object needs its own matrix only
+    // when something draws it), except that a zero may come out with the
+    // other sign: for callers that measure distances.
+    Vector3 PlacePoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
     // Directions ignore scale; vectors (offsets) are scaled.
     Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }

@@ -100,7 +100,7 @@ void TriggerWorld::Remove(TriggerCollider& collider) {
     colliders_.Remove(collider);
     // Gone without an exit: its object is being destroyed.
     for (TriggerZone* zone : zones_.Members()) {
-        if (zone) std::erase(zone->contacts_, &collider);
+        if (zone && std::erase(zone->contacts_, &collider) != 0) zone->touched_ = true;
     }
     // Body numbers stay: the groups of this step hold them.
     for (Body& body : bodies_) {
@@ -117,7 +117,7 @@ void TriggerWorld::Step() {
         auto& placed = c.placed_;
         if (!placed.valid || placed.version != t.WorldVersion() || !Same(placed.center, c.center) ||
             !Same(placed.radius, c.radius)) {
-            placed = {true, t.WorldVersion(), c.center, c.radius, t.TransformPoint(c.center), c.radius * MaxScale(t)};
+            placed = {true, t.WorldVersion(), c.center, c.radius, t.PlacePoint(c.center), c.radius * MaxScale(t)};
         }
         bodies_.push_back({&c, placed.worldCenter, placed.worldRadius});
     });
@@ -125,8 +125,9 @@ void TriggerWorld::Step() {
     zones_.ForEach([this](TriggerZone& zone) { Evaluate(zone); });
 }
 
-const TriggerWorld::Group& TriggerWorld::GroupOf(const std::string& tagFilter) {
+std::pair<const TriggerWorld::Group*, int> TriggerWorld::GroupOf(const std::string& tagFilter) {
     Group* group = &all_;
+    int number = -1;
     if (!tagFilter.empty()) {
         const auto found =
             std::find_if(groups_.begin(), groups_.end(), [&tagFilter](const Group& g) { return g.tag == tagFilter; });
@@ -136,16 +137,17 @@ const TriggerWorld::Group& TriggerWorld::GroupOf(const std::string& tagFilter) {
             group = &groups_.emplace_back();
             group->tag = tagFilter;
         }
+        number = static_cast<int>(group - groups_.data());
     }
     if (group->step != step_) Gather(*group, tagFilter.empty());
-    return *group;
+    return {group, number};
 }
 
 void TriggerWorld::Gather(Group& group, bool all) {
-    group.step = step_;
     group.byX.clear();
     group.xs.clear();
     group.maxRadius = 0;
+    gathered_.clear();
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
         const Body& body = bodies_[i];
         // A centre off the map is never inside anything.
@@ -153,7 +155,17 @@ void TriggerWorld::Gather(Group& group, bool all) {
         if (!all && !body.collider->GetSceneObject().CompareTag(group.tag)) continue;
         group.byX.push_back(i);
         group.maxRadius = std::max(group.maxRadius, body.radius);
+        gathered_.push_back(body);
     }
+    const bool same = group.step + 1 == step_ && gathered_.size() == group.members.size() &&
+                      std::equal(gathered_.begin(), gathered_.end(), group.members.begin(),
+                                 [](const Body& a, const Body& b) {
+                                     return a.collider == b.collider && Same(a.center, b.center) &&
+                                            Same(a.radius, b.radius);
+                                 });
+    if (!same) group.changed = step_;
+    group.members.swap(gathered_);
+    group.step = step_;
     std::sort(group.byX.begin(), group.byX.end(), [this](std::uint32_t a, std::uint32_t b) {
         const float xa = bodies_[a].center.x, xb = bodies_[b].center.x;
         return xa < xb || (xa == xb && a < b);
@@ -173,12 +185,20 @@ void TriggerWorld::Near(const Group& group, float x, float reach) {
 }
 
 void TriggerWorld::Evaluate(TriggerZone& zone) {
+    const bool active = Active(zone);
+    // Evaluated in the step before, nothing touched since: its answer then is its answer now,
+    // unless the zone or one of its colliders moved.
+    const bool continues = !zone.touched_ && zone.wasActive_ == active && zone.evaluatedStep_ + 1 == step_;
+    zone.evaluatedStep_ = step_;
+    if (!active && continues) return;  // off then, off now: nothing inside
     zone.inside_.clear();
-    if (Active(zone)) {
+    if (active) {
         const Transform& t = zone.GetTransform();
         auto& placed = zone.placed_;
+        bool moved = false;
         if (!placed.valid || placed.version != t.WorldVersion() || placed.shape != zone.shape ||
             !Same(placed.center, zone.center) || !Same(placed.size, zone.size) || !Same(placed.radius, zone.radius)) {
+            moved = true;
             placed = {true,
                       t.WorldVersion(),
                       zone.shape,
@@ -195,7 +215,10 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         const Vector3 half = placed.half;
         const float radius = placed.worldRadius;
         const bool sphere = zone.shape == TriggerZone::Shape::Sphere;
-        Near(GroupOf(zone.tagFilter), center.x, sphere ? radius : glm::length(half));
+        const auto [group, number] = GroupOf(zone.tagFilter);
+        if (continues && !moved && number == zone.group_ && group->changed != step_) return;
+        zone.group_ = number;
+        Near(*group, center.x, sphere ? radius : glm::length(half));
         for (std::uint32_t number : near_) {
             const Body& body = bodies_[number];
             if (!body.collider) continue;  // gone during this step
@@ -223,12 +246,15 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         if (!Has(zone.contacts_, c)) entered.push_back(c);
     }
     zone.contacts_.swap(zone.inside_);
+    zone.wasActive_ = active;
+    zone.touched_ = false;  // before the handlers, which may touch it again
     if (!left.empty() || !entered.empty()) Report(zone, left, entered);
 }
 
 void TriggerWorld::ExitAll(TriggerZone& zone) {
     std::vector<TriggerCollider*> left;
     left.swap(zone.contacts_);
+    zone.touched_ = true;
     // A destroyed collider leaves without a word, as in a step.
     std::erase_if(left, [](const TriggerCollider* c) { return c->GetSceneObject().IsDestroyed(); });
     Report(zone, left, {});

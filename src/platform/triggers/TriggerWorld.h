@@ -5,11 +5,15 @@
 // A step places the active colliders once. The first zone of the step that
 // filters on a tag gathers the colliders with that tag (the tags are read then,
 // once a step) and sorts them along x; a zone then looks only at the colliders
-// of its tag whose x is within its reach, in the order they were created.
+// of its tag whose x is within its reach, in the order they were created. A
+// zone evaluated in the step before, that has not moved, and whose colliders
+// are all where they were then (none came, went or moved), would find what it
+// found then: it is passed over.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -56,12 +60,15 @@ private:
     struct Group {
         std::string tag;
         std::uint64_t step = 0;
+        std::uint64_t changed = 0;       // the last step its bodies differed from the step before
+        std::vector<Body> members;       // in body order
         std::vector<std::uint32_t> byX;  // body numbers
         std::vector<float> xs;           // their centre x, ascending
         float maxRadius = 0;
     };
 
-    const Group& GroupOf(const std::string& tagFilter);
+    // The group of a tag filter and its number (-1: every body).
+    std::pair<const Group*, int> GroupOf(const std::string& tagFilter);
     void Gather(Group& group, bool all);
     // The bodies of the group whose centre x may be within reach of x, in body order, into near_.
     void Near(const Group& group, float x, float reach);
@@ -72,6 +79,7 @@ private:
     // Kept from step to step for their room; a tag's group is emptied, not dropped.
     std::vector<Group> groups_;
     Group all_;
+    std::vector<Body> gathered_;  // scratch of Gather
     std::uint64_t step_ = 0;
     std::vector<std::uint32_t> near_;
 };

@@ -69,6 +69,11 @@ private:
         Quaternion toLocal{1, 0, 0, 0};
         float worldRadius = 0;
     } placed_;
+    // What its last evaluation went by, to tell when a step can pass it over.
+    std::uint64_t evaluatedStep_ = 0;
+    int group_ = 0;
+    bool wasActive_ = false;
+    bool touched_ = true;  // contacts changed outside an evaluation
 };
 
 // TriggerCollider: a sphere around its object that zones detect. Its tag is its object's tag.

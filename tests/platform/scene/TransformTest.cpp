@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -228,6 +229,31 @@ TEST_F(TransformTest, ReparentingRefreshesTheCache) {
     // No longer a child: the old parent's moves leave it where it is.
     other.SetPosition({0, 0, 0});
     ExpectNear(child.Position(), {-1, 0, 10});
+}
+
+TEST_F(TransformTest, PlacingAPointWithoutTheMatrixGivesTheMatrixNumbers) {
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> any(-50, 50);
+    const float scales[] = {1, 0.5f, 3, -2, 0, 1e-3f};
+    for (int i = 0; i < 400; ++i) {
+        parent.SetLocalPosition({any(random), i % 7 == 0 ? 0.0f : any(random), any(random)});
+        parent.SetLocalEulerAngles({i % 3 == 0 ? 0 : any(random) * 7, any(random) * 7, i % 5 == 0 ? 0 : any(random)});
+        parent.SetLocalScale({scales[i % 6], scales[(i / 6) % 6], 1 + i % 3});
+        const Vector3 local = i % 4 == 0 ? Vector3(0, 0.55f, 0) : Vector3(any(random), any(random), any(random));
+        const Vector3 placed = parent.PlacePoint(local);  // before the matrix is built
+        const Vector3 expected = parent.TransformPoint(local);
+        // Equal to the last bit (a zero of either sign counts as the same).
+        ASSERT_EQ(placed.x, expected.x) << i;
+        ASSERT_EQ(placed.y, expected.y) << i;
+        ASSERT_EQ(placed.z, expected.z) << i;
+        // With the matrix at hand it is the matrix's answer; under a parent too.
+        EXPECT_EQ(parent.PlacePoint(local), expected);
+        child.SetLocalPosition(local * 0.5f);
+        child.SetLocalEulerAngles({0, any(random) * 7, 0});
+        child.SetLocalScale({1, scales[i % 6], 2});
+        const Vector3 underParent = child.PlacePoint(local);
+        EXPECT_EQ(underParent, child.TransformPoint(local)) << i;
+    }
 }
 
 TEST(TransformEulerTest, AnglesSurviveARoundTripThroughAQuaternion) {

@@ -244,6 +244,41 @@ TEST_F(TriggerWorldTest, ManyCollidersAreFoundByTagAndPlaceWhereverTheZoneGoes) 
     row[3]->tag = "Player";
     world.Step();
     EXPECT_THAT(players.Contacts(), ElementsAre(row[3]->GetBehaviour<TriggerCollider>()));
+    // Steps where nothing moves change nothing; a new filter, a collider's own radius or a
+    // collider leaving are seen at once although nothing else moved.
+    for (int i = 0; i < 5; ++i) world.Step();
+    EXPECT_THAT(players.Contacts(), ElementsAre(row[3]->GetBehaviour<TriggerCollider>()));
+    players.tagFilter = "Enemy";
+    world.Step();
+    EXPECT_THAT(players.Contacts(), ElementsAre(row[0]->GetBehaviour<TriggerCollider>()));
+    row[0]->GetBehaviour<TriggerCollider>()->radius = 0.01f;
+    players.radius = 0.3f;
+    world.Step();
+    EXPECT_THAT(players.Contacts(), IsEmpty());
+    players.radius = 1.5f;
+    world.Step();
+    row[0]->SetActive(false);
+    world.Step();
+    EXPECT_THAT(players.Contacts(), IsEmpty());
+}
+
+TEST_F(TriggerWorldTest, AZoneLeftAloneStillSeesWhatComesAndGoes) {
+    TriggerZone& zone = MakeZone("Camp", {0, 0, 0});
+    zone.radius = 1;
+    MoveHero({5, 0, 0});
+    for (int i = 0; i < 3; ++i) world.Step();
+    MoveHero({1.2f, 0, 0});
+    for (int i = 0; i < 3; ++i) world.Step();
+    heroCollider.radius = 0.01f;  // shrinks out of reach without moving
+    world.Step();
+    heroCollider.radius = 0.5f;
+    world.Step();
+    // Switched off and on between two steps in which nothing moved: the hero enters again.
+    zone.SetEnabled(false);
+    zone.SetEnabled(true);
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("Camp enter Hero", "Camp exit Hero", "Camp enter Hero", "Camp exit Hero",
+                                 "Camp enter Hero"));
 }
 
 }  // namespace
