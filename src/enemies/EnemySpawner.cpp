@@ -98,6 +98,7 @@ std::string EnemySpawner::KeyPrefix() const {
 }
 
 void EnemySpawner::OnCreate() {
+    transform_ = &GetTransform();
     const std::string prefix = KeyPrefix();
     checkPointTime.name = prefix + "_checkPointTime";
     countEnemies.name = prefix + "_countEnemies";
@@ -140,12 +141,6 @@ void EnemySpawner::AlertSpawned(float aggressionSeconds) {
     for (const platform::Entity member : spawnedEnemies) {
         if (Enemy* enemy = EnemyOf(member)) enemy->remainingAggressionTime = aggressionSeconds;
     }
-}
-
-bool EnemySpawner::InRange(const Vector3& hero) const {
-    const float reach = std::max(spawnerSize.x, spawnerSize.z) + 15;
-    const Vector3 d = hero - GetTransform().Position();
-    return glm::dot(d, d) <= reach * reach;
 }
 
 Vector3 EnemySpawner::FreePoint(int spawned, platform::Random& random) const {

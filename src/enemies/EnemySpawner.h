@@ -17,6 +17,7 @@
 // balance inputs optimumTime, difficult, averageTime, firstTime.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Transform.h"
 
 namespace zorvic::hero {
 class Player;
@@ -74,7 +76,11 @@ public:
     Enemy& SpawnEnemy(std::int64_t now, platform::Random& random);
 
     // Whether the hero at this point is near enough for the group to fill.
-    bool InRange(const platform::Vector3& hero) const;
+    bool InRange(const platform::Vector3& hero) const {
+        const float reach = std::max(spawnerSize.x, spawnerSize.z) + 15;
+        const platform::Vector3 d = hero - (transform_ ? *transform_ : GetTransform()).Position();
+        return glm::dot(d, d) <= reach * reach;
+    }
     bool TimerRunning(std::int64_t now) { return respawnTime + checkPointTime.Value() - now > 0; }
     int SpawnedCount() const { return static_cast<int>(spawnedEnemies.size()); }
     Enemy* EnemyOf(platform::Entity member) const;
@@ -112,6 +118,9 @@ protected:
 
 private:
     platform::World& GetWorld() const;
+
+    // Its object's (from OnCreate), kept for the checks made every frame.
+    const platform::Transform* transform_ = nullptr;
     void PrepareNewEnemy(Enemy& enemy, const platform::Vector3& at);
 };
 

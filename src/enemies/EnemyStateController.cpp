@@ -125,8 +125,4 @@ void EnemyStateController::ChangeState(StateType newState) {
     currentStateType = newState;
 }
 
-void EnemyStateController::ProcessState(float deltaTime) {
-    if (currentState) currentState->ProcessState(deltaTime);
-}
-
 }  // namespace zorvic::enemies

@@ -30,7 +30,7 @@ namespace zorvic::enemies {
 
 class Enemy;
 
-class EnemyStateController : public platform::Behaviour, public ITypedStateController<Enemy> {
+class EnemyStateController final : public platform::Behaviour, public ITypedStateController<Enemy> {
 public:
     EnemyStateController();
     ~EnemyStateController() override;
@@ -46,7 +46,9 @@ public:
     Enemy& Statable() override { return *statable; }
     StateType CurrentState() const override { return currentStateType; }
     void SetCurrentState(StateType state) override { currentStateType = state; }
-    void ProcessState(float deltaTime) override;
+    void ProcessState(float deltaTime) override {
+        if (currentState) currentState->ProcessState(deltaTime);
+    }
 
     EnemyState* State(StateType type) const;
     EnemyState* Current() const { return currentState; }

@@ -249,7 +249,6 @@ float Animator::TransitionProgress() const {
 }
 
 void Animator::CollectEvents(const AnimationClip& clip, double from, double to, bool fresh) {
-    if (clip.events.empty()) return;
     const auto due = [&](double at) { return (at > from || (fresh && at >= from)) && at <= to; };
     const double length = clip.length;
     if (!clip.loop || length <= 0) {
@@ -277,7 +276,8 @@ void Animator::Advance(Playback& playback, float deltaTime) {
     rate = std::max(0.0f, rate);
     const double from = playback.time;
     const double to = from + static_cast<double>(deltaTime) * rate;
-    if (const AnimationClip* clip = ClipOf(playback.state); clip && (to > from || playback.fresh)) {
+    if (const AnimationClip* clip = ClipOf(playback.state);
+        clip && !clip->events.empty() && (to > from || playback.fresh)) {
         CollectEvents(*clip, from, to, playback.fresh);
     }
     playback.time = to;

@@ -14,18 +14,23 @@ NavigationWorld::~NavigationWorld() {
 }
 
 NavGrid::ObstacleId NavigationWorld::AddObstacle(const NavShape& shape, SceneObject& follows) {
-    const NavGrid::ObstacleId id = grid_.AddObstacle(shape, follows.ActiveInHierarchy());
-    obstacles_.push_back({id, &follows, follows.lifetime.Watch()});
+    const bool active = follows.ActiveInHierarchy();
+    const NavGrid::ObstacleId id = grid_.AddObstacle(shape, active);
+    obstacles_.push_back({id, &follows, follows.lifetime.Watch(), active});
     return id;
 }
 
 void NavigationWorld::SyncObstacles() {
-    std::erase_if(obstacles_, [this](const FollowedObstacle& o) {
+    std::erase_if(obstacles_, [this](FollowedObstacle& o) {
         if (!o.alive.Alive()) {
             grid_.RemoveObstacle(o.id);
             return true;
         }
-        grid_.SetObstacleEnabled(o.id, o.object->ActiveInHierarchy());
+        // Told the grid only when it changed: the grid keeps what it was told.
+        if (const bool active = o.object->ActiveInHierarchy(); active != o.enabled) {
+            o.enabled = active;
+            grid_.SetObstacleEnabled(o.id, active);
+        }
         return false;
     });
 }

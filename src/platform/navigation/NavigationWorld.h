@@ -33,7 +33,7 @@ public:
     }
 
     // An obstacle that blocks while the object is active in the hierarchy;
-    // it is removed when the object is destroyed.
+    // it is removed when the object is destroyed. The world alone switches it.
     NavGrid::ObstacleId AddObstacle(const NavShape& shape, SceneObject& follows);
 
     // Obstacles first, then every agent in the order it registered.
@@ -51,6 +51,7 @@ private:
         NavGrid::ObstacleId id;
         SceneObject* object;
         LifetimeWatch alive;
+        bool enabled;  // as last told to the grid
     };
 
     NavGrid grid_;
