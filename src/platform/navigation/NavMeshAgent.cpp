@@ -113,7 +113,12 @@ void NavMeshAgent::Replan(const Vector3& from) {
     hasPath_ = status_ != NavPathStatus::Invalid && corners_.size() >= 2;
     next_ = hasPath_ ? 1 : 0;
     if (!hasPath_) corners_.clear();
-    remaining_ = RemainingFrom(from);
+    SetRemaining(from);
+}
+
+void NavMeshAgent::SetRemaining(const Vector3& position) {
+    remaining_ = RemainingFrom(position);
+    remainingAt_ = position;
 }
 
 float NavMeshAgent::RemainingFrom(const Vector3& position) const {
@@ -155,12 +160,25 @@ void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     const float maxTurn = angularSpeed * deltaTime;
     delta = std::clamp(delta, -maxTurn, maxTurn);
     euler.y = current + delta;
+    bool sameTurn = turned_;
     if (!turned_ || std::memcmp(&euler, &turnedToAngles_, sizeof euler) != 0) {
         turnedToAngles_ = euler;
         turnedTo_ = Transform::FromEulerAngles(euler);
+        sameTurn = false;
     }
     turned_ = true;
+    // The rotation set last time, onto the local value it left, under a parent
+    // that has not moved since: setting it again would change nothing.
+    const Transform* parent = t.Parent();
+    const std::uint32_t parentVersion = parent ? parent->WorldVersion() : 0;
+    const Quaternion local = t.LocalRotation();
+    if (sameTurn && parent == setUnder_ && parentVersion == setUnderVersion_ &&
+        std::memcmp(&local, &setLocal_, sizeof local) == 0)
+        return;
     t.SetRotation(turnedTo_);
+    setLocal_ = t.LocalRotation();
+    setUnder_ = parent;
+    setUnderVersion_ = parentVersion;
 }
 
 bool NavMeshAgent::StillResting(const Transform& transform, float deltaTime) const {
@@ -193,14 +211,16 @@ void NavMeshAgent::Step(float deltaTime) {
         position = MoveConstrained(position, velocity_ * deltaTime);
         t.SetPosition(position);
         if (hasPath_) AdvanceCorners(position, 0);
-        remaining_ = RemainingFrom(position);
+        SetRemaining(position);
         return;
     }
 
     desired_ = Vector3{0};
     const bool last = hasPath_ && next_ + 1 >= corners_.size();
     if (hasPath_ && !isStopped) {
-        const float remaining = RemainingFrom(position);
+        // Mostly where the last step left it, with the same corners ahead.
+        const float remaining =
+            std::memcmp(&position, &remainingAt_, sizeof position) == 0 ? remaining_ : RemainingFrom(position);
         if (remaining > stoppingDistance) {
             const Vector3 toCorner = Flat(corners_[next_] - position);
             const float length = glm::length(toCorner);
@@ -228,7 +248,7 @@ void NavMeshAgent::Step(float deltaTime) {
         TurnTowards(velocity_, deltaTime);
     }
     t.SetPosition(position);
-    remaining_ = RemainingFrom(position);
+    SetRemaining(position);
     // An idle step ends with the velocity at +0 and nothing to slide along;
     // it rests when it did not move the object either.
     if (idle && slideSide_ == 0 && t.WorldVersion() == versionBefore) {

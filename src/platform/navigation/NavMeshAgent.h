@@ -80,6 +80,9 @@ private:
     void Replan(const Vector3& from);
     void ClearPath();
     float RemainingFrom(const Vector3& position) const;
+    // remaining_ from the point, kept with it: the corners change only where
+    // it is worked out again.
+    void SetRemaining(const Vector3& position);
     Vector3 MoveConstrained(const Vector3& from, const Vector3& offset);
     void AdvanceCorners(const Vector3& position, float reach);
     void TurnTowards(const Vector3& direction, float deltaTime);
@@ -93,6 +96,7 @@ private:
     std::size_t next_ = 0;  // the corner being walked to
     std::uint64_t pathVersion_ = 0;
     float remaining_ = 0;
+    Vector3 remainingAt_{0};
     NavPathStatus status_ = NavPathStatus::Invalid;
     bool pending_ = false;
     bool hasPath_ = false;
@@ -106,6 +110,10 @@ private:
     Vector3 turnedFromAngles_{0};
     Vector3 turnedToAngles_{0};
     Quaternion turnedTo_{1, 0, 0, 0};
+    // The local rotation the last turn left and the parent (with its version) it was under.
+    Quaternion setLocal_{1, 0, 0, 0};
+    const Transform* setUnder_ = nullptr;
+    std::uint32_t setUnderVersion_ = 0;
     // The last step was idle and changed nothing, with the object's and the
     // grid's versions then: the next idle step would change nothing either.
     bool resting_ = false;

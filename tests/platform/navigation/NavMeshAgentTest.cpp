@@ -235,5 +235,24 @@ TEST_F(NavMeshAgentTest, AnAgentLongIdleWalksAsAFreshOne) {
     EXPECT_GT(idle.GetTransform().Position().z, 8.04f);
 }
 
+// The heading follows the walk also when the parent turns under a walker
+// that already faced its way.
+TEST_F(NavMeshAgentTest, AWalkerFacesItsWayAgainAfterItsParentTurns) {
+    SceneObject& carrier = scene.CreateObject("carrier");
+    NavMeshAgent& agent = MakeAgent({4, 0, 10});
+    agent.GetTransform().SetParent(&carrier.transform);
+    agent.angularSpeed = 360;
+    agent.SetDestination({28, 0, 10});
+    const auto facing = [&] {
+        return glm::dot(agent.GetTransform().Forward(), glm::normalize(agent.Velocity()));
+    };
+    for (int i = 0; i < 60; ++i) world.Step(kStep);
+    EXPECT_GT(facing(), 0.999f);
+    carrier.transform.SetEulerAngles({0, 40, 0});
+    EXPECT_LT(facing(), 0.9f);
+    for (int i = 0; i < 30; ++i) world.Step(kStep);
+    EXPECT_GT(facing(), 0.999f);
+}
+
 }  // namespace
 }  // namespace zorvic::platform
