@@ -43,6 +43,7 @@ void NavMeshAgent::ReadFields(FieldReader& reader) {
 }
 
 void NavMeshAgent::OnEnable() {
+    transform_ = &GetTransform();
     world_ = Service<NavigationWorld>::Find();
     if (world_) world_->Register(*this);
 }
@@ -181,18 +182,13 @@ void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     setUnderVersion_ = parentVersion;
 }
 
-bool NavMeshAgent::StillResting(const Transform& transform, float deltaTime) const {
-    return resting_ && !pending_ && !hasPath_ && !velocitySet_ && transform.WorldVersion() == restVersion_ &&
-           world_->Grid().Version() == restGridVersion_ && std::isfinite(deltaTime);
-}
-
 void NavMeshAgent::Step(float deltaTime) {
     if (!world_) return;
     Transform& t = GetTransform();
     // Most agents stand idle most frames: a step that left everything as it
     // was leaves it so again until the agent is told something, the object
     // (or a parent) moves or the ground changes.
-    if (StillResting(t, deltaTime)) return;
+    if (StillResting(world_->Grid().Version(), deltaTime)) return;
     resting_ = false;
     Vector3 position = t.Position();
     if (pending_) {

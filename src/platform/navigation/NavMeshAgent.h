@@ -17,12 +17,14 @@
 // (every field optional).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "platform/base/Math.h"
 #include "platform/navigation/PathFinder.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Transform.h"
 
 namespace zorvic::platform {
 
@@ -69,6 +71,11 @@ public:
 
     // One navigation step; called by the NavigationWorld.
     void Step(float deltaTime);
+    // The step would change nothing (see resting_): asked before the call.
+    bool StillResting(std::uint64_t gridVersion, float deltaTime) const {
+        return resting_ && !pending_ && !hasPath_ && !velocitySet_ && transform_->WorldVersion() == restVersion_ &&
+               gridVersion == restGridVersion_ && std::isfinite(deltaTime);
+    }
 
 protected:
     void OnEnable() override;
@@ -86,9 +93,9 @@ private:
     Vector3 MoveConstrained(const Vector3& from, const Vector3& offset);
     void AdvanceCorners(const Vector3& position, float reach);
     void TurnTowards(const Vector3& direction, float deltaTime);
-    bool StillResting(const Transform& transform, float deltaTime) const;
 
     NavigationWorld* world_ = nullptr;
+    const Transform* transform_ = nullptr;  // its object's, from OnEnable
     Vector3 destination_{0};
     Vector3 velocity_{0};
     Vector3 desired_{0};

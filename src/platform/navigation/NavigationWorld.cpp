@@ -37,7 +37,10 @@ void NavigationWorld::SyncObstacles() {
 
 void NavigationWorld::Step(float deltaTime) {
     SyncObstacles();
-    agents_.ForEach([deltaTime](NavMeshAgent& agent) { agent.Step(deltaTime); });
+    // Most agents rest: asked here, their step is not even called.
+    agents_.ForEach([this, deltaTime](NavMeshAgent& agent) {
+        if (!agent.StillResting(grid_.Version(), deltaTime)) agent.Step(deltaTime);
+    });
 }
 
 }  // namespace zorvic::platform
