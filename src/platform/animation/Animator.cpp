@@ -369,23 +369,7 @@ void Animator::Update(float deltaTime) {
     due_.clear();
     Advance(current_, step);
     if (next_.state >= 0) Advance(next_, step);
-
-    // Events point into the controller; a handler may swap it.
-    std::shared_ptr<const AnimatorController> keep;
-    if (!due_.empty()) keep = controller_;
-    // Handlers may change parameters and states; the events passed still fire.
-    for (std::size_t i = 0; i < due_.size(); ++i) {
-        const AnimationEvent& event = *due_[i];
-        const auto it = handlers_.find(event.function);
-        if (it == handlers_.end()) {
-            Warn("no handler for event", event.function);
-            continue;
-        }
-        auto handler = it->second;  // survives the handler replacing itself
-        handler(event);
-    }
-    if (!due_.empty() && controller_ != keep) return;
-    due_.clear();
+    if (!due_.empty() && !FireDueEvents()) return;
     if (current_.state < 0) return;
 
     // A handler that started a state leaves no exit time to pass this frame.
@@ -399,7 +383,25 @@ void Animator::Update(float deltaTime) {
             settled_ = false;
         }
     }
-    EvaluateTransitions(stateChanged ? current_.time : before, stateChanged);
+    if (!settled_) EvaluateTransitions(stateChanged ? current_.time : before, stateChanged);
+}
+
+bool Animator::FireDueEvents() {
+    // Events point into the controller; a handler may swap it.
+    const std::shared_ptr<const AnimatorController> keep = controller_;
+    // Handlers may change parameters and states; the events passed still fire.
+    for (std::size_t i = 0; i < due_.size(); ++i) {
+        const AnimationEvent& event = *due_[i];
+        const auto it = handlers_.find(event.function);
+        if (it == handlers_.end()) {
+            Warn("no handler for event", event.function);
+            continue;
+        }
+        auto handler = it->second;  // survives the handler replacing itself
+        handler(event);
+    }
+    due_.clear();
+    return controller_ == keep;
 }
 
 }  // namespace zorvic::platform

@@ -106,6 +106,8 @@ private:
     float ClipLength(int state) const;
     void Advance(Playback& playback, float deltaTime);
     void CollectEvents(const AnimationClip& clip, double from, double to, bool fresh);
+    // Calls the handlers of the events passed; false when one swapped the controller.
+    bool FireDueEvents();
     void Write(int index, float value);
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
