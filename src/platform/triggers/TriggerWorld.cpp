@@ -155,6 +155,9 @@ void TriggerWorld::Gather(Group& group, bool all) {
         if (!all && !body.collider->GetSceneObject().CompareTag(group.tag)) continue;
         group.byX.push_back(i);
         group.maxRadius = std::max(group.maxRadius, body.radius);
+        const Vector3 low = body.center - body.radius, high = body.center + body.radius;
+        group.low = gathered_.empty() ? low : glm::min(group.low, low);
+        group.high = gathered_.empty() ? high : glm::max(group.high, high);
         gathered_.push_back(body);
     }
     const bool same = group.step + 1 == step_ && gathered_.size() == group.members.size() &&
@@ -218,7 +221,18 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         const auto [group, number] = GroupOf(zone.tagFilter);
         if (continues && !moved && number == zone.group_ && group->changed != step_) return;
         zone.group_ = number;
-        Near(*group, center.x, sphere ? radius : glm::length(half));
+        const float reach = sphere ? radius : glm::length(half);
+        // Nothing inside before and every collider of its tag far off: nothing inside now.
+        // Widened as Near widens, so rounding never decides here what the exact test would not.
+        const float margin = reach * 1.001f + 1e-3f;
+        if (zone.contacts_.empty() &&
+            (group->members.empty() || glm::any(glm::lessThan(center + margin, group->low)) ||
+             glm::any(glm::greaterThan(center - margin, group->high)))) {
+            zone.wasActive_ = active;
+            zone.touched_ = false;
+            return;
+        }
+        Near(*group, center.x, reach);
         for (std::uint32_t number : near_) {
             const Body& body = bodies_[number];
             if (!body.collider) continue;  // gone during this step

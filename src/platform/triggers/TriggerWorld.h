@@ -65,6 +65,7 @@ private:
         std::vector<std::uint32_t> byX;  // body numbers
         std::vector<float> xs;           // their centre x, ascending
         float maxRadius = 0;
+        Vector3 low{0}, high{0};         // the box around all its spheres
     };
 
     // The group of a tag filter and its number (-1: every body).
