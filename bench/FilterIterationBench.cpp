@@ -16,18 +16,15 @@
 #include <random>
 #include <vector>
 
+#include "BenchComponents.h"
 #include "platform/ecs/World.h"
 
 namespace zorvic::platform {
 namespace {
 
-struct Position {
-    float x = 0, y = 0, z = 0;
-};
-struct Velocity {
-    float x = 0, y = 0, z = 0;
-};
-struct InPoolMarker {};
+using bench::InPoolMarker;
+using bench::Position;
+using bench::Velocity;
 
 constexpr float kDt = 1.0f / 60.0f;
 

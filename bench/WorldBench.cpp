@@ -5,18 +5,15 @@
 
 #include <vector>
 
+#include "BenchComponents.h"
 #include "platform/ecs/World.h"
 
 namespace zorvic::platform {
 namespace {
 
-struct Position {
-    float x = 0, y = 0, z = 0;
-};
-struct Velocity {
-    float x = 1, y = 0, z = 0;
-};
-struct InPoolMarker {};
+using bench::InPoolMarker;
+using bench::Position;
+using bench::Velocity;
 struct DisabledTargetMarker {};
 
 // Ns per item, where an item is one create and destroy or one add or remove.

@@ -22,11 +22,11 @@ constexpr vec4 kFurLight{0.70f, 0.65f, 0.58f, 1.0f};
 constexpr vec4 kWolfEyes{1.00f, 0.78f, 0.15f, 1.0f};
 constexpr vec4 kHood{0.22f, 0.46f, 0.20f, 1.0f};
 constexpr vec4 kHoodDark{0.15f, 0.33f, 0.14f, 1.0f};
-constexpr vec4 kLeather{0.45f, 0.30f, 0.18f, 1.0f};
+constexpr vec4 kEnemyLeather{0.45f, 0.30f, 0.18f, 1.0f};
 constexpr vec4 kGoblinSkin{0.56f, 0.70f, 0.38f, 1.0f};
 constexpr vec4 kBomberCloth{0.82f, 0.42f, 0.14f, 1.0f};
 constexpr vec4 kBomberDark{0.55f, 0.26f, 0.10f, 1.0f};
-constexpr vec4 kIron{0.32f, 0.33f, 0.36f, 1.0f};
+constexpr vec4 kEnemyIron{0.32f, 0.33f, 0.36f, 1.0f};
 constexpr vec4 kBombBlack{0.12f, 0.12f, 0.14f, 1.0f};
 constexpr vec4 kFuse{1.00f, 0.70f, 0.20f, 1.0f};
 constexpr vec4 kRobe{0.46f, 0.22f, 0.62f, 1.0f};
@@ -90,8 +90,8 @@ MeshData CrossbowmanTorso() {
     MeshBuilder b(mesh, 111);
     b.FaceJitter(0.05f);
     b.Box({0, 0.26f, 0}, {0.42f, 0.52f, 0.26f}, kHood);
-    b.Box({0, 0.05f, 0}, {0.45f, 0.1f, 0.29f}, kLeather);
-    b.Box({0, 0.38f, -0.17f}, {0.16f, 0.44f, 0.08f}, kLeather);  // quiver
+    b.Box({0, 0.05f, 0}, {0.45f, 0.1f, 0.29f}, kEnemyLeather);
+    b.Box({0, 0.38f, -0.17f}, {0.16f, 0.44f, 0.08f}, kEnemyLeather);  // quiver
     b.Box({0, 0.62f, -0.17f}, {0.12f, 0.06f, 0.06f}, palette::kFreshWood);
     return mesh;
 }
@@ -120,7 +120,7 @@ MeshData CrossbowmanArm() {
 MeshData CrossbowmanLeg() {
     MeshData mesh;
     MeshBuilder b(mesh, 114);
-    b.Box({0, -0.34f, 0}, {0.15f, 0.68f, 0.17f}, kLeather);
+    b.Box({0, -0.34f, 0}, {0.15f, 0.68f, 0.17f}, kEnemyLeather);
     b.Box({0, -0.74f, 0.03f}, {0.17f, 0.12f, 0.25f}, palette::kBoots);
     return mesh;
 }
@@ -142,8 +142,8 @@ MeshData BomberTorso() {
     // Round and squat, with a sack of shells on its back.
     b.Frustum({0, 0, 0}, 0.34f, 0.40f, 0.22f, 8, kBomberCloth, kBomberCloth);
     b.Frustum({0, 0.22f, 0}, 0.40f, 0.26f, 0.26f, 8, kBomberCloth, kBomberDark);
-    b.Box({0, 0.08f, 0}, {0.74f, 0.07f, 0.74f}, kLeather);
-    b.Box({0, 0.28f, -0.36f}, {0.46f, 0.42f, 0.26f}, kLeather);
+    b.Box({0, 0.08f, 0}, {0.74f, 0.07f, 0.74f}, kEnemyLeather);
+    b.Box({0, 0.28f, -0.36f}, {0.46f, 0.42f, 0.26f}, kEnemyLeather);
     b.Rock({-0.12f, 0.56f, -0.36f}, 0.13f, 1, 0.0f, {1, 1, 1}, kBombBlack);
     b.Rock({0.12f, 0.54f, -0.38f}, 0.12f, 1, 0.0f, {1, 1, 1}, kBombBlack);
     return mesh;
@@ -153,8 +153,8 @@ MeshData BomberHead() {
     MeshData mesh;
     MeshBuilder b(mesh, 122);
     b.Box({0, 0.14f, 0.02f}, {0.26f, 0.24f, 0.26f}, palette::kSkin);
-    b.Frustum({0, 0.2f, 0}, 0.22f, 0.12f, 0.16f, 8, kIron, kIron);  // iron pot helmet
-    b.Box({0, 0.19f, 0.13f}, {0.3f, 0.07f, 0.08f}, kIron);          // goggles
+    b.Frustum({0, 0.2f, 0}, 0.22f, 0.12f, 0.16f, 8, kEnemyIron, kEnemyIron);  // iron pot helmet
+    b.Box({0, 0.19f, 0.13f}, {0.3f, 0.07f, 0.08f}, kEnemyIron);          // goggles
     b.Box({0.065f, 0.19f, 0.175f}, {0.07f, 0.05f, 0.01f}, kFuse);
     b.Box({-0.065f, 0.19f, 0.175f}, {0.07f, 0.05f, 0.01f}, kFuse);
     return mesh;
@@ -164,7 +164,7 @@ MeshData BomberArm() {
     MeshData mesh;
     MeshBuilder b(mesh, 123);
     b.Box({0, -0.18f, 0}, {0.15f, 0.36f, 0.15f}, kBomberDark);
-    b.Box({0, -0.4f, 0}, {0.14f, 0.1f, 0.14f}, kLeather);
+    b.Box({0, -0.4f, 0}, {0.14f, 0.1f, 0.14f}, kEnemyLeather);
     return mesh;
 }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <utility>
 
 #include "client/RigMath.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::client {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using platform::kPi;
 
 using rig::RotateX;
 using rig::RotateY;
@@ -128,7 +128,7 @@ constexpr Humanoid kGolem{Model::GolemTorso, Model::GolemHead, Model::GolemArm, 
                           0.9f,              0.95f,            0.8f,            0.62f,           0.26f,
                           0.85f, 0.28f};
 
-struct Angles {
+struct EnemyAngles {
     float bob = 0, bodyPitch = 0, bodyTwist = 0, headPitch = 0;
     float leftArm = 0, rightArm = 0;
     float leftArmOut = 0.1f, rightArmOut = 0.1f;  // away from the body
@@ -139,7 +139,7 @@ struct Angles {
 };
 
 // The attack of each kind, timed to its clip's events.
-void AttackOf(EnemyKind kind, float p, Angles& a) {
+void AttackOf(EnemyKind kind, float p, EnemyAngles& a) {
     switch (kind) {
         case EnemyKind::Crossbowman: {
             // Raise and aim from the start, loose the bolt at 0.66, lower at the end.
@@ -198,7 +198,7 @@ void AttackOf(EnemyKind kind, float p, Angles& a) {
 }
 
 EnemyParts Biped(EnemyKind kind, const Humanoid& h, EnemyPose pose, float p, float time) {
-    Angles a;
+    EnemyAngles a;
     const bool heavy = kind == EnemyKind::Golem;
     switch (pose) {
         case EnemyPose::Idle: {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "client/RigMath.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::client {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using platform::kPi;
 constexpr float kHipHeight = 0.86f;
 constexpr float kShoulderHeight = 0.55f;  // above the hip
 constexpr float kNeckHeight = 0.6f;       // above the hip
@@ -22,9 +22,9 @@ using rig::RotateZ;
 using rig::Smooth;
 using rig::Translate;
 
-// Angles of one pose; arm and leg angles turn about x (positive swings forward,
+// The angles of one pose; arm and leg angles turn about x (positive swings forward,
 // i.e. the limb's lower end towards +z).
-struct Angles {
+struct HeroAngles {
     float bob = 0;        // hip height change
     float bodyPitch = 0;  // lean forward (+) about x at the hip
     float bodyTwist = 0;  // about y
@@ -36,8 +36,8 @@ struct Angles {
     float fall = 0;        // death: whole body tips backwards about x at the feet
 };
 
-Angles Compute(HeroPose pose, float time, float swingSpeed) {
-    Angles a;
+HeroAngles Compute(HeroPose pose, float time, float swingSpeed) {
+    HeroAngles a;
     switch (pose) {
         case HeroPose::Idle: {
             const float breath = std::sin(time * 2.0f * kPi / 2.4f);
@@ -101,7 +101,7 @@ Angles Compute(HeroPose pose, float time, float swingSpeed) {
 }  // namespace
 
 std::array<HeroPart, HeroRig::kPartCount> HeroRig::Pose(HeroPose pose, float time, float swingSpeed) {
-    const Angles a = Compute(pose, time, swingSpeed);
+    const HeroAngles a = Compute(pose, time, swingSpeed);
     // The fall pivots at the heels and lays the body on its back.
     const glm::mat4 root = Translate({0, 0, -0.1f}) * RotateX(-a.fall) * Translate({0, 0, 0.1f});
     const glm::mat4 hip = root * Translate({0, kHipHeight + a.bob, 0});

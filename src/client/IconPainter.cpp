@@ -1,10 +1,10 @@
 #include "client/IconPainter.h"
 
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "client/IconStyle.h"
+#include "platform/base/Math.h"
 
 namespace zorvic::client {
 
@@ -15,7 +15,7 @@ using glm::vec4;
 using Shape = IconCanvas::Shape;
 using namespace icon_style;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using platform::kPi;
 
 constexpr vec4 kBronze = Rgb(196, 120, 64);
 constexpr vec4 kSilver = Rgb(196, 202, 212);

@@ -17,8 +17,8 @@ using glm::vec4;
 using Shape = IconCanvas::Shape;
 using namespace icon_style;
 
-constexpr vec4 kSteel = Rgb(196, 204, 216);
-constexpr vec4 kLeather = Rgb(140, 92, 52);
+constexpr vec4 kItemSteel = Rgb(196, 204, 216);
+constexpr vec4 kItemLeather = Rgb(140, 92, 52);
 constexpr vec4 kWood = Rgb(150, 100, 56);
 constexpr vec4 kGold = Rgb(240, 196, 60);
 
@@ -30,7 +30,7 @@ vec4 ClassColor(std::string_view itemClass) {
     if (itemClass == "Fire") return Rgb(255, 120, 40);
     if (itemClass == "Poison") return Rgb(110, 210, 70);
     if (itemClass == "Electro") return Rgb(90, 170, 255);
-    return kSteel;
+    return kItemSteel;
 }
 
 // The element's mark in the lower right corner.
@@ -62,13 +62,13 @@ void Sword(IconCanvas& c, vec4 accent) {
     c.Fill(c.Polygon({{0.84f, 0.14f}, {0.74f, 0.26f}, {0.37f, 0.64f}, {0.35f, 0.62f}, {0.72f, 0.24f}}),
            Lighter(accent, 0.75f));
     Solid(c, c.Capsule({0.22f, 0.56f}, {0.44f, 0.78f}, 0.045f), kGold);
-    Solid(c, c.Capsule({0.33f, 0.67f}, {0.18f, 0.82f}, 0.04f), kLeather);
+    Solid(c, c.Capsule({0.33f, 0.67f}, {0.18f, 0.82f}, 0.04f), kItemLeather);
     Solid(c, c.Circle({0.15f, 0.85f}, 0.055f), kGold);
 }
 
 void ShieldIcon(IconCanvas& c, vec4 accent) {
     Shape shield = c.Polygon({{0.18f, 0.16f}, {0.82f, 0.16f}, {0.8f, 0.5f}, {0.5f, 0.88f}, {0.2f, 0.5f}});
-    Solid(c, shield, kSteel);
+    Solid(c, shield, kItemSteel);
     c.Fill(c.Polygon({{0.26f, 0.22f}, {0.74f, 0.22f}, {0.72f, 0.49f}, {0.5f, 0.78f}, {0.28f, 0.49f}}), accent,
            0.25f);
     Solid(c, c.Circle({0.5f, 0.44f}, 0.09f), kGold, 0.03f);
@@ -76,7 +76,7 @@ void ShieldIcon(IconCanvas& c, vec4 accent) {
 
 void Helmet(IconCanvas& c, vec4 accent) {
     Shape dome = IconCanvas::Intersect(c.Circle({0.5f, 0.56f}, 0.34f), c.Box({0.5f, 0.42f}, {0.4f, 0.28f}));
-    Solid(c, IconCanvas::Union(dome, c.Box({0.5f, 0.66f}, {0.36f, 0.07f}, 0.03f)), kSteel);
+    Solid(c, IconCanvas::Union(dome, c.Box({0.5f, 0.66f}, {0.36f, 0.07f}, 0.03f)), kItemSteel);
     c.Fill(c.Box({0.5f, 0.52f}, {0.2f, 0.035f}, 0.02f), kInk);
     Solid(c, c.Capsule({0.5f, 0.2f}, {0.5f, 0.34f}, 0.05f), accent, 0.03f);
     c.Fill(c.Capsule({0.34f, 0.36f}, {0.42f, 0.3f}, 0.025f), kShine);
@@ -94,7 +94,7 @@ void Armor(IconCanvas& c, vec4 accent) {
                              {0.28f, 0.84f},
                              {0.26f, 0.42f},
                              {0.14f, 0.36f}});
-    Solid(c, plate, kSteel);
+    Solid(c, plate, kItemSteel);
     c.Fill(c.Polygon({{0.34f, 0.36f}, {0.66f, 0.36f}, {0.62f, 0.76f}, {0.38f, 0.76f}}), accent, 0.25f);
     c.Fill(c.Box({0.5f, 0.6f}, {0.14f, 0.02f}), Darker(accent, 0.35f));
 }
@@ -107,15 +107,15 @@ void Gloves(IconCanvas& c, vec4 accent) {
             IconCanvas::Union(hand, c.Capsule({x, 0.36f}, {x, 0.16f + 0.02f * std::abs(1.5f - i)}, 0.045f));
     }
     hand = IconCanvas::Union(hand, c.Capsule({0.66f, 0.52f}, {0.8f, 0.38f}, 0.05f));
-    Solid(c, hand, kLeather);
+    Solid(c, hand, kItemLeather);
     Solid(c, c.Box({0.48f, 0.76f}, {0.22f, 0.09f}, 0.03f), accent);
 }
 
 void Boots(IconCanvas& c, vec4 accent) {
     Shape boot = IconCanvas::Union(c.Box({0.42f, 0.44f}, {0.16f, 0.3f}, 0.04f),
                                    c.Box({0.54f, 0.72f}, {0.3f, 0.1f}, 0.08f));
-    Solid(c, boot, kLeather);
-    c.Fill(c.Box({0.55f, 0.82f}, {0.3f, 0.025f}), Darker(kLeather, 0.4f));
+    Solid(c, boot, kItemLeather);
+    c.Fill(c.Box({0.55f, 0.82f}, {0.3f, 0.025f}), Darker(kItemLeather, 0.4f));
     Solid(c, c.Box({0.42f, 0.2f}, {0.19f, 0.07f}, 0.03f), accent);
 }
 
@@ -163,9 +163,9 @@ void PickAxe(IconCanvas& c, vec4 metal) {
 
 // The main screen's bag button: a satchel with its flap and buckle.
 void BagIcon(IconCanvas& c) {
-    Solid(c, c.Capsule({0.34f, 0.34f}, {0.66f, 0.34f}, 0.05f), Darker(kLeather, 0.3f));
-    Solid(c, c.Box({0.5f, 0.62f}, {0.32f, 0.24f}, 0.1f), kLeather);
-    Solid(c, c.Box({0.5f, 0.48f}, {0.33f, 0.1f}, 0.06f), Lighter(kLeather, 0.25f));
+    Solid(c, c.Capsule({0.34f, 0.34f}, {0.66f, 0.34f}, 0.05f), Darker(kItemLeather, 0.3f));
+    Solid(c, c.Box({0.5f, 0.62f}, {0.32f, 0.24f}, 0.1f), kItemLeather);
+    Solid(c, c.Box({0.5f, 0.48f}, {0.33f, 0.1f}, 0.06f), Lighter(kItemLeather, 0.25f));
     Solid(c, c.Box({0.5f, 0.57f}, {0.06f, 0.06f}, 0.02f), kGold, 0.03f);
 }
 

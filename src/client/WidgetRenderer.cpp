@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
-#include <numbers>
 #include <span>
 
 #include "client/FontSet.h"
 #include "client/IconAtlas.h"
 #include "client/WidgetTheme.h"
+#include "platform/base/Math.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"
@@ -29,7 +29,7 @@ namespace {
 using glm::vec2;
 using platform::WidgetKind;
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using platform::kPi;
 
 ImU32 U32(glm::vec4 c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));

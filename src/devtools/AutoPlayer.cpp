@@ -19,6 +19,7 @@
 #include "combat/AttackTargetComponent.h"
 #include "combat/DisabledTargetMarker.h"
 #include "core/RunSummary.h"
+#include "devtools/GroundDistance.h"
 #include "devtools/Taps.h"
 #include "economy/ResourcesData.h"
 #include "harvest/Resource.h"
@@ -102,10 +103,6 @@ float Total(const economy::Cost& cost) {
     float sum = 0;
     for (const auto& [type, amount] : cost.GetResources()) sum += amount;
     return sum;
-}
-
-float Flat(const Vector3& a, const Vector3& b) {
-    return std::hypot(b.x - a.x, b.z - a.z);
 }
 
 // The bank of a bridge away from the start of the world.
@@ -380,7 +377,7 @@ bool AutoPlayer::FindNode(const Vector3& from) {
         if (!node || Avoided(node)) return;
         // A node of the other kind counts as farther off.
         const float score =
-            Flat(from, node->GetTransform().Position()) * (node->type == wanted ? 1.0f : 1.6f);
+            GroundDistance(from, node->GetTransform().Position()) * (node->type == wanted ? 1.0f : 1.6f);
         if (!best || score < bestScore) {
             best = node;
             bestScore = score;
@@ -530,7 +527,7 @@ void AutoPlayer::Harvest(hero::Player& player) {
     float reach = 2.5f;
     if (const auto* component = world->TryGet<hero::PlayerComponent>(player.entity))
         reach = std::max(0.8f, component->attackRadius - 0.6f);
-    if (Flat(at, node_) > reach) {
+    if (GroundDistance(at, node_) > reach) {
         Walk(at, node_, reach);
         if (walker_.Stuck(now)) {
             Avoid(nodeKey_);

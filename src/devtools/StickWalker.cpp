@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devtools/GroundDistance.h"
 #include "platform/navigation/NavigationWorld.h"
 
 namespace zorvic::devtools {
@@ -9,16 +10,8 @@ namespace zorvic::devtools {
 using platform::Vector2;
 using platform::Vector3;
 
-namespace {
-
-float Flat(const Vector3& a, const Vector3& b) {
-    return std::hypot(b.x - a.x, b.z - a.z);
-}
-
-}  // namespace
-
 void StickWalker::SetGoal(const Vector3& goal, float reach, double now) {
-    if (hasGoal_ && Flat(goal, goal_) < 0.1f && reach == reach_) return;
+    if (hasGoal_ && GroundDistance(goal, goal_) < 0.1f && reach == reach_) return;
     goal_ = goal;
     reach_ = reach;
     hasGoal_ = true;
@@ -35,12 +28,12 @@ void StickWalker::Clear() {
 }
 
 bool StickWalker::Arrived(const Vector3& from) const {
-    return hasGoal_ && Flat(from, goal_) <= reach_;
+    return hasGoal_ && GroundDistance(from, goal_) <= reach_;
 }
 
 Vector2 StickWalker::Steer(const Vector3& from, platform::NavigationWorld* navigation, double now) {
     if (!hasGoal_ || Arrived(from)) return Vector2(0);
-    const float distance = Flat(from, goal_);
+    const float distance = GroundDistance(from, goal_);
     if (distance < best_ - 0.25f) {
         best_ = distance;
         lastProgress_ = now;
@@ -54,7 +47,7 @@ Vector2 StickWalker::Steer(const Vector3& from, platform::NavigationWorld* navig
         next_ = 1;
     }
     // The next corner not yet reached.
-    while (next_ + 1 < corners_.size() && Flat(from, corners_[next_]) < 0.3f) ++next_;
+    while (next_ + 1 < corners_.size() && GroundDistance(from, corners_[next_]) < 0.3f) ++next_;
     const Vector3 aim = next_ < corners_.size() ? corners_[next_] : goal_;
     Vector2 direction(aim.x - from.x, aim.z - from.z);
     const float length = glm::length(direction);

@@ -47,13 +47,13 @@ TEST(Formulas, LevelsAtTheEndsOfTheIntRangeDoNotWrap) {
     }
 }
 
-struct ValueCase {
+struct TrainingValueCase {
     StatType stat;
     int level;
     float value;
 };
 
-class TrainingValue : public ::testing::TestWithParam<ValueCase> {};
+class TrainingValue : public ::testing::TestWithParam<TrainingValueCase> {};
 
 TEST_P(TrainingValue, FollowsTheTable) {
     const auto& c = GetParam();
@@ -62,17 +62,17 @@ TEST_P(TrainingValue, FollowsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrainingValue,
-    ::testing::Values(ValueCase{Attack, 0, 0}, ValueCase{Attack, 1, 1}, ValueCase{Attack, 25, 25},
-                      ValueCase{Health, 0, 0}, ValueCase{Health, 3, 30}, ValueCase{Speed, 1, 5},
-                      ValueCase{Speed, 10, 50}, ValueCase{Speed, 12, 52}, ValueCase{Regen, 0, 0.25f},
-                      ValueCase{Regen, 1, 1.5f}, ValueCase{Regen, 2, 1.75f}, ValueCase{Regen, 5, 2.5f},
-                      ValueCase{Crit, 0, 0}, ValueCase{Crit, 1, 5}, ValueCase{Crit, 3, 6},
-                      ValueCase{AttackSpeed, 10, 40}, ValueCase{AttackSpeed, 11, 42},
-                      ValueCase{CritMult, 4, 8}, ValueCase{Splash, 0, 0}, ValueCase{Splash, 1, 10},
-                      ValueCase{Splash, 4, 13}, ValueCase{Defense, 1, 2}, ValueCase{Defense, 2, 4},
-                      ValueCase{Defense, 3, 4.4f}, ValueCase{LifeSteal, 1, 5}, ValueCase{LifeSteal, 2, 10},
-                      ValueCase{LifeSteal, 5, 13}, ValueCase{MineIncome, 5, 0},
-                      ValueCase{MineCapacity, 5, 0}));
+    ::testing::Values(TrainingValueCase{Attack, 0, 0}, TrainingValueCase{Attack, 1, 1}, TrainingValueCase{Attack, 25, 25},
+                      TrainingValueCase{Health, 0, 0}, TrainingValueCase{Health, 3, 30}, TrainingValueCase{Speed, 1, 5},
+                      TrainingValueCase{Speed, 10, 50}, TrainingValueCase{Speed, 12, 52}, TrainingValueCase{Regen, 0, 0.25f},
+                      TrainingValueCase{Regen, 1, 1.5f}, TrainingValueCase{Regen, 2, 1.75f}, TrainingValueCase{Regen, 5, 2.5f},
+                      TrainingValueCase{Crit, 0, 0}, TrainingValueCase{Crit, 1, 5}, TrainingValueCase{Crit, 3, 6},
+                      TrainingValueCase{AttackSpeed, 10, 40}, TrainingValueCase{AttackSpeed, 11, 42},
+                      TrainingValueCase{CritMult, 4, 8}, TrainingValueCase{Splash, 0, 0}, TrainingValueCase{Splash, 1, 10},
+                      TrainingValueCase{Splash, 4, 13}, TrainingValueCase{Defense, 1, 2}, TrainingValueCase{Defense, 2, 4},
+                      TrainingValueCase{Defense, 3, 4.4f}, TrainingValueCase{LifeSteal, 1, 5}, TrainingValueCase{LifeSteal, 2, 10},
+                      TrainingValueCase{LifeSteal, 5, 13}, TrainingValueCase{MineIncome, 5, 0},
+                      TrainingValueCase{MineCapacity, 5, 0}));
 
 TEST(TrainingBase, RegenAtLevelZeroIsAQuarterNotZero) {
     EXPECT_EQ(TrainingBase::GetValue(Regen, 0), 0.25f);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ClientTestSupport.h"
+
 namespace zorvic::client {
 namespace {
 
-constexpr glm::vec2 kScreen(1280, 720);
+using test_support::kScreen;
 
 TEST(CameraViewTest, LookingAtPutsTheTargetInTheMiddle) {
     const CameraView camera = CameraView::LookingAt({0, 12, -10}, {3, 0, 4});

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
+#include "ClientTestSupport.h"
 #include "client/GearModels.h"
 #include "client/ModelLibrary.h"
 #include "client/WorldScene.h"
@@ -9,10 +8,7 @@
 namespace zorvic::client {
 namespace {
 
-int Count(const WorldScene& world, Model model) {
-    return static_cast<int>(std::count_if(world.items.begin(), world.items.end(),
-                                          [&](const DrawItem& item) { return item.model == model; }));
-}
+using test_support::Count;
 
 TEST(HeroGearTest, AWornWeaponTakesTheSwordsPlaceAndTheSetSitsOnItsJoints) {
     WorldScene bare;

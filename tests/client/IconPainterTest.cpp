@@ -11,30 +11,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ClientTestSupport.h"
 #include "client/IconAtlas.h"
 
 namespace zorvic::client {
 namespace {
 
-constexpr int kSize = 48;
-
-float Coverage(const IconCanvas& icon) {
-    int opaque = 0;
-    for (int y = 0; y < icon.Size(); ++y) {
-        for (int x = 0; x < icon.Size(); ++x) opaque += icon.At(x, y).a > 0.5f;
-    }
-    return static_cast<float>(opaque) / static_cast<float>(icon.Size() * icon.Size());
-}
+using test_support::Coverage;
+using test_support::kIconSize;
 
 float Difference(const IconCanvas& a, const IconCanvas& b) {
     float sum = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    for (int y = 0; y < kIconSize; ++y) {
+        for (int x = 0; x < kIconSize; ++x) {
             const glm::vec4 p = a.At(x, y), q = b.At(x, y);
             sum += glm::length(glm::vec3(p) * p.a - glm::vec3(q) * q.a) + std::abs(p.a - q.a);
         }
     }
-    return sum / (kSize * kSize);
+    return sum / (kIconSize * kIconSize);
 }
 
 TEST(IconPainterTest, ResourceNamesAreTheSpriteNamesInValueOrder) {
@@ -49,19 +43,19 @@ TEST(IconPainterTest, ResourceNamesAreTheSpriteNamesInValueOrder) {
 TEST(IconPainterTest, EveryIconIsPaintedInsideATransparentFrame) {
     for (std::string_view name : IconPainter::AllNames()) {
         SCOPED_TRACE(std::string(name));
-        const auto icon = IconPainter::Paint(name, kSize);
+        const auto icon = IconPainter::Paint(name, kIconSize);
         ASSERT_TRUE(icon);
         EXPECT_GT(Coverage(*icon), 0.12f);
         EXPECT_EQ(icon->At(0, 0).a, 0.0f);
-        EXPECT_EQ(icon->At(kSize - 1, kSize - 1).a, 0.0f);
+        EXPECT_EQ(icon->At(kIconSize - 1, kIconSize - 1).a, 0.0f);
     }
-    EXPECT_FALSE(IconPainter::Paint("Dragon", kSize));
+    EXPECT_FALSE(IconPainter::Paint("Dragon", kIconSize));
 }
 
 TEST(IconPainterTest, NoTwoResourceIconsLookAlike) {
     std::vector<IconCanvas> icons;
     for (std::string_view name : IconPainter::ResourceNames())
-        icons.push_back(*IconPainter::Paint(name, kSize));
+        icons.push_back(*IconPainter::Paint(name, kIconSize));
     for (std::size_t i = 0; i < icons.size(); ++i) {
         for (std::size_t j = i + 1; j < icons.size(); ++j) {
             EXPECT_GT(Difference(icons[i], icons[j]), 0.02f)
@@ -75,7 +69,7 @@ TEST(IconPainterTest, EveryListedStatHasItsOwnIcon) {
     std::vector<IconCanvas> icons;
     for (std::string_view name : StatIconPainter::kNames) {
         SCOPED_TRACE(std::string(name));
-        const auto icon = StatIconPainter::Paint(name, kSize);
+        const auto icon = StatIconPainter::Paint(name, kIconSize);
         ASSERT_TRUE(icon);
         EXPECT_GT(Coverage(*icon), 0.08f);
         EXPECT_EQ(icon->At(0, 0).a, 0.0f);
@@ -86,7 +80,7 @@ TEST(IconPainterTest, EveryListedStatHasItsOwnIcon) {
             EXPECT_GT(Difference(icons[i], icons[j]), 0.02f)
                 << StatIconPainter::kNames[i] << " vs " << StatIconPainter::kNames[j];
     }
-    EXPECT_FALSE(StatIconPainter::Paint("StatDragon", kSize));
+    EXPECT_FALSE(StatIconPainter::Paint("StatDragon", kIconSize));
 }
 
 // Every "sprite" of a picture anywhere in the data, and every "icon" of the

@@ -7,21 +7,15 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "ClientTestSupport.h"
 #include "client/IconPainter.h"
 #include "items/ItemConfig.h"
 
 namespace zorvic::client {
 namespace {
 
-constexpr int kSize = 48;
-
-float Coverage(const IconCanvas& icon) {
-    int opaque = 0;
-    for (int y = 0; y < icon.Size(); ++y) {
-        for (int x = 0; x < icon.Size(); ++x) opaque += icon.At(x, y).a > 0.5f;
-    }
-    return static_cast<float>(opaque) / static_cast<float>(icon.Size() * icon.Size());
-}
+using test_support::Coverage;
+using test_support::kIconSize;
 
 TEST(ItemIconPainterTest, EveryIconTheItemDataNamesIsPaintedAndTheyDiffer) {
     std::string error;
@@ -40,20 +34,20 @@ TEST(ItemIconPainterTest, EveryIconTheItemDataNamesIsPaintedAndTheyDiffer) {
     }
     std::vector<std::vector<std::uint8_t>> seen;
     for (const std::string& name : names) {
-        const auto icon = ItemIconPainter::Paint(name, kSize, {0.9f, 0.3f, 0.3f, 1});
+        const auto icon = ItemIconPainter::Paint(name, kIconSize, {0.9f, 0.3f, 0.3f, 1});
         ASSERT_TRUE(icon) << name;
         EXPECT_GT(Coverage(*icon), 0.12f) << name;
-        EXPECT_FALSE(IconPainter::Paint(name, kSize)) << name << " is also a resource or symbol name";
+        EXPECT_FALSE(IconPainter::Paint(name, kIconSize)) << name << " is also a resource or symbol name";
         if (!name.starts_with("Hatchet") && !name.starts_with("PickAxe") && name != "Rays") {
             EXPECT_EQ(std::find(seen.begin(), seen.end(), icon->Pixels()), seen.end()) << name << " looks like another";
             seen.push_back(icon->Pixels());
         }
     }
     // Tool tiers differ by their colour.
-    EXPECT_NE(ItemIconPainter::Paint("Hatchet3", kSize, {1, 0, 0, 1})->Pixels(),
-              ItemIconPainter::Paint("Hatchet3", kSize, {0, 0, 1, 1})->Pixels());
+    EXPECT_NE(ItemIconPainter::Paint("Hatchet3", kIconSize, {1, 0, 0, 1})->Pixels(),
+              ItemIconPainter::Paint("Hatchet3", kIconSize, {0, 0, 1, 1})->Pixels());
     for (const char* unknown : {"ItemSword", "ItemSwordIce", "Hatchet0", "Hatchet16", "PickAxe1x", "Ring"}) {
-        EXPECT_FALSE(ItemIconPainter::Paint(unknown, kSize)) << unknown;
+        EXPECT_FALSE(ItemIconPainter::Paint(unknown, kIconSize)) << unknown;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "ClientTestSupport.h"
 #include "TestSupport.h"
 #include "client/HeroAnimation.h"
 #include "combat/IBuffable.h"
@@ -213,10 +214,7 @@ public:
     StatMap stats;
 };
 
-int Count(const WorldScene& world, Model model) {
-    return static_cast<int>(std::count_if(world.items.begin(), world.items.end(),
-                                          [model](const DrawItem& item) { return item.model == model; }));
-}
+using test_support::Count;
 
 TEST(SceneReaderEffectsTest, AFightersEffectsTintItsBodyAndStunsAndBurnsShowOverIt) {
     platform::ServiceRegistry::ResetAll();

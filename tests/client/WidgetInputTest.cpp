@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClientTestSupport.h"
 #include "core/SoundQueue.h"
 #include "platform/base/Service.h"
 #include "platform/widgets/Button.h"
@@ -16,7 +17,7 @@ namespace {
 
 using platform::Canvas;
 
-constexpr glm::vec2 kScreen(1280, 720);
+using test_support::kScreen;
 constexpr glm::vec2 kCentre(640, 360);
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ClientTestSupport.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
@@ -13,7 +14,7 @@ namespace {
 using platform::Canvas;
 using platform::Widget;
 
-constexpr glm::vec2 kScreen(1280, 720);
+using test_support::kScreen;
 
 std::unique_ptr<Canvas> ScreenCanvas() {
     auto canvas = std::make_unique<Canvas>("Screen");
@@ -30,7 +31,7 @@ const PlacedWidget& Find(const std::vector<PlacedWidget>& placed, const Widget& 
 }
 
 // The widget's rectangle on the screen, as (left, top) and (right, bottom).
-std::pair<glm::vec2, glm::vec2> ScreenBox(const PlacedWidget& p) {
+std::pair<glm::vec2, glm::vec2> ScreenCorners(const PlacedWidget& p) {
     const glm::vec2 a = p.Corner(p.min), b = p.Corner(p.max);
     return {glm::min(a, b), glm::max(a, b)};
 }
@@ -49,7 +50,7 @@ TEST_P(AnchorTest, RectanglesFollowAnchorsPivotAndSize) {
     widget.rect = GetParam().rect;
     std::vector<PlacedWidget> placed;
     WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
-    const auto [topLeft, bottomRight] = ScreenBox(Find(placed, widget));
+    const auto [topLeft, bottomRight] = ScreenCorners(Find(placed, widget));
     EXPECT_NEAR(topLeft.x, GetParam().topLeft.x, 1e-3f);
     EXPECT_NEAR(topLeft.y, GetParam().topLeft.y, 1e-3f);
     EXPECT_NEAR(bottomRight.x, GetParam().bottomRight.x, 1e-3f);
@@ -97,10 +98,10 @@ TEST(WidgetLayoutTest, ScaleTurnsChildrenAboutThePivot) {
     child.rect.sizeDelta = {10, 10};
     std::vector<PlacedWidget> placed;
     WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
-    const auto [panelTopLeft, panelBottomRight] = ScreenBox(Find(placed, panel));
+    const auto [panelTopLeft, panelBottomRight] = ScreenCorners(Find(placed, panel));
     EXPECT_NEAR(panelBottomRight.x - panelTopLeft.x, 400.0f, 1e-3f);
     EXPECT_NEAR(panelTopLeft.x, 440.0f, 1e-3f);  // still centred on its pivot
-    const auto [childTopLeft, childBottomRight] = ScreenBox(Find(placed, child));
+    const auto [childTopLeft, childBottomRight] = ScreenCorners(Find(placed, child));
     EXPECT_NEAR(childBottomRight.x - childTopLeft.x, 20.0f, 1e-3f);
     EXPECT_NEAR(childBottomRight.y, panelBottomRight.y, 1e-3f);  // bottom left corner of the panel
     EXPECT_FLOAT_EQ(Find(placed, child).pixelsPerUnit, 2.0f);
@@ -138,11 +139,11 @@ TEST(WidgetLayoutTest, ChildLayoutsStackActiveChildren) {
     std::vector<PlacedWidget> placed;
     WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
     const float top = 360 - 150;
-    EXPECT_NEAR(ScreenBox(Find(placed, *rows[0])).first.y, top + 5, 1e-3f);
-    EXPECT_NEAR(ScreenBox(Find(placed, *rows[2])).first.y, top + 5 + 40 + 10,
+    EXPECT_NEAR(ScreenCorners(Find(placed, *rows[0])).first.y, top + 5, 1e-3f);
+    EXPECT_NEAR(ScreenCorners(Find(placed, *rows[2])).first.y, top + 5 + 40 + 10,
                 1e-3f);                                                  // the hidden row leaves no gap
-    EXPECT_NEAR(ScreenBox(Find(placed, *rows[0])).first.x, 600, 1e-3f);  // centred across the column
-    EXPECT_NEAR(ScreenBox(Find(placed, free)).first.y, 355, 1e-3f);      // placed by its anchors
+    EXPECT_NEAR(ScreenCorners(Find(placed, *rows[0])).first.x, 600, 1e-3f);  // centred across the column
+    EXPECT_NEAR(ScreenCorners(Find(placed, free)).first.y, 355, 1e-3f);      // placed by its anchors
     for (const auto& p : placed) EXPECT_NE(p.widget, rows[1]);
 }
 
@@ -157,9 +158,9 @@ TEST(WidgetLayoutTest, GridWrapsCellsByWidth) {
     for (int i = 0; i < 3; ++i) cells.push_back(&grid.Add<Widget>("cell"));
     std::vector<PlacedWidget> placed;
     WidgetLayout::PlaceScreen(*canvas, kScreen, placed);
-    const glm::vec2 first = ScreenBox(Find(placed, *cells[0])).first;
-    const glm::vec2 second = ScreenBox(Find(placed, *cells[1])).first;
-    const glm::vec2 third = ScreenBox(Find(placed, *cells[2])).first;
+    const glm::vec2 first = ScreenCorners(Find(placed, *cells[0])).first;
+    const glm::vec2 second = ScreenCorners(Find(placed, *cells[1])).first;
+    const glm::vec2 third = ScreenCorners(Find(placed, *cells[2])).first;
     EXPECT_NEAR(second.x - first.x, 110, 1e-3f);
     EXPECT_NEAR(third.x, first.x, 1e-3f);  // two columns fit in 230
     EXPECT_NEAR(third.y - first.y, 60, 1e-3f);
@@ -209,7 +210,7 @@ TEST(WidgetLayoutTest, WorldCanvasSitsOnItsAnchor) {
     canvas.rect.pivot = {0.5f, 0.0f};
     std::vector<PlacedWidget> placed;
     WidgetLayout::PlaceWorld(canvas, {300, 200}, 0.5f, placed);
-    const auto [topLeft, bottomRight] = ScreenBox(Find(placed, canvas));
+    const auto [topLeft, bottomRight] = ScreenCorners(Find(placed, canvas));
     EXPECT_NEAR(topLeft.x, 275, 1e-3f);
     EXPECT_NEAR(bottomRight.y, 200, 1e-3f);  // it stands on the anchor
     EXPECT_NEAR(topLeft.y, 190, 1e-3f);

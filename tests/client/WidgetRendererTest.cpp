@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "ClientTestSupport.h"
+
 namespace zorvic::client {
 namespace {
 
 using platform::Canvas;
 
-constexpr glm::vec2 kScreen(1280, 720);
+using test_support::kScreen;
 
 std::unique_ptr<Canvas> WorldCanvas(const std::string& name, glm::vec3 at, int order = 0) {
     auto canvas = std::make_unique<Canvas>(name);

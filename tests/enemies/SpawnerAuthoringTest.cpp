@@ -34,7 +34,7 @@ TEST(SpawnerAuthoring, EveryLevelAndShapeFollowsTheTable) {
             const int level = probe.Range(0, 3);
             const int roll = probe.Range(0, 3);
             if (roll != c.roll) continue;
-            SCOPED_TRACE(testing::Message() << "boss " << c.boss << " roll " << roll << " level " << level);
+            SCOPED_TRACE(::testing::Message() << "boss " << c.boss << " roll " << roll << " level " << level);
             SpawnerValues spawner;
             spawner.zoneId = 2;
             spawner.isBoss = c.boss;

@@ -15,9 +15,6 @@ namespace zorvic::platform {
 
 namespace {
 
-Vector3 Flat(const Vector3& v) {
-    return {v.x, 0, v.z};
-}
 float FlatDistance(const Vector3& a, const Vector3& b) {
     return glm::length(Flat(b - a));
 }

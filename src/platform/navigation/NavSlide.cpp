@@ -11,10 +11,6 @@ namespace {
 
 constexpr int kNormalCells = 2;  // blocked cells this many cells around count for the edge
 
-Vector3 Flat(const Vector3& v) {
-    return {v.x, 0, v.z};
-}
-
 // The left-hand normal on the ground plane.
 Vector3 Side(const Vector3& direction) {
     return {-direction.z, 0, direction.x};

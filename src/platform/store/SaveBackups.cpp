@@ -36,11 +36,6 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to) 
     }
 }
 
-bool Exists(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 std::string Written(const std::filesystem::path& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return "unknown";
@@ -70,7 +65,7 @@ void SaveBackups::Make(sqlite3* db, const std::filesystem::path& save) {
         copy = nullptr;
         SyncFile(temporary);
         const auto newest = PathOf(save, 1);
-        if (Exists(newest)) Rename(newest, PathOf(save, 2));
+        if (SaveFile::Exists(newest)) Rename(newest, PathOf(save, 2));
         Rename(temporary, newest);
         SyncFolder(save);
     } catch (...) {
@@ -83,7 +78,7 @@ void SaveBackups::Make(sqlite3* db, const std::filesystem::path& save) {
 std::optional<std::filesystem::path> SaveBackups::Newest(const std::filesystem::path& save) {
     for (int generation = 1; generation <= kGenerations; ++generation) {
         const auto path = PathOf(save, generation);
-        if (!Exists(path)) continue;
+        if (!SaveFile::Exists(path)) continue;
         try {
             SaveSnapshot::Check(path);
             return path;
@@ -105,7 +100,7 @@ SaveError SaveBackups::Explain(const SaveError& error, const std::filesystem::pa
 }
 
 std::filesystem::path SaveBackups::Restore(const std::filesystem::path& save, bool evenIfHealthy) {
-    if (!evenIfHealthy && Exists(save)) {
+    if (!evenIfHealthy && SaveFile::Exists(save)) {
         bool healthy = true;
         try {
             SaveSnapshot::Check(save);
@@ -135,9 +130,9 @@ std::filesystem::path SaveBackups::Restore(const std::filesystem::path& save, bo
     // The old companions go with the old file: a log left beside the copy would be played into it.
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::filesystem::path companion = save.string() + suffix;
-        if (Exists(companion)) Rename(companion, damaged.string() + suffix);
+        if (SaveFile::Exists(companion)) Rename(companion, damaged.string() + suffix);
     }
-    if (Exists(save)) Rename(save, damaged);
+    if (SaveFile::Exists(save)) Rename(save, damaged);
     Rename(temporary, save);
     SyncFolder(save);
     return *copy;

@@ -25,17 +25,17 @@ std::filesystem::path Companion(const std::filesystem::path& path, const char* s
     return path.string() + suffix;
 }
 
-bool Exists(const std::filesystem::path& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
 std::uint32_t BigEndian(const unsigned char* bytes) {
     return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
            std::uint32_t{bytes[3]};
 }
 
 }  // namespace
+
+bool SaveFile::Exists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
 
 SaveFile SaveFile::Open(const std::filesystem::path& path, Access access) {
     const bool existed = Exists(path);

@@ -45,6 +45,9 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
+    // Anything at the path, a link that points nowhere too.
+    static bool Exists(const std::filesystem::path& path);
+
     // Who holds a save open, as "process 1234", or empty when unknown.
     static std::string Holder(int fd);
 

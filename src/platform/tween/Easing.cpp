@@ -2,13 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
+
+#include "platform/base/Math.h"
 
 namespace zorvic::platform {
 
 namespace {
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;

@@ -20,7 +20,7 @@ using stats::StatType;
 
 const Vector3 kFire{6, 0, 0};
 const Vector3 kAtFire{7.5f, 0, 0};
-const Vector3 kAway{-6, 0, 0};
+const Vector3 kAwayFromFire{-6, 0, 0};
 
 class CampfireTest : public testing::BuildingWorld {
 protected:
@@ -45,7 +45,7 @@ TEST_F(CampfireTest, ItsBonusFollowsTheHerosHealthWhenEnteringAndGoesOnLeaving) 
     PutHero(kAtFire);
     EXPECT_FALSE(Hero().canMove);
     EXPECT_FLOAT_EQ(Regen(), base + 0.1f * health);
-    PutHero(kAway);
+    PutHero(kAwayFromFire);
     EXPECT_FLOAT_EQ(Regen(), base);
     EXPECT_TRUE(Hero().canMove);
     Hero().playerStats[StatType::Health].RemoveModifier(more);

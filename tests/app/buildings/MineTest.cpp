@@ -25,7 +25,7 @@ using stats::StatType;
 
 const Vector3 kMine{6, 0, 0};
 const Vector3 kAtMine{8, 0, 0};
-const Vector3 kAway{-6, 0, 0};
+const Vector3 kAwayFromMine{-6, 0, 0};
 
 class MineTest : public testing::BuildingWorld {
 protected:
@@ -180,7 +180,7 @@ TEST_F(MineTest, ItsWindowListsIncomeAndCapacityAndUpgradesThemWithGold) {
     EXPECT_FLOAT_EQ(TheMine().Income(), 22);
     EXPECT_FLOAT_EQ(Wallet()[ResourceType::Gold], 0);
     EXPECT_EQ(income.level->GetText(), "Level 1/200");
-    PutHero(kAway);
+    PutHero(kAwayFromMine);
     Frame();
     EXPECT_FALSE(IsOpen(ui::WindowType::Mine));
 }

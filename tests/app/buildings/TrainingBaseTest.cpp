@@ -19,11 +19,11 @@ using platform::Service;
 using platform::Vector3;
 using stats::StatType;
 
-const Vector3 kBase{6, 0, 0};
+const Vector3 kTrainingBase{6, 0, 0};
 
 class TrainingBaseTest : public testing::BuildingWorld {
 protected:
-    TrainingBaseTest() { WriteWorld({testing::BuildingEntry("TrainingBase", "Training Base", kBase)}); }
+    TrainingBaseTest() { WriteWorld({testing::BuildingEntry("TrainingBase", "Training Base", kTrainingBase)}); }
 
     TrainingBase& Base() { return Building<TrainingBase>("Training Base"); }
     BaseWindow& Window() { return Service<BaseWindow>::Get(); }
@@ -61,7 +61,7 @@ TEST_F(TrainingBaseTest, ARowBuysTheNextLevelWithWoodAndTheHeroGetsItAtOnce) {
     ASSERT_TRUE(Boot(true));
     Give(ResourceType::Wood, 60);
     ASSERT_TRUE(Base().TryUpgrade());
-    PutHero(kBase + Vector3(2.2f, 0, 0));
+    PutHero(kTrainingBase + Vector3(2.2f, 0, 0));
     Frame();
     ASSERT_TRUE(IsOpen(ui::WindowType::Base));
     UpgradableStatModifierView& attack = Row(StatType::Attack);

@@ -34,12 +34,12 @@ TEST_F(AnimatorFieldsTest, ControllerFromItsFileAdvancedByTheFrames) {
     EXPECT_GT(animator->ClipTime(), 0.0f);
 }
 
-struct BadCase {
+struct BadFieldsCase {
     const char* fields;
     const char* message;
 };
 
-class AnimatorFieldsErrorTest : public AnimatorFieldsTest, public ::testing::WithParamInterface<BadCase> {};
+class AnimatorFieldsErrorTest : public AnimatorFieldsTest, public ::testing::WithParamInterface<BadFieldsCase> {};
 
 TEST_P(AnimatorFieldsErrorTest, BadControllersStopTheLoadAtTheField) {
     Write("animators/Broken.json", R"({"states": [{"name": "A", "clip": "Missing"}]})");
@@ -55,9 +55,9 @@ TEST_P(AnimatorFieldsErrorTest, BadControllersStopTheLoadAtTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AnimatorFieldsErrorTest,
-    ::testing::Values(BadCase{R"({"controller": "animators/Nope.json"})", "no controller file"},
-                      BadCase{R"({"controller": "animators/Broken.json"})", "Broken.json"},
-                      BadCase{R"({})", "controller"}));
+    ::testing::Values(BadFieldsCase{R"({"controller": "animators/Nope.json"})", "no controller file"},
+                      BadFieldsCase{R"({"controller": "animators/Broken.json"})", "Broken.json"},
+                      BadFieldsCase{R"({})", "controller"}));
 
 }  // namespace
 }  // namespace zorvic::platform

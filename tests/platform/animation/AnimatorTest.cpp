@@ -259,12 +259,12 @@ TEST_F(AnimatorTest, WorldUpdatesEnabledAnimatorsOnly) {
     ServiceRegistry::ResetAll();
 }
 
-struct BadCase {
+struct BadAnimatorCase {
     const char* json;
     const char* pointer;
 };
 
-class AnimatorControllerJson : public ::testing::TestWithParam<BadCase> {};
+class AnimatorControllerJson : public ::testing::TestWithParam<BadAnimatorCase> {};
 TEST_P(AnimatorControllerJson, NamesTheFileAndTheBadField) {
     try {
         AnimatorController::FromJson(nlohmann::json::parse(GetParam().json), "animators/Bad.json");
@@ -277,41 +277,41 @@ TEST_P(AnimatorControllerJson, NamesTheFileAndTheBadField) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, AnimatorControllerJson,
     ::testing::Values(
-        BadCase{R"({"states": []})", "/states"},
-        BadCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "/states/0/clip"},
-        BadCase{R"({"parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A"}]})",
+        BadAnimatorCase{R"({"states": []})", "/states"},
+        BadAnimatorCase{R"({"states": [{"name": "A", "clip": "Missing"}]})", "/states/0/clip"},
+        BadAnimatorCase{R"({"parameters": [{"name": "P", "type": "double"}], "states": [{"name": "A"}]})",
                 "/parameters/0/type"},
-        BadCase{R"({"parameters": [{"name": "P", "type": 3}], "states": [{"name": "A"}]})",
+        BadAnimatorCase{R"({"parameters": [{"name": "P", "type": 3}], "states": [{"name": "A"}]})",
                 "/parameters/0/type"},
-        BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5, "function": "F", "int": 1e20}]}],
+        BadAnimatorCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5, "function": "F", "int": 1e20}]}],
                     "states": [{"name": "A"}]})",
                 "/clips/0/events/0/int"},
-        BadCase{
+        BadAnimatorCase{
             R"({"parameters": [{"name": "P", "type": "int"}], "states": [{"name": "A", "speedParameter": "P"}]})",
             "/states/0/speedParameter"},
-        BadCase{R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 2, "function": "F"}]}],
+        BadAnimatorCase{R"({"clips": [{"name": "C", "length": 1, "events": [{"time": 2, "function": "F"}]}],
                     "states": [{"name": "A"}]})",
                 "/clips/0/events/0/time"},
-        BadCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5}]}], "states": [{"name": "A"}]})",
+        BadAnimatorCase{R"({"clips": [{"name": "C", "events": [{"time": 0.5}]}], "states": [{"name": "A"}]})",
                 "/clips/0/events/0/function"},
-        BadCase{
+        BadAnimatorCase{
             R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "hasExitTime": true}]})",
             "/transitions/0/to"},
-        BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
+        BadAnimatorCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A",
                     "conditions": [{"parameter": "X", "mode": "if"}]}]})",
                 "/transitions/0/conditions/0/parameter"},
-        BadCase{R"({"parameters": [{"name": "P"}], "states": [{"name": "A"}], "transitions": [{"from": "A",
+        BadAnimatorCase{R"({"parameters": [{"name": "P"}], "states": [{"name": "A"}], "transitions": [{"from": "A",
                     "to": "A", "conditions": [{"parameter": "P", "mode": "bigger"}]}]})",
                 "/transitions/0/conditions/0/mode"},
-        BadCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
+        BadAnimatorCase{R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A"}]})",
                 "/transitions/0"},
-        BadCase{R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name"},
+        BadAnimatorCase{R"({"states": [{"name": "A"}, {"name": "A"}]})", "/states/1/name"},
         // The shared reader's rules: numbers a float cannot hold, typos, wrong kinds.
-        BadCase{R"({"states": [{"name": "A", "speed": 1e300}]})", "/states/0/speed"},
-        BadCase{R"({"states": [{"name": "A", "sped": 2}]})", "/states/0/sped"},
-        BadCase{R"({"states": [{"name": "A"}], "transitons": []})", "/transitons"},
-        BadCase{R"({"states": {"name": "A"}})", "/states"},
-        BadCase{R"({"states": [{"name": "A"}], "defaultState": "B"})", "/defaultState"}));
+        BadAnimatorCase{R"({"states": [{"name": "A", "speed": 1e300}]})", "/states/0/speed"},
+        BadAnimatorCase{R"({"states": [{"name": "A", "sped": 2}]})", "/states/0/sped"},
+        BadAnimatorCase{R"({"states": [{"name": "A"}], "transitons": []})", "/transitons"},
+        BadAnimatorCase{R"({"states": {"name": "A"}})", "/states"},
+        BadAnimatorCase{R"({"states": [{"name": "A"}], "defaultState": "B"})", "/defaultState"}));
 
 }  // namespace
 }  // namespace zorvic::platform

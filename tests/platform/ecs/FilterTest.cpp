@@ -4,18 +4,16 @@
 
 #include <vector>
 
+#include "platform/ecs/EcsTestComponents.h"
+
 namespace zorvic::platform {
 namespace {
 
 using ::testing::ElementsAre;
 
-struct Position {
-    float x = 0;
-};
-struct Velocity {
-    float dx = 0;
-};
-struct InPoolMarker {};
+using ecs_test::InPoolMarker;
+using ecs_test::Position;
+using ecs_test::Velocity;
 
 class FilterTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ecs/EcsTestComponents.h"
 #include "platform/ecs/World.h"
 
 namespace zorvic::platform {
@@ -12,16 +13,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-struct Position {
-    float x = 0;
-};
-struct Velocity {
-    float dx = 0;
-};
-struct Name {
+using ecs_test::InPoolMarker;
+using ecs_test::Position;
+using ecs_test::Velocity;
+
+struct Serial {
     int id = 0;
 };
-struct InPoolMarker {};
 
 class ViewTest : public ::testing::Test {
 protected:
@@ -29,7 +27,7 @@ protected:
         const Entity e = world.NewEntity();
         world.Set<Position>(e, x);
         world.Set<Velocity>(e, dx);
-        world.Set<Name>(e, static_cast<int>(e.index));
+        world.Set<Serial>(e, static_cast<int>(e.index));
         return e;
     }
     World world;
@@ -41,7 +39,7 @@ TEST_F(ViewTest, YieldsEachEntityWithItsComponentsInDeclaredOrder) {
     const Entity pooled = Make(3, 30);
     world.Set<InPoolMarker>(pooled);
     // Declared in another order than the filter keeps its types in.
-    auto view = world.GetView<With<Velocity, Name, Position>, Without<InPoolMarker>>();
+    auto view = world.GetView<With<Velocity, Serial, Position>, Without<InPoolMarker>>();
     std::vector<Entity> seen;
     for (auto [entity, velocity, name, position] : view.Iterate()) {
         seen.push_back(entity);
@@ -52,7 +50,7 @@ TEST_F(ViewTest, YieldsEachEntityWithItsComponentsInDeclaredOrder) {
     EXPECT_EQ(world.Get<Position>(a).x, 11);
     EXPECT_EQ(world.Get<Position>(b).x, 22);
     EXPECT_EQ(world.Get<Position>(pooled).x, 3);
-    EXPECT_EQ(&view.GetFilter(), &(world.GetFilter<With<Position, Velocity, Name>, Without<InPoolMarker>>()));
+    EXPECT_EQ(&view.GetFilter(), &(world.GetFilter<With<Position, Velocity, Serial>, Without<InPoolMarker>>()));
 }
 
 TEST_F(ViewTest, ALoopSkipsLeaversAndNotNewcomersAndDropsGapsAfter) {
@@ -83,7 +81,7 @@ TEST_F(ViewTest, AnEmptyFilterLoopsNotAtAllAndATypeItLacksIsRefused) {
     int visits = 0;
     view.Each([&](Entity, Position&, Velocity&) { ++visits; });
     EXPECT_EQ(visits, 0);
-    EXPECT_THROW(View<Name>(world.GetFilter<With<Position>>()), std::logic_error);
+    EXPECT_THROW(View<Serial>(world.GetFilter<With<Position>>()), std::logic_error);
 }
 
 // Half the entities destroyed and remade: every survivor and newcomer is
@@ -91,7 +89,7 @@ TEST_F(ViewTest, AnEmptyFilterLoopsNotAtAllAndATypeItLacksIsRefused) {
 TEST_F(ViewTest, ChurnLeavesEveryEntityVisitedOnceWithItsValues) {
     std::vector<Entity> entities;
     for (int i = 0; i < 2000; ++i) entities.push_back(Make(static_cast<float>(i), 1));
-    auto view = world.GetView<With<Position, Name>>();
+    auto view = world.GetView<With<Position, Serial>>();
     for (std::size_t i = 0; i < entities.size(); i += 2) world.DestroyEntity(entities[i]);
     for (std::size_t i = 0; i < entities.size(); i += 2) entities[i] = Make(-1, 1);
     std::vector<int> visits(world.EntityCount() * 2, 0);

@@ -21,31 +21,31 @@ namespace {
 
 using ::testing::ElementsAre;
 
-std::vector<std::string> journal;
+std::vector<std::string> frameJournal;
 
 class Named : public ISystem {
 public:
     std::string name;
     void ReadFields(FieldReader& reader) { reader.Read("name", name); }
-    void Start(World&) override { journal.push_back(name + ".start"); }
-    void Update(float) override { journal.push_back(name); }
+    void Start(World&) override { frameJournal.push_back(name + ".start"); }
+    void Update(float) override { frameJournal.push_back(name); }
 };
 
 class Watcher : public Behaviour {
 protected:
-    void OnCreate() override { journal.push_back("create"); }
+    void OnCreate() override { frameJournal.push_back("create"); }
     void OnFirstFrame() override {
-        journal.push_back("first");
+        frameJournal.push_back("first");
         StartRoutine(Ticker());
-        Service<TweenRunner>::Find()->DelayedCall(0.0f, [] { journal.push_back("tween"); });
+        Service<TweenRunner>::Find()->DelayedCall(0.0f, [] { frameJournal.push_back("tween"); });
     }
-    void OnDestroy() override { journal.push_back("destroyed"); }
+    void OnDestroy() override { frameJournal.push_back("destroyed"); }
 
 private:
     Routine Ticker() {
         for (;;) {
             co_await NextFrame{};
-            journal.push_back("routine");
+            frameJournal.push_back("routine");
         }
     }
 };
@@ -53,7 +53,7 @@ private:
 class GameLoopTest : public ::testing::Test {
 protected:
     GameLoopTest() {
-        journal.clear();
+        frameJournal.clear();
         Time::Reset();
         ServiceRegistry::ResetAll();
         Service<World>::Set(&world);
@@ -70,9 +70,9 @@ protected:
                 "update": [{"type": "Named", "name": "b"}, {"type": "Named", "name": "a"}],
                 "lateUpdate": [{"type": "Named", "name": "late"}]}}]},
             {"name": "Watcher", "behaviours": [{"type": "Watcher"}]}]})";
-        steps.push_back(loop.AddStep(GameLoop::Phase::Input, [] { journal.push_back("input"); }));
-        steps.push_back(loop.AddStep(GameLoop::Phase::Triggers, [] { journal.push_back("triggers"); }));
-        steps.push_back(loop.AddStep(GameLoop::Phase::EndOfFrame, [] { journal.push_back("end"); }));
+        steps.push_back(loop.AddStep(GameLoop::Phase::Input, [] { frameJournal.push_back("input"); }));
+        steps.push_back(loop.AddStep(GameLoop::Phase::Triggers, [] { frameJournal.push_back("triggers"); }));
+        steps.push_back(loop.AddStep(GameLoop::Phase::EndOfFrame, [] { frameJournal.push_back("end"); }));
     }
     ~GameLoopTest() override {
         scenes.UnloadAll();
@@ -94,30 +94,30 @@ protected:
 TEST_F(GameLoopTest, AFrameRunsItsStepsInOrderWithSystemsInTheAuthoredOrder) {
     auto load = scenes.LoadSceneAsync(SceneManager::ReferenceTo("main"));
     while (!load->isDone) {
-        journal.clear();
+        frameJournal.clear();
         loop.Frame(Time::kFixedStep);
     }
     ASSERT_FALSE(load->error) << load->error->what();
     // The activation frame: hooks and first frames come before the systems,
     // which start before their first update.
-    EXPECT_THAT(journal, ElementsAre("create", "b.start", "a.start", "late.start", "first", "input",
+    EXPECT_THAT(frameJournal, ElementsAre("create", "b.start", "a.start", "late.start", "first", "input",
                                      "triggers", "b", "a", "late", "tween", "end"));
-    journal.clear();
+    frameJournal.clear();
     loop.Frame(Time::kFixedStep);
-    EXPECT_THAT(journal, ElementsAre("input", "triggers", "b", "a", "late", "routine", "end"));
+    EXPECT_THAT(frameJournal, ElementsAre("input", "triggers", "b", "a", "late", "routine", "end"));
 
     // Destroyed objects go at the end of the frame; their routines stop.
-    journal.clear();
+    frameJournal.clear();
     scenes.GetSceneByName("main")->Find("Watcher")->Destroy();
     loop.Frame(Time::kFixedStep);
-    EXPECT_THAT(journal, ElementsAre("input", "triggers", "b", "a", "late", "end", "destroyed"));
+    EXPECT_THAT(frameJournal, ElementsAre("input", "triggers", "b", "a", "late", "end", "destroyed"));
 
     // Unloading the scene takes its systems out of the loop.
     auto unload = scenes.UnloadSceneAsync("main");
-    journal.clear();
+    frameJournal.clear();
     loop.Frame(Time::kFixedStep);
     EXPECT_TRUE(unload->isDone);
-    EXPECT_THAT(journal, ElementsAre("input", "triggers", "end"));
+    EXPECT_THAT(frameJournal, ElementsAre("input", "triggers", "end"));
     EXPECT_EQ(loop.SystemsCount(), 0u);
 }
 

@@ -20,7 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string> journal;
+std::vector<std::string> sceneJournal;
 
 class Mover : public Behaviour {
 public:
@@ -46,12 +46,12 @@ public:
 
 protected:
     void OnCreate() override {
-        journal.push_back(GetSceneObject().name + ".create");
+        sceneJournal.push_back(GetSceneObject().name + ".create");
         // Every object of the scene exists and is wired before any hook.
-        if (follow) journal.push_back("follows " + follow->name);
+        if (follow) sceneJournal.push_back("follows " + follow->name);
     }
-    void OnFirstFrame() override { journal.push_back(GetSceneObject().name + ".first"); }
-    void OnDestroy() override { journal.push_back(GetSceneObject().name + ".destroy"); }
+    void OnFirstFrame() override { sceneJournal.push_back(GetSceneObject().name + ".first"); }
+    void OnDestroy() override { sceneJournal.push_back(GetSceneObject().name + ".destroy"); }
 };
 
 class Spawner : public Behaviour {
@@ -75,7 +75,7 @@ public:
 class SceneManagerTest : public ::testing::Test {
 protected:
     SceneManagerTest() {
-        journal.clear();
+        sceneJournal.clear();
         Time::Reset();
         ServiceRegistry::ResetAll();
         Service<World>::Set(&world);
@@ -171,7 +171,7 @@ TEST_F(SceneManagerTest, LoadsOverSeveralFramesWithTemplatesOverridesAndReferenc
     EXPECT_EQ(beta->GetBehaviour<Mover>()->buddy, beta->GetBehaviour<Mover>());
 
     // Hooks ran in the activation frame, the first frames with it; inactive beta waits.
-    EXPECT_THAT(journal, ElementsAre("Alpha.create", "follows Wolf", "Wolf.create", "Alpha.first"));
+    EXPECT_THAT(sceneJournal, ElementsAre("Alpha.create", "follows Wolf", "Wolf.create", "Alpha.first"));
     EXPECT_EQ(world.Get<MarkComponent>(alpha->GetEntity()).mark, 5);
 }
 
@@ -182,12 +182,12 @@ TEST_F(SceneManagerTest, UnloadDestroysTheSceneObjectsAndTheirEntities) {
     RunUntilDone(manager->LoadSceneAsync(SceneManager::ReferenceTo("forest")));
     EXPECT_EQ(world.EntityCount(), 2u);
     ASSERT_TRUE(manager->SetActiveScene(manager->GetSceneByName("forest")));
-    journal.clear();
+    sceneJournal.clear();
 
     std::vector<std::string> unloaded;
     manager->sceneUnloaded.Add([&](Scene& scene) { unloaded.push_back(scene.Name()); });
     RunUntilDone(manager->UnloadSceneAsync("forest"));
-    EXPECT_THAT(journal, ElementsAre("Wolf.destroy", "Wolf.destroy"));
+    EXPECT_THAT(sceneJournal, ElementsAre("Wolf.destroy", "Wolf.destroy"));
     EXPECT_THAT(unloaded, ElementsAre("forest"));
     EXPECT_EQ(world.EntityCount(), 0u);
     EXPECT_EQ(manager->GetSceneByName("forest"), nullptr);
@@ -206,7 +206,7 @@ TEST_F(SceneManagerTest, InstantiatesTemplatesAtRunTime) {
     EXPECT_THROW(manager->Instantiate("Bear"), DataError);
 }
 
-struct BadCase {
+struct BadSceneCase {
     const char* label;
     std::string scene;
     const char* message;
@@ -243,7 +243,7 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         Write("templates/Fan" + std::to_string(i) + ".json", R"({"children": [)" + children + "]}");
     }
     Write("templates/Fan30.json", "{}");
-    const BadCase cases[] = {
+    const BadSceneCase cases[] = {
         {"unknown template", R"({"objects": [{"name": "A"}, {"template": "Bear", "name": "Bruno"}]})",
          R"(data/scenes/bad.json: object "Bruno": /objects/1/template: unknown template "Bear")"},
         {"missing field", R"({"objects": [{"name": "A", "behaviours": [{"type": "Mover"}]}]})",
@@ -325,7 +325,7 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
          "makes more than 100000 objects in one load (at Fan0 -> child Fan1 -> child Fan2 -> child Fan3"},
         {"json too deep", Nested(16000), "data/scenes/bad.json: /objects/0/children/0/children/0/children/0/"},
     };
-    for (const BadCase& c : cases) {
+    for (const BadSceneCase& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string message = LoadError(c.scene);
         EXPECT_THAT(message, HasSubstr(c.message));
@@ -333,7 +333,7 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         EXPECT_EQ(manager->GetActiveScene(), nullptr);
     }
     // Nothing of a failed load ran a hook or left an entity behind.
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(sceneJournal.empty());
     EXPECT_EQ(world.EntityCount(), 0u);
     ASSERT_TRUE(manager->Error().has_value());
     EXPECT_THAT(manager->Error()->what(), HasSubstr("Bruno"));  // the first failure is kept

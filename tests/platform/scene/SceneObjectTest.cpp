@@ -13,7 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-std::vector<std::string> journal;
+std::vector<std::string> lifecycleJournal;
 
 class Recorder : public Behaviour {
 public:
@@ -24,21 +24,21 @@ public:
 
 protected:
     void OnCreate() override {
-        journal.push_back(label + ".create");
+        lifecycleJournal.push_back(label + ".create");
         if (onCreate) onCreate();
     }
-    void OnEnable() override { journal.push_back(label + ".enable"); }
+    void OnEnable() override { lifecycleJournal.push_back(label + ".enable"); }
     void OnFirstFrame() override {
-        journal.push_back(label + ".first");
+        lifecycleJournal.push_back(label + ".first");
         if (onFirstFrame) onFirstFrame();
     }
-    void OnDisable() override { journal.push_back(label + ".disable"); }
-    void OnDestroy() override { journal.push_back(label + ".destroy"); }
+    void OnDisable() override { lifecycleJournal.push_back(label + ".disable"); }
+    void OnDestroy() override { lifecycleJournal.push_back(label + ".destroy"); }
 };
 
 class SceneObjectTest : public ::testing::Test {
 protected:
-    SceneObjectTest() { journal.clear(); }
+    SceneObjectTest() { lifecycleJournal.clear(); }
     Scene scene{"test"};
 };
 
@@ -47,10 +47,10 @@ TEST_F(SceneObjectTest, PendingObjectsRunTheirHooksOnlyWhenTheBatchIsComplete) {
     SceneObject& child = scene.CreatePending("Child", &root.transform);
     root.AddBehaviour<Recorder>("root");
     child.AddBehaviour<Recorder>("child");
-    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_THAT(lifecycleJournal, IsEmpty());
 
     scene.CompleteCreation(root);
-    EXPECT_THAT(journal, ElementsAre("root.create", "root.enable", "child.create", "child.enable"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("root.create", "root.enable", "child.create", "child.enable"));
     EXPECT_TRUE(child.IsCreated());
 }
 
@@ -61,16 +61,16 @@ TEST_F(SceneObjectTest, FirstFrameRunsOnceAndOnlyWhileActive) {
     a.AddBehaviour<Recorder>("a");
     b.AddBehaviour<Recorder>("b");
     scene.CompleteCreation(b);
-    journal.clear();
+    lifecycleJournal.clear();
 
     scene.RunFirstFrames();
     scene.RunFirstFrames();
-    EXPECT_THAT(journal, ElementsAre("a.first"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("a.first"));
 
     b.SetActive(true);
     scene.RunFirstFrames();
     scene.RunFirstFrames();
-    EXPECT_THAT(journal, ElementsAre("a.first", "b.enable", "b.first"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("a.first", "b.enable", "b.first"));
 }
 
 TEST_F(SceneObjectTest, DisabledBehaviourWaitsForItsFirstFrameUntilEnabled) {
@@ -88,9 +88,9 @@ TEST_F(SceneObjectTest, ObjectsMadeDuringAFirstFrameGetTheirsInTheSamePass) {
     SceneObject& spawner = scene.CreateObject("Spawner");
     auto& recorder = spawner.AddBehaviour<Recorder>("spawner");
     recorder.onFirstFrame = [this] { scene.CreateObject("Spawned").AddBehaviour<Recorder>("spawned"); };
-    journal.clear();
+    lifecycleJournal.clear();
     scene.RunFirstFrames();
-    EXPECT_THAT(journal, ElementsAre("spawner.first", "spawned.create", "spawned.enable", "spawned.first"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("spawner.first", "spawned.create", "spawned.enable", "spawned.first"));
 }
 
 TEST_F(SceneObjectTest, ActivityFollowsTheHierarchy) {
@@ -100,20 +100,20 @@ TEST_F(SceneObjectTest, ActivityFollowsTheHierarchy) {
     hiddenChild.SetActive(false);
     child.AddBehaviour<Recorder>("child");
     hiddenChild.AddBehaviour<Recorder>("hidden");
-    journal.clear();
+    lifecycleJournal.clear();
 
     root.SetActive(false);
     EXPECT_FALSE(child.ActiveInHierarchy());
     EXPECT_TRUE(child.ActiveSelf());
     root.SetActive(true);
-    EXPECT_THAT(journal, ElementsAre("child.disable", "child.enable"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("child.disable", "child.enable"));
 
     // Moving under an inactive parent counts as deactivation.
     SceneObject& off = scene.CreateObject("Off");
     off.SetActive(false);
-    journal.clear();
+    lifecycleJournal.clear();
     child.transform.SetParent(&off.transform);
-    EXPECT_THAT(journal, ElementsAre("child.disable"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("child.disable"));
 }
 
 TEST_F(SceneObjectTest, ActiveInHierarchyIsAnsweredAfreshAfterEveryChangeAboveIt) {
@@ -155,16 +155,16 @@ TEST_F(SceneObjectTest, DestroyMarksAtOnceAndRemovesAtTheEndOfTheFrame) {
     SceneObject& child = scene.CreateObject("Child", &root.transform);
     root.AddBehaviour<Recorder>("root");
     child.AddBehaviour<Recorder>("child");
-    journal.clear();
+    lifecycleJournal.clear();
 
     root.Destroy();
     EXPECT_TRUE(child.IsDestroyed());
     EXPECT_EQ(scene.ObjectCount(), 2u);
     scene.RunFirstFrames();  // destroyed objects never get a first frame
-    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_THAT(lifecycleJournal, IsEmpty());
 
     scene.FlushDestroyed();
-    EXPECT_THAT(journal, ElementsAre("root.disable", "child.disable", "root.destroy", "child.destroy"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("root.disable", "child.disable", "root.destroy", "child.destroy"));
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
@@ -187,7 +187,7 @@ class SceneWatcher : public Behaviour {
 public:
     explicit SceneWatcher(Scene& scene) : scene_(&scene) {}
     ~SceneWatcher() override {
-        for (const SceneObject* root : scene_->RootObjects()) journal.push_back("sees " + root->name);
+        for (const SceneObject* root : scene_->RootObjects()) lifecycleJournal.push_back("sees " + root->name);
     }
 
 private:
@@ -200,7 +200,7 @@ TEST_F(SceneObjectTest, ObjectsGoingAwayFindTheirSceneWhole) {
     scene.CreateObject("Later");
     scene.Find("Doomed")->Destroy();
     scene.FlushDestroyed();
-    EXPECT_THAT(journal, ElementsAre("sees Keeper", "sees Later"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("sees Keeper", "sees Later"));
     EXPECT_EQ(scene.ObjectCount(), 2u);
 }
 
@@ -208,7 +208,7 @@ TEST_F(SceneObjectTest, DiscardedPendingObjectsRunNoHooks) {
     SceneObject& root = scene.CreatePending("Root");
     root.AddBehaviour<Recorder>("root");
     scene.DiscardPending(root);
-    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_THAT(lifecycleJournal, IsEmpty());
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
@@ -216,9 +216,9 @@ TEST_F(SceneObjectTest, SceneDestructionRunsDestroyHooks) {
     {
         Scene local("local");
         local.CreateObject("A").AddBehaviour<Recorder>("a");
-        journal.clear();
+        lifecycleJournal.clear();
     }
-    EXPECT_THAT(journal, ElementsAre("a.disable", "a.destroy"));
+    EXPECT_THAT(lifecycleJournal, ElementsAre("a.disable", "a.destroy"));
 }
 
 struct IPing {

@@ -11,7 +11,7 @@
 namespace zorvic::platform {
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
+constexpr float kTweenFrame = 1.0f / 60;
 
 // A tweenable object that can be destroyed under a running tween.
 struct Box {
@@ -36,7 +36,7 @@ protected:
             end, duration);
     }
     void Run(float seconds, float timeScale = 1) {
-        for (float t = 0; t < seconds - 1e-6f; t += kFrame) runner.Update(kFrame * timeScale, kFrame);
+        for (float t = 0; t < seconds - 1e-6f; t += kTweenFrame) runner.Update(kTweenFrame * timeScale, kTweenFrame);
     }
 
     TweenRunner runner;
@@ -333,7 +333,7 @@ TEST_F(TweenRunnerTest, PunchSwingsAndEndsAtTheStart) {
         .SetEase(Ease::Linear)
         .OnUpdate([&] { peak = std::max(peak, box.position.y - 1); });
     Run(0.5f);
-    runner.Update(kFrame, kFrame);
+    runner.Update(kTweenFrame, kTweenFrame);
     EXPECT_EQ(box.position, Vector3{1});
     EXPECT_GT(peak, 0.05f);
     EXPECT_LE(peak, 0.1f);
