@@ -99,7 +99,7 @@ TEST_F(TrainingBaseTest, ARowFollowsTheWalletDownAndUpAndAcrossAClosedWindow) {
     ASSERT_TRUE(Base().TryUpgrade());
     const float price = balance::TrainingBase::GetCost(0, StatType::Attack)[ResourceType::Wood];
     Wallet().GetResource(ResourceType::Wood).SetValue(price);
-    PutHero(kBase + Vector3(2.2f, 0, 0));
+    PutHero(kTrainingBase + Vector3(2.2f, 0, 0));
     Frame();
     ASSERT_TRUE(IsOpen(ui::WindowType::Base));
     UpgradableStatModifierView& attack = Row(StatType::Attack);
@@ -116,11 +116,11 @@ TEST_F(TrainingBaseTest, ARowFollowsTheWalletDownAndUpAndAcrossAClosedWindow) {
     EXPECT_FALSE(attack.upgradeButton->interactable);
 
     // Paid for while the window is shut: usable when it opens again.
-    PutHero(kBase + Vector3(30, 0, 0));
+    PutHero(kTrainingBase + Vector3(30, 0, 0));
     Frame();
     ASSERT_FALSE(IsOpen(ui::WindowType::Base));
     Give(ResourceType::Wood, 1);
-    PutHero(kBase + Vector3(2.2f, 0, 0));
+    PutHero(kTrainingBase + Vector3(2.2f, 0, 0));
     Frame();
     ASSERT_TRUE(IsOpen(ui::WindowType::Base));
     EXPECT_TRUE(Row(StatType::Attack).upgradeButton->interactable);
