@@ -225,7 +225,9 @@ void Enemy::Process(float deltaTime) {
     remainingAggressionTime -= deltaTime;
     if (hitFlash > 0) hitFlash -= deltaTime;
 
-    const float velocity = navMeshAgent ? glm::length(navMeshAgent->Velocity()) : 0;
+    // Most enemies stand: the square root of nothing is nothing.
+    const platform::Vector3 moving = navMeshAgent ? navMeshAgent->Velocity() : platform::Vector3{0};
+    const float velocity = moving == platform::Vector3{0} ? 0 : glm::length(moving);
     const float scale = localScale.x != 0 ? localScale.x : 1;
     softSpeed = velocity < 0.1f ? 0 : softSpeed * 0.9f + (velocity / scale) * 0.1f;
     if (animator) {
