@@ -12,7 +12,8 @@ namespace zorvic::effects {
 
 struct CarriesEffectsMarker {};
 
-// Marks the target's entity (nothing for a target outside the entity world).
+// Marks the target's entity when it is an attack target (the effects pass
+// walks those only); nothing for any other.
 void MarkCarryingEffects(combat::IBuffable& target);
 
 }  // namespace zorvic::effects

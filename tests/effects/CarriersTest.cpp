@@ -267,6 +267,24 @@ TEST_F(CarriersTest, AnEffectJoiningAfterTheLastRanOutStillRuns) {
     EXPECT_LT(FirstBuff<PoisonEffect>(target)->duration, 1.0f);
 }
 
+// The hero runs its own effects and is no target of the effects pass: a slow
+// on it must leave no mark behind that keeps the pass walking every target.
+TEST_F(CarriersTest, AnEffectOnTheHeroLeavesNoMarkForTheEffectsPass) {
+    systems.AddUpdate(std::make_unique<DebuffSystem>());
+    hero::Player& hero = MakeHero();
+    hero.GetSceneObject().GetOrCreateEntity();  // the game's hero has one (its provider's)
+    auto& carriers = world.GetFilter<platform::With<CarriesEffectsMarker>>();
+    Slow slow;
+    slow.slowValue = 50;
+    slow.duration = 0.5f;
+    slow.Apply(hero);
+    ASSERT_EQ(hero.buffs.size(), 1u);
+    Run(hero, 1);
+    Frames(2);
+    EXPECT_TRUE(hero.buffs.empty());
+    EXPECT_TRUE(carriers.IsEmpty());
+}
+
 TEST_F(CarriersTest, APoisonTickThatKillsLeavesEveryEffectToTheDeathRemoval) {
     systems.AddUpdate(std::make_unique<DebuffSystem>());
     BuffTarget& target = Target(Vector3(0, 0, 1), 8);
