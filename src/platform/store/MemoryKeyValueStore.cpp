@@ -1,5 +1,7 @@
 #include "platform/store/MemoryKeyValueStore.h"
 
+#include <algorithm>
+
 namespace zorvic::platform {
 
 int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) {
@@ -10,7 +12,13 @@ int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) {
 
 void MemoryKeyValueStore::SetInt(std::string_view key, int value) {
     ++writeCount;
-    entries_.insert_or_assign(std::string(key), value);
+    // An entry written every frame keeps its key: only a new key is copied.
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::int64_t{value});
+    } else {
+        it->second = std::int64_t{value};
+    }
 }
 
 std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_view defaultValue) {
@@ -22,7 +30,14 @@ std::string MemoryKeyValueStore::GetString(std::string_view key, std::string_vie
 
 void MemoryKeyValueStore::SetString(std::string_view key, std::string_view value) {
     ++writeCount;
-    entries_.insert_or_assign(std::string(key), std::string(value));
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        entries_.emplace(std::string(key), std::string(value));
+    } else if (auto* text = std::get_if<std::string>(&it->second)) {
+        text->assign(value);  // reuses the text's room
+    } else {
+        it->second = std::string(value);
+    }
 }
 
 bool MemoryKeyValueStore::HasKey(std::string_view key) {
@@ -43,6 +58,7 @@ std::vector<StoreEntry> MemoryKeyValueStore::Entries() {
     std::vector<StoreEntry> result;
     result.reserve(entries_.size());
     for (const auto& [key, value] : entries_) result.push_back({key, value});
+    std::sort(result.begin(), result.end(), [](const StoreEntry& a, const StoreEntry& b) { return a.key < b.key; });
     return result;
 }
 

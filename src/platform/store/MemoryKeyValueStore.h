@@ -1,9 +1,11 @@
 // MemoryKeyValueStore: a store that lives only in memory, for tests and tools.
 #pragma once
 
-#include <map>
+#include <string>
+#include <unordered_map>
 
 #include "platform/store/IKeyValueStore.h"
+#include "platform/store/StoreKeyHash.h"
 
 namespace zorvic::platform {
 
@@ -25,7 +27,8 @@ public:
     int writeCount = 0;
 
 private:
-    std::map<std::string, StoreValue, std::less<>> entries_;
+    // Hashed: some entries are written every frame; Entries() sorts.
+    std::unordered_map<std::string, StoreValue, StoreKeyHash, std::equal_to<>> entries_;
 };
 
 }  // namespace zorvic::platform

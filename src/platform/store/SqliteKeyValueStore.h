@@ -17,6 +17,7 @@
 #include "platform/store/IKeyValueStore.h"
 #include "platform/store/SaveError.h"
 #include "platform/store/SaveFile.h"
+#include "platform/store/StoreKeyHash.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -59,16 +60,12 @@ public:
     sqlite3* Database() const { return db_; }
 
 private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
     // The dirty flag lives with the value, so a write costs one look-up.
     struct Slot {
         StoreValue value;
         bool dirty = false;
     };
-    using EntryMap = std::unordered_map<std::string, Slot, StringHash, std::equal_to<>>;
+    using EntryMap = std::unordered_map<std::string, Slot, StoreKeyHash, std::equal_to<>>;
 
     SqliteKeyValueStore(SaveFile file, sqlite3* db);
     void Load();
