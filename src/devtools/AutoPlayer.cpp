@@ -162,7 +162,7 @@ void AutoPlayer::Step() {
         return;
     }
     const std::vector<buildings::Mine*>& mines = Mines();
-    if (buildingsNow_.empty()) {
+    if (buildingsSeen_.empty()) {
         Finish();
         return;
     }
@@ -183,26 +183,39 @@ void AutoPlayer::Step() {
 }
 
 const std::vector<buildings::Mine*>& AutoPlayer::Mines() {
-    buildingsNow_.clear();
-    if (platform::World* world = EntityWorld()) {
-        world->GetView<platform::With<buildings::BuildingComponent>>().Each(
-            [this](platform::Entity entity, buildings::BuildingComponent& component) {
-                if (component.building) buildingsNow_.emplace_back(entity, component.building);
-            });
-    }
-    // An entity handle is never reused, so the same list holds the same buildings.
-    if (buildingsNow_ != buildingsSeen_) {
-        buildingsSeen_.swap(buildingsNow_);
+    platform::World* world = EntityWorld();
+    if (!world) {
+        buildingsSeen_.clear();
         mines_.clear();
-        for (const auto& [entity, building] : buildingsSeen_) {
-            if (auto* mine = dynamic_cast<buildings::Mine*>(building)) mines_.push_back(mine);
-        }
-        buildingsNow_ = buildingsSeen_;
+        return mines_;
     }
+    auto view = world->GetView<platform::With<buildings::BuildingComponent>>();
+    // An entity handle is never reused, so the same list holds the same
+    // buildings: it is walked against the one seen last, and built again only
+    // where they part.
+    std::size_t same = 0;
+    bool parted = false;
+    view.Each([&](platform::Entity entity, buildings::BuildingComponent& component) {
+        if (parted || !component.building) return;
+        if (same < buildingsSeen_.size() && buildingsSeen_[same] == std::pair(entity, component.building)) {
+            ++same;
+        } else {
+            parted = true;
+        }
+    });
+    if (!parted && same == buildingsSeen_.size()) return mines_;
+    buildingsSeen_.clear();
+    mines_.clear();
+    view.Each([this](platform::Entity entity, buildings::BuildingComponent& component) {
+        if (!component.building) return;
+        buildingsSeen_.emplace_back(entity, component.building);
+        if (auto* mine = dynamic_cast<buildings::Mine*>(component.building)) mines_.push_back(mine);
+    });
     return mines_;
 }
 
 ABuilding* AutoPlayer::NextBuilding() const {
+    if (choosing_ && nextWhileChoosing_) return *nextWhileChoosing_;
     ABuilding* best = nullptr;
     for (ABuilding* b : AllBuildings()) {
         const int rank = Rank(*b);
@@ -210,6 +223,7 @@ ABuilding* AutoPlayer::NextBuilding() const {
         if (!best || rank < Rank(*best) || (rank == Rank(*best) && Total(b->cost) < Total(best->cost)))
             best = b;
     }
+    if (choosing_) nextWhileChoosing_ = best;
     return best;
 }
 
@@ -311,6 +325,14 @@ buildings::Mine* AutoPlayer::MineToUpgrade() const {
 }
 
 void AutoPlayer::Choose(hero::Player& player) {
+    struct Choosing {
+        AutoPlayer& self;
+        explicit Choosing(AutoPlayer& p) : self(p) { self.choosing_ = true; }
+        ~Choosing() {
+            self.choosing_ = false;
+            self.nextWhileChoosing_.reset();
+        }
+    } choosing(*this);
     const Task previous = task_;
     const double now = platform::Time::time;
     auto start = [&](Task task, ABuilding* building) {

@@ -31,6 +31,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <utility>
@@ -156,8 +157,11 @@ private:
     std::map<const buildings::Bridge*, bool> crossed_;
     std::vector<Action> actions_;
     std::vector<std::pair<platform::Entity, buildings::ABuilding*>> buildingsSeen_;
-    std::vector<std::pair<platform::Entity, buildings::ABuilding*>> buildingsNow_;
     std::vector<buildings::Mine*> mines_;
+    // While choosing nothing is bought or avoided, so the next building is
+    // worked out once per choice (each look walks every building).
+    bool choosing_ = false;
+    mutable std::optional<buildings::ABuilding*> nextWhileChoosing_;
 };
 
 }  // namespace zorvic::devtools
