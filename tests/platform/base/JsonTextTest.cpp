@@ -12,7 +12,7 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string Nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string NestedArrays(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
 
 TEST(JsonTextTest, FaultsSayWhereTheyAre) {
     const struct {
@@ -30,8 +30,8 @@ TEST(JsonTextTest, FaultsSayWhereTheyAre) {
          "number out of range"},
         {"huge after a closed list", R"({"a": [1, [2]], "b": 9e9999})", "/b", "number out of range"},
         // 16,000 levels used to overflow the stack of whoever walked the document.
-        {"nesting too deep", Nested(JsonText::kMaxDepth + 1), "/0/0/0", "nested more than 200 levels deep"},
-        {"very deep", Nested(16000), "/0/0/0", "nested more than 200 levels deep"},
+        {"nesting too deep", NestedArrays(JsonText::kMaxDepth + 1), "/0/0/0", "nested more than 200 levels deep"},
+        {"very deep", NestedArrays(16000), "/0/0/0", "nested more than 200 levels deep"},
         {"syntax", "{\n  \"a\": 1,\n  \"b\": ]\n}", "", "parse error at line 3, column 8"},
         {"truncated", R"({"a": [1, 2)", "", "not valid JSON"},
         {"trailing text", R"({"a": 1} x)", "", "not valid JSON"},
@@ -65,7 +65,7 @@ TEST(JsonTextTest, WhatItCanHoldReadsAsTheLibraryWouldReadIt) {
     const auto read = JsonText::Parse(text, fault);
     ASSERT_TRUE(read.has_value()) << fault.problem;
     EXPECT_EQ(*read, nlohmann::json::parse(text));
-    EXPECT_TRUE(JsonText::Parse(Nested(JsonText::kMaxDepth), fault).has_value()) << fault.problem;
+    EXPECT_TRUE(JsonText::Parse(NestedArrays(JsonText::kMaxDepth), fault).has_value()) << fault.problem;
     // The ordered form keeps the keys as written, for files the game rewrites.
     const auto ordered = JsonText::Parse<nlohmann::ordered_json>(text, fault);
     ASSERT_TRUE(ordered.has_value());
