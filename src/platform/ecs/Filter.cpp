@@ -59,6 +59,7 @@ void Filter::Remove(std::uint32_t entityIndex) {
     // Outside a lock there are no gaps (the last lock dropped them).
     const std::size_t last = entities_.size() - 1;
     if (at != last) {
+        ++moved_;
         entities_[at] = entities_[last];
         std::copy_n(cells_.begin() + static_cast<std::ptrdiff_t>(last * width), width,
                     cells_.begin() + static_cast<std::ptrdiff_t>(at * width));
@@ -66,6 +67,7 @@ void Filter::Remove(std::uint32_t entityIndex) {
     }
     entities_.pop_back();
     cells_.resize(last * width);
+    if (entities_.empty()) moved_ = 0;
 }
 
 void Filter::Compact() const {

@@ -43,6 +43,9 @@ public:
         return static_cast<int>(entities_.size());
     }
     bool IsEmpty() const { return entities_.size() == holes_; }
+    // Many entries were moved into the places of leaving ones: the list no
+    // longer follows memory, and loops over it ask for values ahead.
+    bool IsScattered() const { return moved_ * 8 > entities_.size(); }
     // Null when out of range or when the entry stopped matching during a lock.
     Entity GetEntity(int index) const {
         Settle();
@@ -166,6 +169,7 @@ private:
     mutable std::vector<std::uint32_t> position_;  // entity index -> entry + 1, 0 = absent
     mutable std::size_t holes_ = 0;                // null entries
     mutable std::size_t firstHole_ = SIZE_MAX;     // lowest null entry, when holes_ != 0
+    std::size_t moved_ = 0;                        // entries moved by removals since the list was empty
     int locks_ = 0;
 };
 

@@ -108,17 +108,31 @@ public:
     template <class Fn>
     void Each(Fn&& fn) const {
         Iteration iteration(*this);
-        EachIn(fn, iteration.count_, std::index_sequence_for<C...>{});
+        // Sets that fit in the caches are quick in any order.
+        if (iteration.count_ >= kPrefetchFrom && filter_->IsScattered()) {
+            EachIn<true>(fn, iteration.count_, std::index_sequence_for<C...>{});
+        } else {
+            EachIn<false>(fn, iteration.count_, std::index_sequence_for<C...>{});
+        }
     }
 
 private:
-    template <class Fn, std::size_t... K>
+    // Entries this far ahead are asked for while one is worked on.
+    static constexpr std::size_t kAhead = 24;
+    static constexpr std::size_t kPrefetchFrom = 200000;
+
+    template <bool kPrefetch, class Fn, std::size_t... K>
     void EachIn(Fn& fn, std::size_t count, std::index_sequence<K...>) const {
         const std::size_t width = filter_->include_.size();
         const std::size_t first = columns_[0];
         for (std::size_t i = 0, cell = 0; i < count; ++i, cell += width) {
             // Afresh each time: fn may add entries and so move the lists.
             void* const* cells = filter_->cells_.data() + cell;
+            // After churn the entries point all over memory, which no hardware
+            // prefetcher follows; in order, asking would only cost.
+            if constexpr (kPrefetch) {
+                if (i + kAhead < count) (__builtin_prefetch(cells[kAhead * width + columns_[K]]), ...);
+            }
             void* head = cells[first];
             if (head == nullptr) [[unlikely]]
                 continue;

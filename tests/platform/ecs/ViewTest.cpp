@@ -102,5 +102,31 @@ TEST_F(ViewTest, ChurnLeavesEveryEntityVisitedOnceWithItsValues) {
     EXPECT_EQ(view.GetFilter().Count(), 2000);
 }
 
+TEST_F(ViewTest, AScatteredListIsWalkedLikeAnOrderedOne) {
+    std::vector<Entity> entities;
+    for (int i = 0; i < 320000; ++i) entities.push_back(Make(static_cast<float>(i), 1));
+    auto view = world.GetView<With<Position, Serial>>();
+    EXPECT_FALSE(view.GetFilter().IsScattered());
+    // Removals outside a loop move the last entries into the gaps.
+    for (std::size_t i = 0; i < entities.size(); i += 3) world.DestroyEntity(entities[i]);
+    EXPECT_TRUE(view.GetFilter().IsScattered());
+    std::vector<int> walked, ranged;
+    view.Each([&](Entity, Position& position, Serial& name) {
+        position.x += 1000;  // the references are the values themselves
+        walked.push_back(name.id);
+    });
+    for (auto [entity, position, name] : view.Iterate()) {
+        EXPECT_GE(position.x, 1000) << entity.index;
+        ranged.push_back(name.id);
+    }
+    EXPECT_EQ(walked, ranged);
+    EXPECT_EQ(static_cast<int>(walked.size()), view.GetFilter().Count());
+    // Emptied, it is in order again.
+    for (std::size_t i = 0; i < entities.size(); ++i) {
+        if (i % 3 != 0) world.DestroyEntity(entities[i]);
+    }
+    EXPECT_FALSE(view.GetFilter().IsScattered());
+}
+
 }  // namespace
 }  // namespace zorvic::platform
