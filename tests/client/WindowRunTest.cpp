@@ -34,7 +34,7 @@ struct ChildRun {
 // The line a run under xvfb-run ends with: the game's own exit code.
 constexpr std::string_view kGameExit = "[game exit ";
 
-ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
+ChildRun RunShellOnce(const std::string& command, const testing::TempDir& dir) {
     const auto log = dir / "output.txt";
     const std::string line = command + " > '" + log.string() + "' 2>&1";
     const int status = std::system(line.c_str());
@@ -50,6 +50,19 @@ ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
         run.output.erase(at, run.output.find('\n', at) == std::string::npos ? std::string::npos
                                                                          : run.output.find('\n', at) + 1 - at);
     }
+    return run;
+}
+
+// Parallel xvfb-run -a calls now and then race for one display number, and the
+// loser's game meets a server that is not its own: it says the display does
+// not answer. That is the harness, not the game, so such a run is tried again.
+ChildRun RunShell(const std::string& command, const testing::TempDir& dir) {
+    ChildRun run = RunShellOnce(command, dir);
+    const bool underXvfb = command.find("xvfb-run") != std::string::npos;
+    for (int retry = 0; underXvfb && retry < 2 && run.exitCode == 1 &&
+                        run.output.find(" does not answer (SDL could only offer") != std::string::npos;
+         ++retry)
+        run = RunShellOnce(command, dir);
     return run;
 }
 
