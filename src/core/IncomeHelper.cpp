@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/SaveStore.h"
 #include "platform/base/Service.h"
 #include "platform/services/IAnalytics.h"
 
@@ -13,10 +14,15 @@ void IncomeHelper::OnCreate() {
     const float played = playTime.Value();
     nextSecond = static_cast<int>(std::floor(played)) + 1;
     nextMinit = static_cast<int>(std::floor(played / 60)) + 1;
+    flushing_ = SaveStore().onFlushing.Subscribe([this] { playTime.Save(); });
 }
 
 void IncomeHelper::OnDestroy() {
     platform::Service<IncomeHelper>::Unset(this);
+    flushing_.Reset();
+    // The game flushes after its scenes are gone; a store already taken away
+    // (a test's) has nothing left to keep it in.
+    if (platform::Service<platform::IKeyValueStore>::Find()) playTime.Save();
 }
 
 void IncomeHelper::Process(float deltaTime) {
@@ -32,7 +38,7 @@ void IncomeHelper::Process(float deltaTime) {
         if (analytics)
             analytics->ReportEvent("PlayTimeMinits", {{std::to_string(static_cast<int>(played / 60)), ""}});
     }
-    playTime.SetValue(played + gameScale * deltaTime);
+    playTime.SetValueUnsaved(played + gameScale * deltaTime);
 }
 
 }  // namespace zorvic::core

@@ -3,11 +3,14 @@
 // (mines) and loot multiply by. Registered as a service when created; a
 // processable that adds gameScale x the frame time each frame and reports
 // each new whole second ("PlayTimeSeconds") and minute ("PlayTimeMinits")
-// of play to analytics, the count as the parameter's name.
+// of play to analytics, the count as the parameter's name. The play time is
+// written to the store when the store is flushed (and when this goes), not
+// on every frame.
 #pragma once
 
 #include "core/IProcessable.h"
 #include "core/Savable.h"
+#include "platform/base/Event.h"
 #include "platform/scene/Behaviour.h"
 
 namespace zorvic::core {
@@ -28,6 +31,9 @@ public:
 protected:
     void OnCreate() override;
     void OnDestroy() override;
+
+private:
+    platform::Subscription flushing_;
 };
 
 }  // namespace zorvic::core

@@ -34,8 +34,29 @@ public:
             return;
         }
         value = newValue;
+        unsaved_ = false;
         Codec::Write(SaveStore(), name, newValue);
         Codec::Raise(OnValueChanged, newValue);
+    }
+
+    // As SetValue, but the store is written only by the next Save() (or
+    // SetValue): for a value that changes every frame and is written when
+    // the store is flushed.
+    void SetValueUnsaved(Type newValue) {
+        if (!Codec::CanStore(newValue)) {
+            WarnUnstorableValue(name, Codec::kTypeName);
+            return;
+        }
+        value = newValue;
+        isInited = true;
+        unsaved_ = true;
+        Codec::Raise(OnValueChanged, newValue);
+    }
+    // Writes a value held back by SetValueUnsaved.
+    void Save() {
+        if (!unsaved_) return;
+        unsaved_ = false;
+        Codec::Write(SaveStore(), name, value);
     }
 
     typename Codec::ChangedEvent OnValueChanged;
@@ -45,6 +66,8 @@ public:
     bool isInited = false;
 
 private:
+    bool unsaved_ = false;
+
     Type Load() {
         auto& store = SaveStore();
         if (auto read = Codec::Read(store, name, defaultValue)) {

@@ -13,6 +13,7 @@
 #include "combat/ITargetQueries.h"
 #include "combat/NodeTargetMarker.h"
 #include "core/FloatExtension.h"
+#include "core/SaveStore.h"
 #include "core/SoundQueue.h"
 #include "economy/ResourcesInitializer.h"
 #include "effects/ACarrier.h"
@@ -118,6 +119,8 @@ void Player::OnCreate() {
     });
     attackSpeedChanged_ = playerStats[StatType::AttackSpeed].OnValueUpdate.Subscribe(
         [this](float value) { OnAttackSpeedChanged(value); });
+    // Regeneration changes the health every frame; it is written when the save is.
+    flushing_ = core::SaveStore().onFlushing.Subscribe([this] { currentHealth.Save(); });
 
     if (animator) {
         animator->SetHandler("TrailStart", [this] { TrailStart(); });
@@ -144,6 +147,10 @@ void Player::OnFirstFrame() {
 void Player::OnDestroy() {
     speedChanged_.Reset();
     attackSpeedChanged_.Reset();
+    flushing_.Reset();
+    // The game flushes after its scenes are gone; a store already taken away
+    // (a test's) has nothing left to keep it in.
+    if (platform::Service<platform::IKeyValueStore>::Find()) currentHealth.Save();
     platform::Service<economy::ResourcesData>::Unset(&resourcesData);
     platform::Service<Player>::Unset(this);
 }

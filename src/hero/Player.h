@@ -188,6 +188,7 @@ private:
     StatMap statMap_;
     platform::Subscription speedChanged_;
     platform::Subscription attackSpeedChanged_;
+    platform::Subscription flushing_;
     platform::Tween counterSpin_;
     platform::Tween counterPunch_;
     // The health number as last handed to which label, so a frame with the same health writes nothing.

@@ -144,7 +144,7 @@ void PlayerSystem::Update(float deltaTime) {
     if (player.currentHealth.Value() < health && player.state != PlayerState::Death) {
         // Without regeneration there is nothing to write (and to save).
         if (const float regen = player.Stat(StatType::Regen) * deltaTime; regen != 0)
-            player.currentHealth.SetValue(player.currentHealth.Value() + regen);
+            player.currentHealth.SetValueUnsaved(player.currentHealth.Value() + regen);
     }
     if (gameLoaded_ && player.currentHealth.Value() > health) player.currentHealth.SetValue(health);
 

@@ -236,6 +236,36 @@ TEST_F(SavableTest, AVectorThatCouldNotBeReadBackIsNeverStored) {
     EXPECT_EQ(SavableVector3("lastPosition").Value(), platform::Vector3(1.5f, 0.0f, -2.0f));
 }
 
+TEST_F(SavableTest, AnUnsavedValueIsReadAndRaisedAtOnceAndWrittenBySave) {
+    store.SetString("playTime", "10");
+    SavableFloat played("playTime");
+    int raised = 0;
+    played.OnValueChanged.Add([&] { ++raised; });
+    const int writesBefore = store.writeCount;
+    played.SetValueUnsaved(11.5f);
+    played.SetValueUnsaved(12.5f);
+    EXPECT_EQ(played.Value(), 12.5f) << "read from the holder, not loaded from the store";
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(store.writeCount, writesBefore);
+    EXPECT_EQ(store.GetString("playTime", ""), "10");
+    played.Save();
+    played.Save();
+    EXPECT_EQ(store.GetString("playTime", ""), "12.5");
+    EXPECT_EQ(store.writeCount, writesBefore + 1) << "a second save has nothing to write";
+
+    // A plain assignment writes at once and leaves nothing for Save.
+    played.SetValueUnsaved(13);
+    played.SetValue(14);
+    store.SetString("playTime", "elsewhere");
+    played.Save();
+    EXPECT_EQ(store.GetString("playTime", ""), "elsewhere");
+
+    platform::Log::ClearRecent();
+    played.SetValueUnsaved(std::numeric_limits<float>::infinity());
+    EXPECT_EQ(played.Value(), 14.0f) << "the last good value stays";
+    EXPECT_THAT(platform::Log::Recent(), ::testing::ElementsAre(HasSubstr("\"playTime\" not written")));
+}
+
 TEST_F(SavableTest, ParsesAcceptTheirOwnForms) {
     store.SetString("b1", "true");
     store.SetString("b2", "False");

@@ -1,5 +1,9 @@
 // IKeyValueStore: the persistent store every saved value lives in. Each entry
 // holds an integer or a string under a string key; entries are never deleted.
+//
+// A value that changes every frame (the play time) need not be written every
+// frame: its holder keeps it and writes it on onFlushing, which Flush() and
+// Entries() raise before they commit or list anything.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +13,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/base/Event.h"
 
 namespace zorvic::platform {
 
@@ -42,10 +48,24 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     // The entry as it is stored, nothing when absent.
     virtual std::optional<StoreValue> Find(std::string_view key) = 0;
-    virtual void Flush() = 0;
+    void Flush() {
+        onFlushing.Invoke();
+        Commit();
+    }
 
     // Every entry, sorted by key; for export.
-    virtual std::vector<StoreEntry> Entries() = 0;
+    std::vector<StoreEntry> Entries() {
+        onFlushing.Invoke();
+        return AllEntries();
+    }
+
+    // Raised first by Flush() and Entries(); handlers write what they held back.
+    Event<> onFlushing;
+
+protected:
+    // Makes the writes so far lasting.
+    virtual void Commit() = 0;
+    virtual std::vector<StoreEntry> AllEntries() = 0;
 };
 
 }  // namespace zorvic::platform

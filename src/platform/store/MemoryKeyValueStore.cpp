@@ -54,7 +54,7 @@ void MemoryKeyValueStore::SetRaw(std::string_view key, StoreValue value) {
     entries_.insert_or_assign(std::string(key), std::move(value));
 }
 
-std::vector<StoreEntry> MemoryKeyValueStore::Entries() {
+std::vector<StoreEntry> MemoryKeyValueStore::AllEntries() {
     std::vector<StoreEntry> result;
     result.reserve(entries_.size());
     for (const auto& [key, value] : entries_) result.push_back({key, value});

@@ -17,14 +17,16 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     std::optional<StoreValue> Find(std::string_view key) override;
-    void Flush() override { ++flushCount; }
-    std::vector<StoreEntry> Entries() override;
 
     // An entry as a save file may hold it (a 64-bit integer, say); for tests.
     void SetRaw(std::string_view key, StoreValue value);
 
     int flushCount = 0;
     int writeCount = 0;
+
+protected:
+    void Commit() override { ++flushCount; }
+    std::vector<StoreEntry> AllEntries() override;
 
 private:
     // Hashed: some entries are written every frame; Entries() sorts.

@@ -161,7 +161,7 @@ void SqliteKeyValueStore::WriteEntry(sqlite3_stmt* statement, const std::string&
     if (sqlite3_step(statement) != SQLITE_DONE) SaveDatabase::Fail(db_, path_, kWriting);
 }
 
-void SqliteKeyValueStore::Flush() {
+void SqliteKeyValueStore::Commit() {
     if (dirty_.empty()) return;
     SqliteStatement insert(db_, kWrite);
     if (!insert) SaveDatabase::Fail(db_, path_, kWriting);
@@ -196,7 +196,7 @@ std::vector<std::string> SqliteKeyValueStore::PendingKeys(std::size_t most) cons
     return keys;
 }
 
-std::vector<StoreEntry> SqliteKeyValueStore::Entries() {
+std::vector<StoreEntry> SqliteKeyValueStore::AllEntries() {
     std::vector<StoreEntry> result;
     result.reserve(entries_.size());
     for (const auto& [key, slot] : entries_) result.push_back({key, slot.value});

@@ -40,9 +40,6 @@ public:
     void SetString(std::string_view key, std::string_view value) override;
     bool HasKey(std::string_view key) override;
     std::optional<StoreValue> Find(std::string_view key) override;
-    // Throws SaveError (no space, no permission, ...); the writes stay pending.
-    void Flush() override;
-    std::vector<StoreEntry> Entries() override;
 
     // Replaces the whole save with these entries in one transaction. Throws SaveError
     // and keeps the old content when the transaction fails.
@@ -58,6 +55,11 @@ public:
     std::vector<std::string> PendingKeys(std::size_t most) const;
     const std::filesystem::path& Path() const { return path_; }
     sqlite3* Database() const { return db_; }
+
+protected:
+    // Flush() throws SaveError (no space, no permission, ...); the writes stay pending.
+    void Commit() override;
+    std::vector<StoreEntry> AllEntries() override;
 
 private:
     // The dirty flag lives with the value, so a write costs one look-up.

@@ -167,6 +167,30 @@ void RunChildAndKillIt(Body body, std::chrono::milliseconds extraTime = {},
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 }
 
+// What a holder keeps back and writes on onFlushing goes into the same commit,
+// and a listing sees it; once unsubscribed it is asked no more.
+TEST_F(SqliteKeyValueStoreTest, HeldBackValuesAreWrittenJustBeforeAFlushOrAListing) {
+    int played = 0;
+    {
+        auto store = SqliteKeyValueStore::Open(path);
+        platform::Subscription held =
+            store->onFlushing.Subscribe([&] { store->SetString("playTime", std::to_string(played)); });
+        played = 5;
+        EXPECT_FALSE(store->HasKey("playTime"));
+        store->Flush();
+        EXPECT_EQ(store->PendingWrites(), 0u) << "written and committed by the one flush";
+        played = 7;
+        const std::vector<StoreEntry> listed = store->Entries();
+        ASSERT_EQ(listed.size(), 1u);
+        EXPECT_EQ(listed[0].value, StoreValue(std::string("7")));
+        played = 9;
+        held.Reset();
+        store->Flush();
+    }
+    auto reopened = SqliteKeyValueStore::Open(path);
+    EXPECT_EQ(reopened->GetString("playTime", ""), "7");
+}
+
 TEST_F(SqliteKeyValueStoreTest, AKilledProcessLeavesTheFlushedValuesAndNotTheOthers) {
     RunChildAndKillIt([&](int ready) {
         auto store = SqliteKeyValueStore::Open(path);
