@@ -33,7 +33,7 @@ void Loot::ReadFields(platform::FieldReader& reader) {
 void Loot::OnCreate() {
     zone_ = &GetSceneObject().AddBehaviour<platform::TriggerZone>();
     zone_->radius = pickupRadius;
-    zone_->tagFilter = "Player";
+    zone_->SetTagFilter("Player");
     zone_->onEnter.Add([this](platform::TriggerCollider&) { OnContact(); });
 }
 

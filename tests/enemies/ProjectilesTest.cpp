@@ -46,7 +46,7 @@ protected:
     // zone hears every collider, so only the arrow decides what it hits.
     Arrow& Shoot(ArrowMode mode, float damage) {
         platform::SceneObject& object = Make("enemies/Bolt", Vector3(0, 1, 10));
-        object.GetBehaviour<platform::TriggerZone>()->tagFilter.clear();
+        object.GetBehaviour<platform::TriggerZone>()->SetTagFilter("");
         Arrow& arrow = *object.GetBehaviour<Arrow>();
         arrow.Init(mode, 12, damage, Vector3(0, 0, -1));
         arrow.lifeTime = 3;

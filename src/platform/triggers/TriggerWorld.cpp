@@ -43,8 +43,16 @@ void TriggerZone::ReadFields(FieldReader& reader) {
     reader.ReadOptional("center", center);
     reader.ReadOptional("radius", radius);
     reader.ReadOptional("size", size);
-    reader.ReadOptional("tagFilter", tagFilter);
+    std::string filter = tagFilter_;
+    if (reader.ReadOptional("tagFilter", filter)) SetTagFilter(std::move(filter));
     if (radius < 0) reader.Fail("radius", "must not be negative");
+}
+
+void TriggerZone::SetTagFilter(std::string filter) {
+    if (filter == tagFilter_) return;
+    tagFilter_ = std::move(filter);
+    touched_ = true;
+    if (world_) world_->Regroup(*this);
 }
 
 void TriggerCollider::ReadFields(FieldReader& reader) {
@@ -96,6 +104,36 @@ TriggerWorld::~TriggerWorld() {
     }
 }
 
+void TriggerWorld::Add(TriggerZone& zone) {
+    zones_.Add(zone);
+    if (zone.group_ >= 0) return;
+    zone.group_ = GroupNumber(zone.tagFilter_);
+    ++groups_[zone.group_].zones;
+}
+
+void TriggerWorld::Remove(TriggerZone& zone) {
+    zones_.Remove(zone);
+    if (zone.group_ < 0) return;
+    --groups_[zone.group_].zones;
+    zone.group_ = -1;
+}
+
+void TriggerWorld::Regroup(TriggerZone& zone) {
+    if (zone.group_ < 0) return;
+    --groups_[zone.group_].zones;
+    zone.group_ = GroupNumber(zone.tagFilter_);
+    ++groups_[zone.group_].zones;
+}
+
+int TriggerWorld::GroupNumber(const std::string& tagFilter) {
+    if (tagFilter.empty()) return 0;
+    const auto found =
+        std::find_if(groups_.begin() + 1, groups_.end(), [&tagFilter](const Group& g) { return g.tag == tagFilter; });
+    if (found != groups_.end()) return static_cast<int>(found - groups_.begin());
+    groups_.emplace_back().tag = tagFilter;
+    return static_cast<int>(groups_.size() - 1);
+}
+
 void TriggerWorld::Remove(TriggerCollider& collider) {
     colliders_.Remove(collider);
     // Gone without an exit: its object is being destroyed.
@@ -111,48 +149,54 @@ void TriggerWorld::Remove(TriggerCollider& collider) {
 void TriggerWorld::Step() {
     bodies_.clear();
     colliders_.ForEach([this](TriggerCollider& c) {
-        if (!Active(c)) return;
-        const Transform& t = c.GetTransform();
-        // Most colliders stand still most frames: their sphere is worked out again only when it moved.
-        auto& placed = c.placed_;
-        if (!placed.valid || placed.version != t.WorldVersion() || !Same(placed.center, c.center) ||
-            !Same(placed.radius, c.radius)) {
-            placed = {true, t.WorldVersion(), c.center, c.radius, t.PlacePoint(c.center), c.radius * MaxScale(t)};
-        }
-        bodies_.push_back({&c, placed.worldCenter, placed.worldRadius});
+        if (Active(c)) bodies_.push_back({&c, false, Vector3{0}, 0});
     });
     ++step_;
-    zones_.ForEach([this](TriggerZone& zone) { Evaluate(zone); });
-}
-
-std::pair<const TriggerWorld::Group*, int> TriggerWorld::GroupOf(const std::string& tagFilter) {
-    Group* group = &all_;
-    int number = -1;
-    if (!tagFilter.empty()) {
-        const auto found =
-            std::find_if(groups_.begin(), groups_.end(), [&tagFilter](const Group& g) { return g.tag == tagFilter; });
-        if (found != groups_.end()) {
-            group = &*found;
-        } else {
-            group = &groups_.emplace_back();
-            group->tag = tagFilter;
-        }
-        number = static_cast<int>(group - groups_.data());
+    for (Group& group : groups_) {
+        if (group.zones > 0) Gather(group);
     }
-    if (group->step != step_) Gather(*group, tagFilter.empty());
-    return {group, number};
+    zones_.ForEach([this](TriggerZone& zone) {
+        const bool active = Active(zone);
+        // Evaluated in the step before, nothing touched since: its answer then is its answer now,
+        // unless the zone or one of its colliders moved. Most zones pass here every step.
+        const bool continues = !zone.touched_ && zone.wasActive_ == active && zone.evaluatedStep_ + 1 == step_;
+        zone.evaluatedStep_ = step_;
+        if (continues) {
+            if (!active) return;  // off then, off now: nothing inside
+            const Group& group = groups_[zone.group_];
+            if (group.step == step_ && group.changed != step_ && !Moved(zone)) return;
+        }
+        Evaluate(zone, active, continues);
+    });
 }
 
-void TriggerWorld::Gather(Group& group, bool all) {
+void TriggerWorld::Place(Body& body) {
+    TriggerCollider& c = *body.collider;
+    const Transform& t = c.GetTransform();
+    // Most colliders stand still most frames: their sphere is worked out again only when it moved.
+    auto& placed = c.placed_;
+    if (!placed.valid || placed.version != t.WorldVersion() || !Same(placed.center, c.center) ||
+        !Same(placed.radius, c.radius)) {
+        placed = {true, t.WorldVersion(), c.center, c.radius, t.PlacePoint(c.center), c.radius * MaxScale(t)};
+    }
+    body.placed = true;
+    body.center = placed.worldCenter;
+    body.radius = placed.worldRadius;
+}
+
+void TriggerWorld::Gather(Group& group) {
+    const bool all = group.tag.empty();
     group.byX.clear();
     group.xs.clear();
     group.maxRadius = 0;
     gathered_.clear();
     for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        const Body& body = bodies_[i];
-        // A centre off the map is never inside anything.
-        if (!body.collider || !std::isfinite(body.center.x)) continue;
+        Body& body = bodies_[i];
+        if (!body.collider) continue;
         if (!all && !body.collider->GetSceneObject().CompareTag(group.tag)) continue;
+        if (!body.placed) Place(body);
+        // A centre off the map is never inside anything.
+        if (!std::isfinite(body.center.x)) continue;
         group.byX.push_back(i);
         group.maxRadius = std::max(group.maxRadius, body.radius);
         const Vector3 low = body.center - body.radius, high = body.center + body.radius;
@@ -187,21 +231,19 @@ void TriggerWorld::Near(const Group& group, float x, float reach) {
     if (near_.size() > 1) std::sort(near_.begin(), near_.end());
 }
 
-void TriggerWorld::Evaluate(TriggerZone& zone) {
-    const bool active = Active(zone);
-    // Evaluated in the step before, nothing touched since: its answer then is its answer now,
-    // unless the zone or one of its colliders moved.
-    const bool continues = !zone.touched_ && zone.wasActive_ == active && zone.evaluatedStep_ + 1 == step_;
-    zone.evaluatedStep_ = step_;
-    if (!active && continues) return;  // off then, off now: nothing inside
+bool TriggerWorld::Moved(const TriggerZone& zone) {
+    const auto& placed = zone.placed_;
+    return !placed.valid || placed.version != zone.GetTransform().WorldVersion() || placed.shape != zone.shape ||
+           !Same(placed.center, zone.center) || !Same(placed.size, zone.size) || !Same(placed.radius, zone.radius);
+}
+
+void TriggerWorld::Evaluate(TriggerZone& zone, bool active, bool continues) {
     zone.inside_.clear();
     if (active) {
         const Transform& t = zone.GetTransform();
         auto& placed = zone.placed_;
-        bool moved = false;
-        if (!placed.valid || placed.version != t.WorldVersion() || placed.shape != zone.shape ||
-            !Same(placed.center, zone.center) || !Same(placed.size, zone.size) || !Same(placed.radius, zone.radius)) {
-            moved = true;
+        const bool moved = Moved(zone);
+        if (moved) {
             placed = {true,
                       t.WorldVersion(),
                       zone.shape,
@@ -218,9 +260,10 @@ void TriggerWorld::Evaluate(TriggerZone& zone) {
         const Vector3 half = placed.half;
         const float radius = placed.worldRadius;
         const bool sphere = zone.shape == TriggerZone::Shape::Sphere;
-        const auto [group, number] = GroupOf(zone.tagFilter);
-        if (continues && !moved && number == zone.group_ && group->changed != step_) return;
-        zone.group_ = number;
+        Group* group = &groups_[zone.group_];
+        // A group nobody used at the start of the step: its filter was set since.
+        if (group->step != step_) Gather(*group);
+        if (continues && !moved && group->changed != step_) return;
         const float reach = sphere ? radius : glm::length(half);
         // Nothing inside before and every collider of its tag far off: nothing inside now.
         // Widened as Near widens, so rounding never decides here what the exact test would not.

@@ -2,13 +2,15 @@
 // per frame by the frame loop (before the update systems). Zones and
 // colliders register themselves when their objects are created.
 //
-// A step places the active colliders once. The first zone of the step that
-// filters on a tag gathers the colliders with that tag (the tags are read then,
-// once a step) and sorts them along x; a zone then looks only at the colliders
-// of its tag whose x is within its reach, in the order they were created. A
-// zone evaluated in the step before, that has not moved, and whose colliders
-// are all where they were then (none came, went or moved), would find what it
-// found then: it is passed over.
+// Zones with the same tag filter share a group, found when the zone registers
+// or its filter is set. A step lists the active colliders, then gathers every
+// group some zone uses: the colliders with its tag (the tags are read then),
+// placed in world space and sorted along x. Only colliders of a used group are
+// placed, so colliders no zone listens for cost a check a step. A zone then
+// looks only at the colliders of its group whose x is within its reach, in the
+// order they were created. A zone evaluated in the step before, that has not
+// moved, and whose group is where it was then (no collider came, went or
+// moved), would find what it found then: it is passed over.
 #pragma once
 
 #include <cstdint>
@@ -41,11 +43,15 @@ private:
     friend class TriggerZone;
     friend class TriggerCollider;
 
-    void Add(TriggerZone& zone) { zones_.Add(zone); }
-    void Remove(TriggerZone& zone) { zones_.Remove(zone); }
+    void Add(TriggerZone& zone);
+    void Remove(TriggerZone& zone);
     void Add(TriggerCollider& collider) { colliders_.Add(collider); }
     void Remove(TriggerCollider& collider);
-    void Evaluate(TriggerZone& zone);
+    // The zone's filter changed while it was registered.
+    void Regroup(TriggerZone& zone);
+    // Whether the zone's shape in world space may differ from its last placing.
+    static bool Moved(const TriggerZone& zone);
+    void Evaluate(TriggerZone& zone, bool active, bool continues);
     // Everything inside the zone leaves now.
     void ExitAll(TriggerZone& zone);
     void Report(TriggerZone& zone, const std::vector<TriggerCollider*>& left,
@@ -53,12 +59,14 @@ private:
 
     struct Body {
         TriggerCollider* collider;  // null once it is gone during the step
+        bool placed;                // center and radius are this step's
         Vector3 center;
         float radius;
     };
     // Bodies with one tag (or all of them) by centre x, as of the step it was gathered in.
     struct Group {
-        std::string tag;
+        std::string tag;  // empty: every body
+        int zones = 0;    // registered zones filtering on it
         std::uint64_t step = 0;
         std::uint64_t changed = 0;       // the last step its bodies differed from the step before
         std::vector<Body> members;       // in body order
@@ -68,18 +76,18 @@ private:
         Vector3 low{0}, high{0};         // the box around all its spheres
     };
 
-    // The group of a tag filter and its number (-1: every body).
-    std::pair<const Group*, int> GroupOf(const std::string& tagFilter);
-    void Gather(Group& group, bool all);
+    // The number of the group of a filter, made when new; a group is kept once made.
+    int GroupNumber(const std::string& tagFilter);
+    void Place(Body& body);
+    void Gather(Group& group);
     // The bodies of the group whose centre x may be within reach of x, in body order, into near_.
     void Near(const Group& group, float x, float reach);
 
     BehaviourList<TriggerZone> zones_;
     BehaviourList<TriggerCollider> colliders_;
-    std::vector<Body> bodies_;  // this step's active colliders in world space
-    // Kept from step to step for their room; a tag's group is emptied, not dropped.
-    std::vector<Group> groups_;
-    Group all_;
+    std::vector<Body> bodies_;  // this step's active colliders, placed when a group takes them
+    // Kept from step to step for their room; group 0 takes every body.
+    std::vector<Group> groups_ = std::vector<Group>(1);
     std::vector<Body> gathered_;  // scratch of Gather
     std::uint64_t step_ = 0;
     std::vector<std::uint32_t> near_;

@@ -36,7 +36,10 @@ public:
     Vector3 center{0};  // in the object's own space
     float radius = 0.5f;
     Vector3 size{1};  // box edges in the object's own space
-    std::string tagFilter;
+
+    // Empty: every collider counts.
+    const std::string& TagFilter() const { return tagFilter_; }
+    void SetTagFilter(std::string filter);
 
     // Fields: shape ("Sphere" or "Box"), center, radius, size, tagFilter.
     void ReadFields(FieldReader& reader);
@@ -56,6 +59,7 @@ protected:
 private:
     friend class TriggerWorld;
     TriggerWorld* world_ = nullptr;
+    std::string tagFilter_;
     std::vector<TriggerCollider*> contacts_;
     std::vector<TriggerCollider*> inside_;  // scratch of the evaluation
     // The zone in world space as of its transform's version and its own fields.
@@ -71,7 +75,7 @@ private:
     } placed_;
     // What its last evaluation went by, to tell when a step can pass it over.
     std::uint64_t evaluatedStep_ = 0;
-    int group_ = 0;
+    int group_ = -1;  // its filter's group in the world, resolved while registered
     bool wasActive_ = false;
     bool touched_ = true;  // contacts changed outside an evaluation
 };

@@ -27,7 +27,7 @@ protected:
         SceneObject& object = scene.CreateObject(name);
         object.transform.SetPosition(at);
         TriggerZone& zone = object.AddBehaviour<TriggerZone>();
-        zone.tagFilter = filter;
+        zone.SetTagFilter(filter);
         zone.onEnter.Add(
             [this, name](TriggerCollider& c) { log.push_back(name + " enter " + c.GetSceneObject().name); });
         zone.onExit.Add(
@@ -149,7 +149,7 @@ TEST_F(TriggerWorldTest, ShapesFollowTheirFieldsAndTheirParentsBetweenSteps) {
     SceneObject& holder = scene.CreateObject("Holder");
     SceneObject& object = scene.CreateObject("Gate", &holder.transform);
     TriggerZone& zone = object.AddBehaviour<TriggerZone>();
-    zone.tagFilter = "Player";
+    zone.SetTagFilter("Player");
     zone.onEnter.Add([this](TriggerCollider&) { log.push_back("enter"); });
     zone.onExit.Add([this](TriggerCollider&) { log.push_back("exit"); });
     zone.radius = 1;
@@ -220,7 +220,7 @@ TEST_F(TriggerWorldTest, ManyCollidersAreFoundByTagAndPlaceWhereverTheZoneGoes) 
                 const Vector3 d = local - glm::clamp(local, -zone.size * 0.5f, zone.size * 0.5f);
                 in = glm::length(d) <= collider->radius;
             }
-            if (in && (zone.tagFilter.empty() || object->CompareTag(zone.tagFilter))) inside.push_back(collider);
+            if (in && (zone.TagFilter().empty() || object->CompareTag(zone.TagFilter()))) inside.push_back(collider);
         }
         return inside;
     };
@@ -248,7 +248,7 @@ TEST_F(TriggerWorldTest, ManyCollidersAreFoundByTagAndPlaceWhereverTheZoneGoes) 
     // collider leaving are seen at once although nothing else moved.
     for (int i = 0; i < 5; ++i) world.Step();
     EXPECT_THAT(players.Contacts(), ElementsAre(row[3]->GetBehaviour<TriggerCollider>()));
-    players.tagFilter = "Enemy";
+    players.SetTagFilter("Enemy");
     world.Step();
     EXPECT_THAT(players.Contacts(), ElementsAre(row[0]->GetBehaviour<TriggerCollider>()));
     row[0]->GetBehaviour<TriggerCollider>()->radius = 0.01f;
@@ -279,6 +279,41 @@ TEST_F(TriggerWorldTest, AZoneLeftAloneStillSeesWhatComesAndGoes) {
     world.Step();
     EXPECT_THAT(log, ElementsAre("Camp enter Hero", "Camp exit Hero", "Camp enter Hero", "Camp exit Hero",
                                  "Camp enter Hero"));
+}
+
+TEST_F(TriggerWorldTest, FiltersSetAnyTimeFindTheirCollidersWhereTheyAreNow) {
+    hero.transform.SetPosition({50, 0, 0});
+    SceneObject& enemy = scene.CreateObject("Enemy");
+    enemy.tag = "Enemy";
+    enemy.transform.SetPosition({5, 0, 0});
+    enemy.AddBehaviour<TriggerCollider>();
+    SceneObject& ghost = scene.CreateObject("Ghost");
+    ghost.tag = "Ghost";
+    ghost.transform.SetPosition({-10, 0, 0});
+    ghost.AddBehaviour<TriggerCollider>();
+    TriggerZone& gate = MakeZone("Gate", {0, 0, 0});
+    TriggerZone& crypt = MakeZone("Crypt", {-10, 0, 0});
+    // The gate's handler turns the crypt to ghosts, a tag no zone asked for at the start of the step.
+    gate.onEnter.Add([&](TriggerCollider&) { crypt.SetTagFilter("Ghost"); });
+    for (int i = 0; i < 3; ++i) world.Step();
+    enemy.transform.SetPosition({10, 0, 0});  // moves while nobody listens for it
+    world.Step();
+    TriggerZone& trap = MakeZone("Trap", {10, 0, 0}, "Enemy");
+    world.Step();
+    MoveHero({0, 0, 0});
+    EXPECT_THAT(log, ElementsAre("Trap enter Enemy", "Gate enter Hero", "Crypt enter Ghost"));
+    EXPECT_EQ(crypt.TagFilter(), "Ghost");
+    // The last zone asking for enemies goes; the enemy moves on; a new zone asks again.
+    trap.GetSceneObject().Destroy();
+    scene.FlushDestroyed();
+    enemy.transform.SetPosition({20, 0, 0});
+    world.Step();
+    world.Step();
+    MakeZone("Pit", {20, 0, 0}, "Enemy");
+    crypt.SetTagFilter("Player");  // and the crypt lets its ghost go
+    world.Step();
+    EXPECT_THAT(log, ElementsAre("Trap enter Enemy", "Gate enter Hero", "Crypt enter Ghost", "Crypt exit Ghost",
+                                 "Pit enter Enemy"));
 }
 
 }  // namespace
