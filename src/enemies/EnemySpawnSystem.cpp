@@ -9,6 +9,7 @@
 #include "core/Vector3Extensions.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemySpawner.h"
+#include "enemies/SpawnerWatch.h"
 #include "platform/base/Service.h"
 #include "platform/ecs/World.h"
 #include "platform/scene/SceneObject.h"
@@ -20,6 +21,7 @@ namespace zorvic::enemies {
 void EnemySpawnSystem::Start(platform::World& world) {
     world_ = &world;
     spawners_ = world.GetView<platform::With<EnemySpawnerComponent>>();
+    watch_ = SpawnerWatch(spawners_);
     heroes_ = &world.GetFilter<platform::With<hero::PlayerComponent, platform::SceneObjectLink>>();
 }
 
@@ -29,10 +31,15 @@ void EnemySpawnSystem::Update(float /*deltaTime*/) {
     const std::int64_t now = core::NowSeconds();
     platform::Random& random = platform::Service<platform::Random>::Get();
 
-    // Spawning makes entities, so the loop runs under the view's lock.
-    for (auto [entity, component] : spawners_.Iterate()) {
-        EnemySpawner* spawner = component.enemySpawner;
-        if (!spawner || !spawner->InRange(hero)) continue;
+    // Spawning makes entities, so the loop runs under the spawners' lock.
+    const platform::Filter::Lock lock(spawners_.GetFilter());
+    const std::uint64_t changes = watch_.Changes();
+    for (const SpawnerWatch::Near& near : watch_.MayReach(hero)) {
+        // A spawner gone with this frame's spawning is passed over, as a
+        // loop over the view would.
+        if (watch_.Changes() != changes && !watch_.StillThere(near.entity)) continue;
+        EnemySpawner* spawner = near.spawner;
+        if (!spawner->InRange(hero)) continue;
         const bool timer = spawner->TimerRunning(now);
         if (spawner->spawnByOne) {
             if (!timer && spawner->countEnemies.Value() < spawner->amount)

@@ -77,10 +77,13 @@ public:
 
     // Whether the hero at this point is near enough for the group to fill.
     bool InRange(const platform::Vector3& hero) const {
-        const float reach = std::max(spawnerSize.x, spawnerSize.z) + 15;
-        const platform::Vector3 d = hero - (transform_ ? *transform_ : GetTransform()).Position();
+        const float reach = Reach();
+        const platform::Vector3 d = hero - PlaceTransform().Position();
         return glm::dot(d, d) <= reach * reach;
     }
+    // How near the hero must come: the larger side of the rectangle plus 15 units.
+    float Reach() const { return std::max(spawnerSize.x, spawnerSize.z) + 15; }
+    const platform::Transform& PlaceTransform() const { return transform_ ? *transform_ : GetTransform(); }
     bool TimerRunning(std::int64_t now) { return respawnTime + checkPointTime.Value() - now > 0; }
     int SpawnedCount() const { return static_cast<int>(spawnedEnemies.size()); }
     Enemy* EnemyOf(platform::Entity member) const;

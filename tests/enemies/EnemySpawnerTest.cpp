@@ -75,6 +75,43 @@ TEST_F(EnemySpawnerTest, AFarSpawnerWaitsForTheHero) {
     EXPECT_EQ(Members("Wolves").size(), 1u);
 }
 
+// The spawn system passes over the spawners that are surely out of reach
+// without testing each one: a group still fills on the very frame the hero
+// comes within reach, however he came, and when its spawner moved or grew.
+TEST_F(EnemySpawnerTest, AGroupFillsTheFrameTheHeroComesWithinReachWhateverMoved) {
+    Start(Scene(Json::array({Spawner("North", "Wolf", Vector3(0, 0, 60), {{"spawnerSize", {4, 1, 2}}}),
+                             Spawner("South", "Wolf", Vector3(3, 0, -70), {{"spawnerSize", {2, 1, 2}}}),
+                             Spawner("East", "Wolf", Vector3(80, 0, 0), {{"spawnerSize", {2, 1, 2}}})})));
+    Frames(3);
+    for (const char* name : {"North", "South", "East"}) EXPECT_TRUE(Members(name).empty()) << name;
+
+    // Walking north in small steps, past several refreshes of the reference.
+    EnemySpawner& north = SpawnerNamed("North");
+    for (float z = 0; Members("North").empty() && z < 60; z += 0.37f) {
+        PlaceHero(Vector3(0, 0, z));
+        const bool inReach = north.InRange(Hero().GetTransform().Position());
+        Frames(1);
+        EXPECT_EQ(Members("North").empty(), !inReach) << "hero at z " << z;
+    }
+    EXPECT_EQ(Members("North").size(), 1u);
+
+    // A jump far away and back, then a spawner carried to the hero.
+    PlaceHero(Vector3(0, 0, 400));
+    Frames(1);
+    PlaceHero(Vector3(0, 0, 0));
+    Frames(1);
+    EXPECT_TRUE(Members("South").empty());
+    SpawnerNamed("South").GetTransform().SetPosition(Vector3(3, 0, -12));
+    Frames(1);
+    EXPECT_EQ(Members("South").size(), 1u);
+
+    // A spawner made larger reaches farther.
+    EXPECT_TRUE(Members("East").empty());
+    SpawnerNamed("East").spawnerSize = Vector3(140, 1, 2);
+    Frames(1);
+    EXPECT_EQ(Members("East").size(), 1u);
+}
+
 TEST_F(EnemySpawnerTest, AWholeGroupReturnsRespawnTimeAfterItsLastKillAndOnlyWhenTheHeroIsNear) {
     const Json scene =
         Scene(Json::array({Spawner("Wolves", "Wolf", Vector3(0, 0, 12), {{"amount", 2}, {"respawnTime", 60}})}));

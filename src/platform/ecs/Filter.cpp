@@ -39,6 +39,7 @@ void Filter::Add(Entity entity) {
         position_.resize(std::max<std::size_t>(entity.index + 1, position_.size() * 2));
     }
     if (position_[entity.index] != 0) return;
+    ++changes_;
     entities_.push_back(entity);
     for (IComponentStorage* storage : includeStorages_) cells_.push_back(storage->Address(entity.index));
     position_[entity.index] = static_cast<std::uint32_t>(entities_.size());
@@ -46,6 +47,7 @@ void Filter::Add(Entity entity) {
 
 void Filter::Remove(std::uint32_t entityIndex) {
     if (entityIndex >= position_.size() || position_[entityIndex] == 0) return;
+    ++changes_;
     const std::uint32_t at = position_[entityIndex] - 1;
     position_[entityIndex] = 0;
     const std::size_t width = include_.size();

@@ -46,6 +46,9 @@ public:
     // Many entries were moved into the places of leaving ones: the list no
     // longer follows memory, and loops over it ask for values ahead.
     bool IsScattered() const { return moved_ * 8 > entities_.size(); }
+    // Moves on whenever an entity starts or stops matching, so a reader may
+    // keep what it worked out from the entries until it moves.
+    std::uint64_t Changes() const { return changes_; }
     // Null when out of range or when the entry stopped matching during a lock.
     Entity GetEntity(int index) const {
         Settle();
@@ -170,6 +173,7 @@ private:
     mutable std::size_t holes_ = 0;                // null entries
     mutable std::size_t firstHole_ = SIZE_MAX;     // lowest null entry, when holes_ != 0
     std::size_t moved_ = 0;                        // entries moved by removals since the list was empty
+    std::uint64_t changes_ = 0;
     int locks_ = 0;
 };
 

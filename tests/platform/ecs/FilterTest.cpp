@@ -55,6 +55,36 @@ TEST_F(FilterTest, SelectsRequiredAndLeavesOutExcluded) {
     EXPECT_EQ(world.GetFilter<With<Position>>().Count(), 2);
 }
 
+// Readers that keep what they worked out from the entries watch the count of
+// changes: it moves with every entity that comes or goes, also inside a lock,
+// and stands still for changes of values and for entities it does not list.
+TEST_F(FilterTest, ChangesMoveWithEveryEntityThatComesOrGoes) {
+    Filter& filter = world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
+    std::uint64_t seen = filter.Changes();
+    const auto moved = [&] {
+        const bool changed = filter.Changes() != seen;
+        seen = filter.Changes();
+        return changed;
+    };
+    const Entity a = Make(true, false);
+    EXPECT_TRUE(moved());
+    Make(false, false);
+    world.Get<Position>(a).x = 9;
+    world.Set<Velocity>(a, 2.0f);  // already there
+    EXPECT_FALSE(moved());
+    world.Set<InPoolMarker>(a);
+    EXPECT_TRUE(moved());
+    world.Remove<InPoolMarker>(a);
+    EXPECT_TRUE(moved());
+    {
+        const Filter::Lock lock(filter);
+        world.DestroyEntity(a);
+        EXPECT_TRUE(moved());
+    }
+    EXPECT_FALSE(moved());  // dropping the null entry as the lock goes is no change
+    EXPECT_TRUE(filter.IsEmpty());
+}
+
 TEST_F(FilterTest, IndexAccessGivesEntitiesAndTheirComponents) {
     const Entity a = Make(true, false);
     const Entity b = Make(true, false);
