@@ -75,6 +75,8 @@ void Animator::Rebind() {
     fromState_.clear();
     current_ = Playback{};
     next_ = Playback{};
+    readers_.clear();
+    readersStart_.clear();
     if (!controller_) return;
     for (const auto& p : controller_->parameters) values_.push_back(p.defaultValue);
     for (const auto& t : controller_->transitions) {
@@ -86,6 +88,7 @@ void Animator::Rebind() {
         if (from >= fromState_.size()) fromState_.resize(from + 1);
         fromState_[from].push_back(&t);
     }
+    ListReaders();
     current_.state = controller_->states.empty() ? -1 : controller_->defaultState;
     settled_ = false;
 }
@@ -107,7 +110,49 @@ void Animator::Write(int index, float value) {
     float& held = values_[static_cast<std::size_t>(index)];
     if (held == value) return;
     held = value;
-    settled_ = false;
+    if (settled_ && Unsettles(index)) settled_ = false;
+}
+
+bool Animator::Unsettles(int parameter) const {
+    // Settled, no transition the next look takes in held; only those that
+    // read the parameter can hold now.
+    const bool own = !IsInTransition() && current_.state >= 0 &&
+                     static_cast<std::size_t>(current_.state) < fromState_.size();
+    const std::size_t row = own ? static_cast<std::size_t>(current_.state) : fromState_.size();
+    const std::size_t cell = row * values_.size() + static_cast<std::size_t>(parameter);
+    for (std::uint32_t i = readersStart_[cell]; i < readersStart_[cell + 1]; ++i) {
+        const AnimatorTransition* t = readers_[i];
+        if (t->from < 0 && !t->canTransitionToSelf && (t->to == current_.state || t->to == next_.state)) continue;
+        if (ConditionsHold(*t)) return true;
+    }
+    return false;
+}
+
+void Animator::ListReaders() {
+    readers_.clear();
+    readersStart_.clear();
+    const std::size_t parameters = values_.size();
+    const auto reads = [](const AnimatorTransition& t, std::size_t parameter) {
+        for (const auto& c : t.conditions) {
+            if (static_cast<std::size_t>(c.parameter) == parameter) return true;
+        }
+        return false;
+    };
+    // A row per state with transitions of its own, and a last one for the
+    // looks that see only those from any state.
+    for (std::size_t row = 0; row <= fromState_.size(); ++row) {
+        for (std::size_t p = 0; p < parameters; ++p) {
+            readersStart_.push_back(static_cast<std::uint32_t>(readers_.size()));
+            for (const AnimatorTransition* t : fromAny_) {
+                if (reads(*t, p)) readers_.push_back(t);
+            }
+            if (row == fromState_.size()) continue;
+            for (const AnimatorTransition* t : fromState_[row]) {
+                if (reads(*t, p)) readers_.push_back(t);
+            }
+        }
+    }
+    readersStart_.push_back(static_cast<std::uint32_t>(readers_.size()));
 }
 
 int Animator::ParameterIndex(std::string_view name) const {
@@ -268,14 +313,17 @@ void Animator::CollectEvents(const AnimationClip& clip, double from, double to, 
     }
 }
 
+float Animator::Rate(const AnimatorState& state) const {
+    float rate = state.speed;
+    if (state.speedParameter >= 0) rate *= values_[static_cast<std::size_t>(state.speedParameter)];
+    return std::max(0.0f, rate);
+}
+
 void Animator::Advance(Playback& playback, float deltaTime) {
     if (playback.state < 0) return;
     const AnimatorState& state = controller_->states[static_cast<std::size_t>(playback.state)];
-    float rate = state.speed;
-    if (state.speedParameter >= 0) rate *= values_[static_cast<std::size_t>(state.speedParameter)];
-    rate = std::max(0.0f, rate);
     const double from = playback.time;
-    const double to = from + static_cast<double>(deltaTime) * rate;
+    const double to = from + static_cast<double>(deltaTime) * Rate(state);
     if (const AnimationClip* clip = ClipOf(playback.state);
         clip && !clip->events.empty() && (to > from || playback.fresh)) {
         CollectEvents(*clip, from, to, playback.fresh);
@@ -364,6 +412,20 @@ void Animator::EvaluateTransitions(double before, bool stateChanged) {
 void Animator::Update(float deltaTime) {
     if (!controller_ || current_.state < 0) return;
     const float step = std::max(0.0f, deltaTime * speed);
+    const AnimatorState& state = controller_->states[static_cast<std::size_t>(current_.state)];
+    if (settled_ && next_.state < 0 &&
+        (state.clip < 0 || controller_->clips[static_cast<std::size_t>(state.clip)].events.empty())) {
+        // At rest: no events to pass, no fade, no transition to look for;
+        // only the clip's time moves on (as Advance moves it).
+        const double from = current_.time;
+        current_.time = from + static_cast<double>(step) * Rate(state);
+        if (current_.time > from) current_.fresh = false;
+        return;
+    }
+    Step(step);
+}
+
+void Animator::Step(float step) {
     const double before = current_.time;
     const std::uint64_t startsBefore = starts_;
     due_.clear();

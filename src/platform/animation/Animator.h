@@ -104,11 +104,19 @@ private:
     int Parameter(std::string_view name, bool warn) const;
     const AnimationClip* ClipOf(int state) const;
     float ClipLength(int state) const;
+    // The state's speed times its speed parameter, never below 0.
+    float Rate(const AnimatorState& state) const;
     void Advance(Playback& playback, float deltaTime);
+    // A frame's whole work, out of line so the frame of an animator at rest
+    // stays small.
+    [[gnu::noinline]] void Step(float step);
     void CollectEvents(const AnimationClip& clip, double from, double to, bool fresh);
     // Calls the handlers of the events passed; false when one swapped the controller.
     bool FireDueEvents();
     void Write(int index, float value);
+    // Whether a changed parameter lets a transition the next look takes in hold.
+    bool Unsettles(int parameter) const;
+    void ListReaders();
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
     void EvaluateTransitions(double before, bool stateChanged);
@@ -120,6 +128,11 @@ private:
     // from any state, and those from each state (by state index).
     std::vector<const AnimatorTransition*> fromAny_;
     std::vector<std::vector<const AnimatorTransition*>> fromState_;
+    // The transitions whose conditions read each parameter, by where a look
+    // starts from: rows of one list per parameter, a row per state with
+    // transitions of its own and a last row for the any-state ones alone.
+    std::vector<const AnimatorTransition*> readers_;
+    std::vector<std::uint32_t> readersStart_;
     std::vector<float> values_;
     Playback current_;
     Playback next_;
@@ -127,8 +140,9 @@ private:
     float fadeElapsed_ = 0;
     std::uint64_t starts_ = 0;
     // The last look at the transitions took none and found none whose
-    // conditions held; a parameter that changes, a state that starts or a
-    // cross-fade that ends makes them worth a look again.
+    // conditions held; a parameter change that makes one of them hold, a
+    // state that starts or a cross-fade that ends makes them worth a look
+    // again.
     bool settled_ = false;
     std::vector<const AnimationEvent*> due_;
     std::unordered_map<std::string, std::function<void(const AnimationEvent&)>> handlers_;

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorWorld.h"
@@ -165,6 +167,81 @@ TEST_F(AnimatorTest, TransitionsAreLookedAtAgainWhenWhatTheyReadChanges) {
     for (int i = 0; i < 6; ++i) animator.Update(kFrame);
     EXPECT_FALSE(animator.IsInTransition());
     EXPECT_EQ(animator.CurrentStateName(), "Idle");  // taken as the fade ended
+}
+
+// While settled, a parameter change is weighed by the transitions that read
+// it: a change that makes none of them hold leaves the look out, one that
+// makes any hold (also one of several conditions, also an any-state
+// transition during a fade) has it taken on the next frame.
+TEST(AnimatorSettled, AChangeIsTakenOnTheNextFrameOnlyWhenATransitionReadingItHolds) {
+    Animator animator(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Speed", "type": "float"}, {"name": "Armed", "type": "bool"},
+                     {"name": "Ready", "type": "bool"}, {"name": "Death", "type": "trigger"},
+                     {"name": "Unread", "type": "float"}],
+      "clips": [{"name": "Idle", "length": 1, "loop": true}, {"name": "Walk", "length": 1, "loop": true}],
+      "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Walk", "clip": "Walk", "speedParameter": "Speed"},
+                 {"name": "Aim", "clip": "Idle"}, {"name": "Death", "clip": "Idle"}],
+      "defaultState": "Idle",
+      "transitions": [
+        {"from": "Any", "to": "Death", "conditions": [{"parameter": "Death", "mode": "if"}]},
+        {"from": "Idle", "to": "Walk", "duration": 0.1, "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}]},
+        {"from": "Walk", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "less", "threshold": 0.1}]},
+        {"from": "Walk", "to": "Aim", "conditions": [{"parameter": "Armed", "mode": "if"}, {"parameter": "Ready", "mode": "if"}]}
+      ]
+    })"), "Settled.json"));
+    const int speed = animator.ParameterIndex("Speed");
+    animator.Update(kFrame);
+    animator.SetFloat("Unread", 3);
+    animator.SetFloat(speed, 0.05f);  // Idle -> Walk still does not hold
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Idle");
+    animator.SetFloat(speed, 1);
+    animator.Update(kFrame);
+    ASSERT_TRUE(animator.IsInTransition());
+    for (int i = 0; i < 7; ++i) animator.Update(kFrame);
+    ASSERT_EQ(animator.CurrentStateName(), "Walk");
+
+    for (int i = 0; i < 30; ++i) {
+        animator.SetFloat(speed, 0.5f + 0.01f * static_cast<float>(i));  // walking on, faster
+        animator.Update(kFrame);
+    }
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    animator.SetBool("Armed", true);  // one of two conditions
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Walk");
+    animator.SetBool("Ready", true);
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Aim");
+
+    animator.CrossFade("Walk", 0.5f);
+    animator.Update(kFrame);
+    animator.SetFloat(speed, 0);  // Walk -> Idle is not looked at while fading
+    animator.SetTrigger("Death");
+    animator.Update(kFrame);
+    EXPECT_EQ(animator.CurrentStateName(), "Death");  // no fade: at once
+    EXPECT_FALSE(animator.GetBool("Death"));
+}
+
+// An animator at rest (no fade, no events, nothing to take) only moves its
+// clip's time on, by exactly the steps a full frame adds.
+TEST(AnimatorSettled, TimeAtRestIsTheSumOfTheFrameSteps) {
+    Animator animator(AnimatorController::FromJson(nlohmann::json::parse(R"({
+      "parameters": [{"name": "Speed", "type": "float", "default": 0.7}],
+      "clips": [{"name": "Walk", "length": 1.3, "loop": true}],
+      "states": [{"name": "Walk", "clip": "Walk", "speed": 1.1, "speedParameter": "Speed"}],
+      "defaultState": "Walk"
+    })"), "Rest.json"));
+    animator.speed = 0.9f;
+    double expected = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const float step = (i % 7 + 1) * 0.003f;
+        if (i == 500) animator.SetFloat("Speed", 1.3f);
+        const float rate = 1.1f * (i < 500 ? 0.7f : 1.3f);
+        expected = expected + static_cast<double>(step * 0.9f) * rate;
+        animator.Update(step);
+    }
+    EXPECT_EQ(animator.NormalizedTime(), static_cast<float>(expected / 1.3f));
+    EXPECT_EQ(animator.ClipTime(), static_cast<float>(std::fmod(expected, static_cast<double>(1.3f))));
 }
 
 // A transition whose condition holds but whose exit time is still ahead is
