@@ -75,6 +75,7 @@ void Animator::Rebind() {
     fromState_.clear();
     current_ = Playback{};
     next_ = Playback{};
+    CurrentChanged();
     readers_.clear();
     readersStart_.clear();
     if (!controller_) return;
@@ -90,7 +91,18 @@ void Animator::Rebind() {
     }
     ListReaders();
     current_.state = controller_->states.empty() ? -1 : controller_->defaultState;
+    CurrentChanged();
     settled_ = false;
+}
+
+void Animator::CurrentChanged() {
+    currentState_ = nullptr;
+    quiet_ = false;
+    FindReadersRow();
+    if (!controller_ || current_.state < 0) return;
+    currentState_ = &controller_->states[static_cast<std::size_t>(current_.state)];
+    const AnimationClip* clip = ClipOf(current_.state);
+    quiet_ = !clip || clip->events.empty();
 }
 
 void Animator::Warn(std::string_view what, std::string_view name) const {
@@ -113,14 +125,25 @@ void Animator::Write(int index, float value) {
     if (settled_ && Unsettles(index)) settled_ = false;
 }
 
-bool Animator::Unsettles(int parameter) const {
-    // Settled, no transition the next look takes in held; only those that
-    // read the parameter can hold now.
+void Animator::WriteChanged(int index, float value) {
+    values_[static_cast<std::size_t>(index)] = value;
+    if (settled_ && Unsettles(index)) settled_ = false;
+}
+
+void Animator::FindReadersRow() {
+    readersRow_ = 0;
+    if (readersStart_.empty()) return;
     const bool own = !IsInTransition() && current_.state >= 0 &&
                      static_cast<std::size_t>(current_.state) < fromState_.size();
     const std::size_t row = own ? static_cast<std::size_t>(current_.state) : fromState_.size();
-    const std::size_t cell = row * values_.size() + static_cast<std::size_t>(parameter);
-    for (std::uint32_t i = readersStart_[cell]; i < readersStart_[cell + 1]; ++i) {
+    readersRow_ = row * values_.size();
+}
+
+bool Animator::Unsettles(int parameter) const {
+    // Settled, no transition the next look takes in held; only those that
+    // read the parameter can hold now.
+    const std::uint32_t* cell = readersStart_.data() + readersRow_ + parameter;
+    for (std::uint32_t i = cell[0]; i < cell[1]; ++i) {
         const AnimatorTransition* t = readers_[i];
         if (t->from < 0 && !t->canTransitionToSelf && (t->to == current_.state || t->to == next_.state)) continue;
         if (ConditionsHold(*t)) return true;
@@ -159,9 +182,6 @@ int Animator::ParameterIndex(std::string_view name) const {
     return Parameter(name, true);
 }
 
-void Animator::SetFloat(int index, float value) {
-    if (index >= 0 && static_cast<std::size_t>(index) < values_.size()) Write(index, value);
-}
 
 void Animator::SetFloat(std::string_view name, float value) {
     if (const int i = Parameter(name, true); i >= 0) Write(i, value);
@@ -214,9 +234,11 @@ void Animator::Start(int state, float fade, double atTime) {
     if (fade <= 0) {
         current_ = Playback{state, atTime, atTime <= 0};
         next_ = Playback{};
+        CurrentChanged();
         return;
     }
     next_ = Playback{state, atTime, atTime <= 0};
+    FindReadersRow();
     fadeDuration_ = fade;
     fadeElapsed_ = 0;
 }
@@ -410,15 +432,13 @@ void Animator::EvaluateTransitions(double before, bool stateChanged) {
 }
 
 void Animator::Update(float deltaTime) {
-    if (!controller_ || current_.state < 0) return;
+    if (!currentState_) return;
     const float step = std::max(0.0f, deltaTime * speed);
-    const AnimatorState& state = controller_->states[static_cast<std::size_t>(current_.state)];
-    if (settled_ && next_.state < 0 &&
-        (state.clip < 0 || controller_->clips[static_cast<std::size_t>(state.clip)].events.empty())) {
+    if (settled_ && quiet_ && next_.state < 0) {
         // At rest: no events to pass, no fade, no transition to look for;
         // only the clip's time moves on (as Advance moves it).
         const double from = current_.time;
-        current_.time = from + static_cast<double>(step) * Rate(state);
+        current_.time = from + static_cast<double>(step) * Rate(*currentState_);
         if (current_.time > from) current_.fresh = false;
         return;
     }
@@ -441,6 +461,7 @@ void Animator::Step(float step) {
         if (fadeElapsed_ >= fadeDuration_) {
             current_ = next_;
             next_ = Playback{};
+            CurrentChanged();
             stateChanged = true;
             settled_ = false;
         }

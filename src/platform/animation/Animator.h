@@ -52,7 +52,11 @@ public:
     // A parameter's place, for a value set every frame (-1 and a warning when
     // absent; a new controller moves the places); SetFloat by place ignores -1.
     int ParameterIndex(std::string_view name) const;
-    void SetFloat(int index, float value);
+    void SetFloat(int index, float value) {
+        // Set every frame, mostly to what it holds: that costs a compare.
+        if (index < 0 || static_cast<std::size_t>(index) >= values_.size()) return;
+        if (values_[static_cast<std::size_t>(index)] != value) WriteChanged(index, value);
+    }
     void SetInteger(std::string_view name, int value);
     void SetBool(std::string_view name, bool value);
     void SetTrigger(std::string_view name);
@@ -114,9 +118,15 @@ private:
     // Calls the handlers of the events passed; false when one swapped the controller.
     bool FireDueEvents();
     void Write(int index, float value);
+    void WriteChanged(int index, float value);
+    // Follows a change of the current state.
+    void CurrentChanged();
     // Whether a changed parameter lets a transition the next look takes in hold.
     bool Unsettles(int parameter) const;
     void ListReaders();
+    // Where the lists of the transitions the next look would see begin (a
+    // fade or a new current state moves it).
+    void FindReadersRow();
     bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
     void EvaluateTransitions(double before, bool stateChanged);
@@ -133,9 +143,13 @@ private:
     // transitions of its own and a last row for the any-state ones alone.
     std::vector<const AnimatorTransition*> readers_;
     std::vector<std::uint32_t> readersStart_;
+    std::size_t readersRow_ = 0;
     std::vector<float> values_;
     Playback current_;
     Playback next_;
+    // The current state (null when none), and whether its clip has no events.
+    const AnimatorState* currentState_ = nullptr;
+    bool quiet_ = false;
     float fadeDuration_ = 0;
     float fadeElapsed_ = 0;
     std::uint64_t starts_ = 0;
