@@ -68,6 +68,7 @@ void PlayerSystem::Start(platform::World& world) {
     enemiesWithTarget_ = Targets(world.GetFilter<With<combat::AttackTargetComponent, combat::HasTargetMarker>,
                                                  Without<combat::DisabledTargetMarker, core::InPoolMarker>>());
     spawns_ = world.GetView<With<RespawnComponent>>();
+    targetIndex_.Start(world);
     targetPointer_ = platform::Service<TargetPointer>::Find();
     player_ = platform::Service<Player>::Find();
     platform::Service<combat::ITargetQueries>::Set(this);
@@ -270,13 +271,9 @@ void PlayerSystem::RequestRespawnWindow(bool open) {
                                 ui::WindowMode::Single});
 }
 
-void PlayerSystem::FindClosestTarget(const platform::View<combat::AttackTargetComponent>& candidates) {
-    if (!player_) return;
-    const auto* component = players_->IsEmpty() ? nullptr : &players_->Get<PlayerComponent>(0);
-    if (!component) return;
-    const Vector3 here = player_->GetTransform().Position();
+Entity PlayerSystem::ClosestByScan(const platform::View<combat::AttackTargetComponent>& candidates,
+                                   const Vector3& here, float& best) const {
     Entity closest;
-    float best = 0;
     candidates.Each([&](Entity candidate, const combat::AttackTargetComponent& target) {
         const float distance = Vector3Extensions::FastDistance(here, TargetPosition(target));
         // Strictly closer replaces: the first of equals wins.
@@ -285,6 +282,35 @@ void PlayerSystem::FindClosestTarget(const platform::View<combat::AttackTargetCo
             best = distance;
         }
     });
+    return closest;
+}
+
+void PlayerSystem::FindClosestTarget(const platform::View<combat::AttackTargetComponent>& candidates) {
+    if (!player_) return;
+    const auto* component = players_->IsEmpty() ? nullptr : &players_->Get<PlayerComponent>(0);
+    if (!component) return;
+    const Vector3 here = player_->GetTransform().Position();
+    // Only a candidate within the larger radius can be locked, and the closest
+    // of all is then among those: the index hands over the few near the hero.
+    const float reach = std::max(component->targetLockRadius, component->attackRadius);
+    const float reachSquared = reach * reach;
+    const platform::Filter& filter = candidates.GetFilter();
+    Entity closest;
+    float best = 0;
+    bool tied = false;
+    targetIndex_.Near(here, reach, [&](Entity candidate, const combat::AttackTargetComponent&, const Vector3& at) {
+        const float distance = Vector3Extensions::FastDistance(here, at);
+        if (distance > reachSquared || !filter.Contains(candidate)) return;
+        if (closest.IsNull() || distance < best) {
+            closest = candidate;
+            best = distance;
+            tied = false;
+        } else if (distance == best) {
+            tied = true;
+        }
+    });
+    // Which of equals comes first is the filter's order, which the index does not keep.
+    if (tied) closest = ClosestByScan(candidates, here, best);
     if (closest.IsNull()) return;
     const float radius = world_->Has<combat::EnemyTargetMarker>(closest) ? component->targetLockRadius
                                                                          : component->attackRadius;

@@ -14,6 +14,7 @@
 
 #include "combat/ITargetQueries.h"
 #include "hero/HeroAnimationState.h"
+#include "hero/TargetIndex.h"
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/ecs/Entity.h"
@@ -71,6 +72,9 @@ private:
     void SetTarget(platform::Entity target);
     void StopPath();
     void SavePosition();
+    // Every candidate in turn: the first of equally close ones wins.
+    platform::Entity ClosestByScan(const platform::View<combat::AttackTargetComponent>& candidates,
+                                   const platform::Vector3& here, float& best) const;
 
     platform::World* world_ = nullptr;
     platform::Filter* players_ = nullptr;
@@ -78,6 +82,7 @@ private:
     platform::View<combat::AttackTargetComponent> enemies_;
     platform::View<combat::AttackTargetComponent> enemiesWithTarget_;
     platform::View<RespawnComponent> spawns_;
+    TargetIndex targetIndex_;
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
     platform::Subscription gameStopped_;

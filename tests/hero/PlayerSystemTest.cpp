@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include "HeroTestSupport.h"
 #include "combat/DisabledTargetMarker.h"
 #include "combat/HasTargetMarker.h"
+#include "core/InPoolMarker.h"
+#include "core/Vector3Extensions.h"
 #include "core/GameSettings.h"
 #include "hero/CameraComponent.h"
 #include "hero/CameraFollowSystem.h"
@@ -67,6 +70,92 @@ TEST_F(PlayerSystemTest, OfTwoCandidatesAtTheSameDistanceTheFirstIsLocked) {
     Frames(1);
     EXPECT_EQ(player.targetMode, TargetMode::Locked);
     EXPECT_EQ(player.target, EntityOf(first));
+}
+
+template <class Marker>
+void Toggle(platform::World& world, Entity entity) {
+    if (world.Has<Marker>(entity)) {
+        world.Remove<Marker>(entity);
+    } else {
+        world.Set<Marker>(entity);
+    }
+}
+
+// The closest target is looked up near the hero; it must be the one a walk
+// over every candidate picks (the first of equals in the filter's order), as
+// targets move (themselves or by a parent), are disabled and enabled, pooled
+// and taken out again, destroyed and made, and as the hero moves.
+TEST_F(PlayerSystemTest, TheClosestTargetIsTheOneAWalkOverEveryCandidatePicks) {
+    Player& player = Hero();
+    Frames(1);
+    std::mt19937 rng(11);
+    // Whole-number places on a small field: equal distances are common.
+    const auto place = [&] {
+        return Vector3(static_cast<float>(rng() % 41) - 20, 0, static_cast<float>(rng() % 41) - 20);
+    };
+    platform::SceneObject& carrier = scene.CreateObject("Carrier");
+    std::vector<platform::SceneObject*> objects;
+    const auto make = [&] {
+        testing::FakeEnemy& enemy = MakeEnemy(place());
+        platform::SceneObject& object = enemy.GetSceneObject();
+        if (rng() % 2) world.Remove<combat::EnemyTargetMarker>(object.GetEntity());  // a node's radius
+        if (rng() % 5 == 0) object.transform.SetParent(&carrier.transform);
+        objects.push_back(&object);
+    };
+    for (int i = 0; i < 60; ++i) make();
+    auto candidates = platform::View<combat::AttackTargetComponent>(
+        world.GetFilter<platform::With<combat::AttackTargetComponent>,
+                        platform::Without<combat::DisabledTargetMarker, core::InPoolMarker>>());
+    const auto scanned = [&] {
+        const Vector3 here = player.GetTransform().Position();
+        Entity closest;
+        float best = 0;
+        candidates.Each([&](Entity entity, const combat::AttackTargetComponent& target) {
+            const float distance = core::Vector3Extensions::FastDistance(here, target.transform->Position());
+            if (closest.IsNull() || distance < best) {
+                closest = entity;
+                best = distance;
+            }
+        });
+        if (closest.IsNull()) return Entity::Null();
+        const float radius = world.Has<combat::EnemyTargetMarker>(closest) ? 6.0f : 2.0f;
+        return best <= radius * radius ? closest : Entity::Null();
+    };
+    auto* pointer = platform::Service<TargetPointer>::Find();
+    int locked = 0;
+    for (int step = 0; step < 2000; ++step) {
+        platform::SceneObject& object = *objects[rng() % objects.size()];
+        const Entity entity = object.GetEntity();
+        switch (rng() % 7) {
+            case 0:
+                object.transform.SetPosition(place());
+                break;
+            case 1:
+                Toggle<combat::DisabledTargetMarker>(world, entity);
+                break;
+            case 2:
+                Toggle<core::InPoolMarker>(world, entity);
+                break;
+            case 3:
+                std::erase(objects, &object);
+                object.Destroy();
+                scene.FlushDestroyed();
+                make();
+                break;
+            case 4:
+                carrier.transform.SetPosition(place() * 0.25f);
+                break;
+            default:
+                player.GetTransform().SetPosition(place() * 0.5f);
+                break;
+        }
+        pointer->SetTarget(Entity::Null());
+        system->FindClosestTarget(candidates);
+        const Entity expected = scanned();
+        ASSERT_EQ(player.target, expected) << "step " << step;
+        locked += !expected.IsNull();
+    }
+    EXPECT_GT(locked, 200) << "the walk locked often enough to tell";
 }
 
 struct PickUpCase {

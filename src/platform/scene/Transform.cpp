@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/TransformWatch.h"
 
 namespace zorvic::platform {
 
@@ -35,13 +37,21 @@ Transform::~Transform() {
         child->Invalidate();
     }
     if (parent_ || !children_.empty()) SceneObject::HierarchyChanged();
+    // The watches hear it with the transform already out of their hands.
+    TransformWatch* watches = std::exchange(watches_, nullptr);
+    for (TransformWatch* watch = watches; watch; watch = watch->next_) watch->transform_ = nullptr;
+    TransformWatch::Tell(watches);
+    for (TransformWatch* watch = watches; watch;) watch = std::exchange(watch->next_, nullptr);
 }
 
 void Transform::Invalidate() {
-    // Wholly dirty: nothing was read since the last change, which moved the version.
+    // Wholly dirty: nothing was read since the last change, which moved the version
+    // (and told the watch).
     if (dirty_ == kAll) return;
     dirty_ = kAll;
     ++version_;
+    if (watches_) [[unlikely]]
+        TransformWatch::Tell(watches_);
     for (Transform* child : children_) child->Invalidate();
 }
 

@@ -22,6 +22,7 @@
 namespace zorvic::platform {
 
 class SceneObject;
+class TransformWatch;
 
 class Transform {
 public:
@@ -112,6 +113,7 @@ public:
     static Vector3 ToEulerAngles(const Quaternion& rotation);
 
 private:
+    friend class TransformWatch;
     // One bit per cached world value; set means it must be computed again.
     enum Dirty : std::uint8_t {
         kMatrix = 1,
@@ -147,6 +149,7 @@ private:
 
     mutable std::uint8_t dirty_ = kAll;
     std::uint32_t version_ = 0;
+    TransformWatch* watches_ = nullptr;
     mutable Vector3 position_{0.0f};
     mutable Quaternion rotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Vector3 lossyScale_{1.0f};

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <random>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/scene/Scene.h"
+#include "platform/scene/TransformWatch.h"
 
 namespace zorvic::platform {
 namespace {
@@ -197,6 +199,47 @@ TEST_F(TransformTest, TheWorldVersionMovesWithEveryChangeThatReachesIt) {
     parent.SetPosition({1, 1, 1});
     parent.SetPosition({2, 2, 2});
     EXPECT_NE(tip.WorldVersion(), before);
+}
+
+// A watch hears the first change after each read, from the transform or any
+// parent, with several watches on one transform; it hears the transform go,
+// and once gone itself it hears nothing.
+TEST_F(TransformTest, AWatchHearsEveryChangeThatReachesItAndTheEnd) {
+    Transform& tip = scene.CreateObject("Tip", &child).transform;
+    int heard = 0, second = 0;
+    const auto count = [](TransformWatch&, void* counter) { ++*static_cast<int*>(counter); };
+    TransformWatch watch;
+    watch.Attach(tip, count, &heard);
+    auto other = std::make_unique<TransformWatch>();
+    other->Attach(tip, count, &second);
+    EXPECT_EQ(watch.Watched(), &tip);
+    const auto heardOnce = [&](const std::function<void()>& change) {
+        (void)tip.Position();  // the read arms it
+        const int before = heard;
+        change();
+        change();  // no read between: nothing more to tell
+        return heard - before;
+    };
+    EXPECT_EQ(heardOnce([&] { tip.SetLocalPosition(tip.LocalPosition() + Vector3(1, 0, 0)); }), 1);
+    EXPECT_EQ(heardOnce([&] { parent.SetEulerAngles(parent.EulerAngles() + Vector3(0, 30, 0)); }), 1);
+    EXPECT_EQ(heardOnce([&] { child.SetLocalScale(child.LocalScale() * 2.0f); }), 1);
+    (void)tip.Position();
+    const int beforeReparenting = heard;
+    tip.SetParent(&parent);
+    EXPECT_GE(heard, beforeReparenting + 1) << "reparenting reads the transform, so it may tell more than once";
+    EXPECT_EQ(heardOnce([&] { tip.SetLocalPosition(tip.LocalPosition()); }), 0);
+    EXPECT_EQ(second, heard);
+
+    other.reset();
+    (void)tip.Position();
+    tip.SetLocalPosition(Vector3(9, 9, 9));
+    EXPECT_EQ(second, heard - 1) << "a watch that went hears nothing";
+
+    const int before = heard;
+    scene.DestroyAll();
+    EXPECT_EQ(heard, before + 1);
+    EXPECT_EQ(watch.Watched(), nullptr);
+    watch.Detach();  // nothing left to detach from
 }
 
 TEST_F(TransformTest, MovingAParentMovesEveryCachedChildEvenHiddenOnes) {
