@@ -187,9 +187,14 @@ const std::vector<buildings::Mine*>& AutoPlayer::Mines() {
     if (!world) {
         buildingsSeen_.clear();
         mines_.clear();
+        buildingWorld_ = nullptr;
         return mines_;
     }
     auto view = world->GetView<platform::With<buildings::BuildingComponent>>();
+    // No building came or went since the last look: the same list.
+    if (view.GetFilter().Changes() == buildingChanges_ && world == buildingWorld_) return mines_;
+    buildingChanges_ = view.GetFilter().Changes();
+    buildingWorld_ = world;
     // An entity handle is never reused, so the same list holds the same
     // buildings: it is walked against the one seen last, and built again only
     // where they part.
@@ -216,12 +221,20 @@ const std::vector<buildings::Mine*>& AutoPlayer::Mines() {
 
 ABuilding* AutoPlayer::NextBuilding() const {
     if (choosing_ && nextWhileChoosing_) return *nextWhileChoosing_;
+    // Nothing changes while it looks: each rank and price is worked out once.
     ABuilding* best = nullptr;
+    int bestRank = 0;
+    float bestTotal = 0;
     for (ABuilding* b : AllBuildings()) {
         const int rank = Rank(*b);
         if (rank < 0 || b->IsBuilt() || !b->isAvailable() || Avoided(b)) continue;
-        if (!best || rank < Rank(*best) || (rank == Rank(*best) && Total(b->cost) < Total(best->cost)))
+        if (best && rank > bestRank) continue;
+        const float total = Total(b->cost);
+        if (!best || rank < bestRank || total < bestTotal) {
             best = b;
+            bestRank = rank;
+            bestTotal = total;
+        }
     }
     if (choosing_) nextWhileChoosing_ = best;
     return best;

@@ -158,6 +158,8 @@ private:
     std::vector<Action> actions_;
     std::vector<std::pair<platform::Entity, buildings::ABuilding*>> buildingsSeen_;
     std::vector<buildings::Mine*> mines_;
+    platform::World* buildingWorld_ = nullptr;
+    std::uint64_t buildingChanges_ = 0;
     // While choosing nothing is bought or avoided, so the next building is
     // worked out once per choice (each look walks every building).
     bool choosing_ = false;

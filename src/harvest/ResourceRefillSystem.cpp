@@ -20,12 +20,20 @@ void ResourceRefillSystem::Start(platform::World& world) {
 void ResourceRefillSystem::Update(float /*deltaTime*/) {
     const std::int64_t now = core::NowSeconds();
     const bool dailyCheck = platform::Time::frameCount % 120 == 0;
-    exhausted_.Each([now, dailyCheck](platform::Entity, ResourceComponent& component, combat::DisabledTargetMarker&) {
-        Resource* node = component.resource;
-        if (!node) return;
-        node->TryRegrow(now);
-        if (dailyCheck) node->DailyRefillIfDue(now);
-    });
+    const platform::Filter& exhausted = exhausted_.GetFilter();
+    if (dailyCheck || !scanned_ || now != scannedAt_ || exhausted.Changes() != exhaustedChanges_) {
+        exhausted_.Each([now, dailyCheck](platform::Entity, ResourceComponent& component, combat::DisabledTargetMarker&) {
+            Resource* node = component.resource;
+            if (!node) return;
+            node->TryRegrow(now);
+            if (dailyCheck) node->DailyRefillIfDue(now);
+        });
+        // Taken after the scan: what regrew has left the list, and the rest stay
+        // as they are until one of the above moves.
+        scanned_ = true;
+        scannedAt_ = now;
+        exhaustedChanges_ = exhausted.Changes();
+    }
     if (platform::Time::frameCount % Resource::kTimerEveryFrames == 0) {
         nodes_.Each([](platform::Entity, ResourceComponent& component) {
             if (Resource* node = component.resource) node->UpdateTextTimer();

@@ -2,9 +2,14 @@
 // on the wall clock (also time spent with the game closed), resets daily
 // regrowth limits after 00:00 UTC, keeps the refresh signs' countdowns
 // current and serves refill requests. The regrowth scan runs over used-up
-// nodes only, the countdowns over all nodes on the frames they are written,
-// and the refills over the nodes that asked.
+// nodes only, and only when its answer may differ from the last one: the
+// clock has moved on a second, a node was used up or came back, or the
+// daily check is due (a stump's timers change only there). The countdowns
+// run over all nodes on the frames they are written, and the refills over
+// the nodes that asked.
 #pragma once
+
+#include <cstdint>
 
 #include "platform/ecs/ISystem.h"
 #include "platform/ecs/View.h"
@@ -28,6 +33,9 @@ private:
     platform::View<ResourceComponent> nodes_;
     platform::View<ResourceComponent, RefillRequestMarker> asked_;
     platform::World* world_ = nullptr;
+    bool scanned_ = false;
+    std::int64_t scannedAt_ = 0;
+    std::uint64_t exhaustedChanges_ = 0;
 };
 
 }  // namespace zorvic::harvest

@@ -230,6 +230,30 @@ TEST_F(ResourceTest, AStumpRegrowsAfterItsRespawnTime) {
     EXPECT_EQ(tree.VisualState(), Resource::Visual::Full);
 }
 
+// The regrowth scan rests while its answer cannot differ; a stump still comes
+// back on the first frame it may: within the same second when it has no
+// respawn time, and at once when the clock jumps past its time.
+TEST_F(ResourceTest, AStumpRegrowsOnTheFirstFrameItMay) {
+    Resource& sapling = MakeNode(economy::ResourceType::Wood, Vector3(2, 0, 0),
+                                 [](Resource& node) { node.respawnTime = 0; });
+    Resource& tree = MakeNode(economy::ResourceType::Wood, Vector3(-2, 0, 0));
+    clock.Set(1'700'000'000);  // the start of a second, which the frames below stay within
+    Frames(2);
+    Exhaust(tree);
+    Frames(2);
+    EXPECT_TRUE(Disabled(tree));
+    Exhaust(sapling);
+    EXPECT_TRUE(Disabled(sapling));
+    Frames(1);
+    EXPECT_FALSE(Disabled(sapling)) << "back in the same second";
+    EXPECT_EQ(clock.UtcSeconds(), 1'700'000'000);
+    Frames(10);
+    EXPECT_TRUE(Disabled(tree));
+    clock.Set(tree.destroyedTime.Value() + 150);
+    Frames(1);
+    EXPECT_FALSE(Disabled(tree));
+}
+
 TEST_F(ResourceTest, RefillNowRestoresANodeWhateverItsTimers) {
     Resource& tree =
         MakeNode(economy::ResourceType::Wood, Vector3(2, 0, 0), [](Resource& node) { node.maxCount = 1; });
