@@ -8,6 +8,7 @@
 #include "platform/base/Service.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/navigation/NavSlide.h"
+#include "platform/navigation/TurnAngle.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/scene/SceneObject.h"
 
@@ -22,6 +23,20 @@ float FlatDistance(const Vector3& a, const Vector3& b) {
 Vector3 ClampLength(const Vector3& v, float max) {
     const float length = glm::length(v);
     return length > max && length > 0 ? v * (max / length) : v;
+}
+
+// Whether the rotation already faces the heading on the ground plane: the
+// sine of the angle between them is below kFacing (about 0.00006 degrees).
+bool Faces(const Quaternion& q, const Vector3& heading) {
+    constexpr float kFacing = 1e-6f;
+    // The rotated +Z, on the ground plane.
+    const float forwardX = 2 * (q.x * q.z + q.w * q.y);
+    const float forwardZ = 1 - 2 * (q.x * q.x + q.y * q.y);
+    const float along = forwardX * heading.x + forwardZ * heading.z;
+    const float across = forwardX * heading.z - forwardZ * heading.x;
+    const float lengths =
+        (forwardX * forwardX + forwardZ * forwardZ) * (heading.x * heading.x + heading.z * heading.z);
+    return along > 0 && across * across <= kFacing * kFacing * lengths;
 }
 
 }  // namespace
@@ -146,37 +161,16 @@ void NavMeshAgent::AdvanceCorners(const Vector3& position, float reach) {
 
 void NavMeshAgent::TurnTowards(const Vector3& direction, float deltaTime) {
     Transform& t = GetTransform();
-    const float target = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
     const Quaternion rotation = t.Rotation();
-    if (!turned_ || std::memcmp(&rotation, &turnedFrom_, sizeof rotation) != 0) {
-        turnedFrom_ = rotation;
-        turnedFromAngles_ = Transform::ToEulerAngles(rotation);
-    }
-    Vector3 euler = turnedFromAngles_;
+    // Walking straight, the heading moves in its last bits from frame to
+    // frame: turning by that much is no turn.
+    if (Faces(rotation, direction)) return;
+    const float target = std::atan2(direction.x, direction.z) * 180 / std::numbers::pi_v<float>;
+    Vector3 euler = Transform::ToEulerAngles(rotation);
     const float current = euler.y;
-    float delta = std::remainder(target - current, 360.0f);
     const float maxTurn = angularSpeed * deltaTime;
-    delta = std::clamp(delta, -maxTurn, maxTurn);
-    euler.y = current + delta;
-    bool sameTurn = turned_;
-    if (!turned_ || std::memcmp(&euler, &turnedToAngles_, sizeof euler) != 0) {
-        turnedToAngles_ = euler;
-        turnedTo_ = Transform::FromEulerAngles(euler);
-        sameTurn = false;
-    }
-    turned_ = true;
-    // The rotation set last time, onto the local value it left, under a parent
-    // that has not moved since: setting it again would change nothing.
-    const Transform* parent = t.Parent();
-    const std::uint32_t parentVersion = parent ? parent->WorldVersion() : 0;
-    const Quaternion local = t.LocalRotation();
-    if (sameTurn && parent == setUnder_ && parentVersion == setUnderVersion_ &&
-        std::memcmp(&local, &setLocal_, sizeof local) == 0)
-        return;
-    t.SetRotation(turnedTo_);
-    setLocal_ = t.LocalRotation();
-    setUnder_ = parent;
-    setUnderVersion_ = parentVersion;
+    euler.y = current + std::clamp(SignedTurn(target - current), -maxTurn, maxTurn);
+    t.SetRotation(Transform::FromEulerAngles(euler));
 }
 
 void NavMeshAgent::Step(float deltaTime) {

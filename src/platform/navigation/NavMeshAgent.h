@@ -3,10 +3,12 @@
 // step (PathPending until then; asking again for the destination it already
 // has a path to keeps that path); each step the agent steers along the path
 // within its speed and acceleration, brakes to stop at the end, and turns to
-// face where it goes. Setting the velocity moves the agent by that velocity
-// for the next step (joystick control, knock-back); afterwards it slows down
-// at its acceleration unless it has a path to follow. Obstacles in the way
-// are slid along (NavSlide), not stopped at.
+// face where it goes (a facing within about 0.00006 degrees of it is kept, so
+// a straight walk does not turn by the last bits of its heading). Setting the
+// velocity moves the agent by that velocity for the next step (joystick
+// control, knock-back); afterwards it slows down at its acceleration unless
+// it has a path to follow. Obstacles in the way are slid along (NavSlide),
+// not stopped at.
 //
 // The agent reads its transform every step, so while it is disabled the
 // object can be moved freely. It works only while enabled on an active
@@ -110,17 +112,6 @@ private:
     bool velocitySet_ = false;
     bool blocked_ = false;
     int slideSide_ = 0;  // the way round the obstacle being slid along
-    // The last turn's conversions, each by its exact input: an agent heading
-    // one way turns by the same angles frame after frame.
-    bool turned_ = false;
-    Quaternion turnedFrom_{1, 0, 0, 0};
-    Vector3 turnedFromAngles_{0};
-    Vector3 turnedToAngles_{0};
-    Quaternion turnedTo_{1, 0, 0, 0};
-    // The local rotation the last turn left and the parent (with its version) it was under.
-    Quaternion setLocal_{1, 0, 0, 0};
-    const Transform* setUnder_ = nullptr;
-    std::uint32_t setUnderVersion_ = 0;
     // The last step was idle and changed nothing, with the object's and the
     // grid's versions then: the next idle step would change nothing either.
     bool resting_ = false;

@@ -18,9 +18,8 @@ Vector3 Side(const Vector3& direction) {
 
 }  // namespace
 
-bool NavSlide::CanStep(const NavGrid& grid, const Vector3& from, const Vector3& to) {
-    if (!grid.IsWalkable(to)) return false;
-    const NavCell a = grid.CellAt(from), b = grid.CellAt(to);
+bool NavSlide::CanStep(const NavGrid& grid, const NavCell& a, const NavCell& b) {
+    if (!grid.IsWalkable(b.x, b.z)) return false;
     // Between two blocked cells that meet at a corner there is no way through.
     if (a.x != b.x && a.z != b.z) return grid.IsWalkable(b.x, a.z) || grid.IsWalkable(a.x, b.z);
     return true;
@@ -69,10 +68,13 @@ int NavSlide::NearerOpenSide(const NavGrid& grid, const Vector3& from, const Vec
     return 0;
 }
 
-Vector3 NavSlide::Step(const NavGrid& grid, const Vector3& from, const Vector3& step, int& side) {
-    if (CanStep(grid, from, from + step)) {
+Vector3 NavSlide::Step(const NavGrid& grid, const Vector3& from, NavCell& cell, const Vector3& step,
+                       int& side) {
+    const Vector3 straight = from + step;
+    if (const NavCell to = grid.CellAt(straight); CanStep(grid, cell, to)) {
         side = 0;  // clear of obstacles: the next one picks its own way round
-        return from + step;
+        cell = to;
+        return straight;
     }
     const float length = glm::length(Flat(step));
     if (length <= 1e-7f) return from;
@@ -100,14 +102,21 @@ Vector3 NavSlide::Step(const NavGrid& grid, const Vector3& from, const Vector3& 
                              std::abs(step.x) >= std::abs(step.z) ? Vector3{step.x, 0, 0} : Vector3{0, 0, step.z},
                              std::abs(step.x) >= std::abs(step.z) ? Vector3{0, 0, step.z} : Vector3{step.x, 0, 0}};
     for (const Vector3& move : tries) {
-        if (glm::length(move) > 1e-7f && CanStep(grid, from, from + move)) return from + move;
+        if (!(glm::length(move) > 1e-7f)) continue;
+        if (const NavCell to = grid.CellAt(from + move); CanStep(grid, cell, to)) {
+            cell = to;
+            return from + move;
+        }
     }
     return from;
 }
 
 Vector3 NavSlide::Move(const NavGrid& grid, const Vector3& from, const Vector3& offset, int& side) {
+    // The cell the point is in goes along from piece to piece: each is worked
+    // out once.
+    NavCell cell = grid.CellAt(from);
     // An agent standing off the walkable ground may walk back onto it.
-    if (!grid.IsWalkable(from)) return from + offset;
+    if (!grid.IsWalkable(cell.x, cell.z)) return from + offset;
     // Standing still, as most agents do most frames: the one step below would
     // find the way clear and stay where it is.
     if (offset.x == 0 && offset.y == 0 && offset.z == 0) {
@@ -120,7 +129,7 @@ Vector3 NavSlide::Move(const NavGrid& grid, const Vector3& from, const Vector3& 
     const Vector3 piece = offset / static_cast<float>(pieces);
     Vector3 at = from;
     for (int i = 0; i < pieces; ++i) {
-        const Vector3 next = Step(grid, at, piece, side);
+        const Vector3 next = Step(grid, at, cell, piece, side);
         if (next == at) break;
         at = next;
     }

@@ -13,6 +13,7 @@
 namespace zorvic::platform {
 
 class NavGrid;
+struct NavCell;
 
 class NavSlide {
 public:
@@ -32,8 +33,11 @@ public:
     static Vector3 AwayFromBlocked(const NavGrid& grid, const Vector3& point);
 
 private:
-    static Vector3 Step(const NavGrid& grid, const Vector3& from, const Vector3& step, int& side);
-    static bool CanStep(const NavGrid& grid, const Vector3& from, const Vector3& to);
+    // `cell` holds from's cell and is moved along with the point.
+    static Vector3 Step(const NavGrid& grid, const Vector3& from, NavCell& cell, const Vector3& step,
+                        int& side);
+    // From cell a into cell b.
+    static bool CanStep(const NavGrid& grid, const NavCell& a, const NavCell& b);
     // +1 or -1: the side (along the left-hand normal of `direction`) where the
     // obstacle ahead ends nearer (the left-hand one of equals); 0 when it
     // does not end within reach.

@@ -254,5 +254,28 @@ TEST_F(NavMeshAgentTest, AWalkerFacesItsWayAgainAfterItsParentTurns) {
     EXPECT_GT(facing(), 0.999f);
 }
 
+// Walking straight, the heading moves in its last bits from frame to frame:
+// an agent that faces its way keeps its rotation, and one that does not
+// still turns at its angular speed.
+TEST_F(NavMeshAgentTest, AWalkerFacingItsWayKeepsItsRotationAndOneAsideTurns) {
+    NavMeshAgent& agent = MakeAgent({2, 0, 3});
+    agent.angularSpeed = 90;
+    agent.GetTransform().SetEulerAngles({0, 90, 0});  // +x, where it goes
+    agent.SetDestination({30, 0, 3.37f});
+    world.Step(kStep);
+    const Quaternion faced = agent.GetTransform().Rotation();
+    for (int i = 0; i < 300; ++i) {
+        world.Step(kStep);
+        ASSERT_EQ(agent.GetTransform().Rotation(), faced) << "frame " << i;
+    }
+    EXPECT_GT(agent.GetTransform().Position().x, 10);
+
+    agent.GetTransform().SetEulerAngles({0, 0, 0});  // turned away: faces +z
+    world.Step(kStep);
+    EXPECT_NEAR(agent.GetTransform().EulerAngles().y, 90 * kStep, 1e-3f) << "one frame's turn";
+    for (int i = 0; i < 90; ++i) world.Step(kStep);
+    EXPECT_GT(glm::dot(agent.GetTransform().Forward(), glm::normalize(agent.Velocity())), 0.99999f);
+}
+
 }  // namespace
 }  // namespace zorvic::platform
