@@ -195,12 +195,18 @@ std::vector<std::string> FieldReader::Keys() const {
 }
 
 std::optional<FieldReader::Found> FieldReader::Lookup(std::string_view field) {
-    used_.insert(std::string(field));
     for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
         const auto it = layer->fields->find(field);
-        if (it != layer->fields->end()) return Found{&*it, &*layer};
+        if (it != layer->fields->end()) {
+            used_.push_back(it.key());
+            return Found{&*it, &*layer};
+        }
     }
     return std::nullopt;
+}
+
+void FieldReader::Accept(std::string_view field) {
+    Lookup(field);
 }
 
 FieldReader::Found FieldReader::Require(std::string_view field) {
@@ -241,23 +247,23 @@ void FieldReader::Fail(const Found& found, std::string_view field, const std::st
 void FieldReader::CheckAllUsed() const {
     for (const FieldLayer& layer : layers_) {
         for (const auto& [key, value] : layer.fields->items()) {
-            if (!used_.contains(key)) {
+            if (std::find(used_.begin(), used_.end(), std::string_view(key)) == used_.end()) {
                 throw DataError(layer.file, objectName_, layer.pointer + "/" + EscapePointerToken(key),
                                 "unknown field");
             }
         }
     }
-    for (const FieldReader& nested : nested_) nested.CheckAllUsed();
+    for (const auto& nested : nested_) nested->CheckAllUsed();
 }
 
 FieldReader& FieldReader::Object(std::string_view field) {
     const Found found = Require(field);
     if (!found.value->is_object())
         Fail(found, field, "expected an object, found " + DescribeJsonType(*found.value));
-    return nested_.emplace_back(
+    return *nested_.emplace_back(std::make_unique<FieldReader>(
         std::vector<FieldLayer>{
             {found.value, found.layer->file, found.layer->pointer + "/" + EscapePointerToken(field)}},
-        objectName_, holder_, context_);
+        objectName_, holder_, context_));
 }
 
 std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool required) {
@@ -273,9 +279,11 @@ std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool requ
             throw DataError(found->layer->file, objectName_, pointer,
                             "expected an object, found " + DescribeJsonType(list[i]));
         }
-        readers.push_back(
-            &nested_.emplace_back(std::vector<FieldLayer>{{&list[i], found->layer->file, pointer}},
-                                  objectName_, holder_, context_));
+        readers.push_back(nested_
+                              .emplace_back(std::make_unique<FieldReader>(
+                                  std::vector<FieldLayer>{{&list[i], found->layer->file, pointer}}, objectName_,
+                                  holder_, context_))
+                              .get());
     }
     return readers;
 }

@@ -18,13 +18,12 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -147,17 +146,13 @@ public:
     template <class E>
     bool ReadEnum(std::string_view field, E& out, const std::vector<std::pair<std::string, E>>& names,
                   bool required = true) {
-        const auto found = Lookup(field, required);
-        if (!found) return false;
-        for (const auto& [name, e] : names) {
-            if (SpellsEnum(*found->value, name, static_cast<long long>(e))) {
-                out = e;
-                return true;
-            }
-        }
-        std::string accepted;
-        for (const auto& entry : names) accepted += (accepted.empty() ? "" : ", ") + entry.first;
-        FailNotOneOf(*found, field, accepted);
+        return ReadEnumFrom(field, out, names, required);
+    }
+    // The same from a list written at the call, which builds no strings.
+    template <class E>
+    bool ReadEnum(std::string_view field, E& out, std::initializer_list<std::pair<std::string_view, E>> names,
+                  bool required = true) {
+        return ReadEnumFrom(field, out, names, required);
     }
 
     // A scene object or a behaviour of the referenced object. With required
@@ -219,7 +214,7 @@ public:
     std::vector<FieldReader*> Objects(std::string_view field, bool required = true);
 
     // Marks a field as understood without reading it (a discriminator like "type").
-    void Accept(std::string_view field) { used_.insert(std::string(field)); }
+    void Accept(std::string_view field);
     // The field as it is written, for a field of more than one form; nothing when absent.
     const nlohmann::json* Peek(std::string_view field) {
         const auto found = Lookup(field);
@@ -252,6 +247,21 @@ private:
     [[noreturn]] void Fail(const Found& found, std::string_view field, const std::string& problem) const;
     [[noreturn]] void FailNotOneOf(const Found& found, std::string_view field, const std::string& accepted) const;
 
+    template <class E, class Names>
+    bool ReadEnumFrom(std::string_view field, E& out, const Names& names, bool required) {
+        const auto found = Lookup(field, required);
+        if (!found) return false;
+        for (const auto& [name, e] : names) {
+            if (SpellsEnum(*found->value, name, static_cast<long long>(e))) {
+                out = e;
+                return true;
+            }
+        }
+        std::string accepted;
+        for (const auto& entry : names) (accepted += accepted.empty() ? "" : ", ") += entry.first;
+        FailNotOneOf(*found, field, accepted);
+    }
+
     template <class T>
     void Apply(std::string_view field, const Found& found, T& out) {
         if (auto failure = Decode(*found.value, out)) {
@@ -275,8 +285,9 @@ private:
     std::string objectName_;
     SceneObject* holder_;
     ObjectBuilder* context_;
-    std::set<std::string, std::less<>> used_;
-    std::deque<FieldReader> nested_;
+    // The fields read, as the keys of the layers spell them: a handful per reader.
+    std::vector<std::string_view> used_;
+    std::vector<std::unique_ptr<FieldReader>> nested_;
 };
 
 }  // namespace zorvic::platform

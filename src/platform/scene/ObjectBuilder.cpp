@@ -236,7 +236,7 @@ SceneObject& ObjectBuilder::Build(std::vector<Layer> layers, Transform* parent) 
         std::unique_ptr<Behaviour> behaviour = entry->create();
         Behaviour& ref = *behaviour;
         object.Attach(std::move(behaviour));
-        FieldReader reader(slot.fields, name, &object, this);
+        FieldReader reader(std::move(slot.fields), name, &object, this);
         entry->read(ref, reader);
         reader.CheckAllUsed();
         ref.SetEnabled(slot.enabled);

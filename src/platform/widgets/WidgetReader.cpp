@@ -58,7 +58,7 @@ std::unique_ptr<Widget> Make(WidgetKind kind) {
 
 void ReadLayout(FieldReader& reader, LayoutHints& layout) {
     reader.ReadEnum("children", layout.children,
-                    Names<ChildLayout>{{"None", ChildLayout::None},
+                    {{"None", ChildLayout::None},
                                        {"Horizontal", ChildLayout::Horizontal},
                                        {"Vertical", ChildLayout::Vertical},
                                        {"Grid", ChildLayout::Grid}},
@@ -81,7 +81,7 @@ void ReadText(FieldReader& reader, Text& text) {
     reader.ReadOptional("color", text.color);
     reader.ReadOptional("fontSize", text.fontSize);
     reader.ReadEnum("alignment", text.alignment,
-                    Names<TextAlign>{{"TopLeft", TextAlign::TopLeft},
+                    {{"TopLeft", TextAlign::TopLeft},
                                      {"Top", TextAlign::Top},
                                      {"TopRight", TextAlign::TopRight},
                                      {"Left", TextAlign::Left},
@@ -99,13 +99,13 @@ void ReadImage(FieldReader& reader, Image& image) {
     reader.ReadOptional("sprite", image.sprite);
     reader.ReadOptional("color", image.color);
     reader.ReadEnum("imageType", image.type,
-                    Names<ImageType>{{"Simple", ImageType::Simple},
+                    {{"Simple", ImageType::Simple},
                                      {"Sliced", ImageType::Sliced},
                                      {"Tiled", ImageType::Tiled},
                                      {"Filled", ImageType::Filled}},
                     false);
     reader.ReadEnum("fillMethod", image.fillMethod,
-                    Names<FillMethod>{{"Horizontal", FillMethod::Horizontal},
+                    {{"Horizontal", FillMethod::Horizontal},
                                       {"Vertical", FillMethod::Vertical},
                                       {"Radial90", FillMethod::Radial90},
                                       {"Radial180", FillMethod::Radial180},
@@ -134,7 +134,7 @@ void ReadInputField(FieldReader& reader, InputField& field) {
     reader.ReadOptional("placeholder", field.placeholder);
     reader.ReadOptional("characterLimit", field.characterLimit);
     reader.ReadEnum("contentType", field.contentType,
-                    Names<InputContent>{{"Standard", InputContent::Standard},
+                    {{"Standard", InputContent::Standard},
                                         {"IntegerNumber", InputContent::IntegerNumber},
                                         {"DecimalNumber", InputContent::DecimalNumber},
                                         {"Alphanumeric", InputContent::Alphanumeric}},
@@ -145,7 +145,7 @@ void ReadInputField(FieldReader& reader, InputField& field) {
 
 void ReadCanvasFields(FieldReader& reader, Canvas& canvas) {
     reader.ReadEnum("renderMode", canvas.renderMode,
-                    Names<RenderMode>{{"Screen", RenderMode::Screen}, {"World", RenderMode::World}}, false);
+                    {{"Screen", RenderMode::Screen}, {"World", RenderMode::World}}, false);
     reader.ReadOptional("sortingOrder", canvas.sortingOrder);
     reader.ReadOptional("referenceResolution", canvas.referenceResolution);
     reader.ReadOptional("worldScale", canvas.worldScale);

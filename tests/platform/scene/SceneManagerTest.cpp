@@ -243,6 +243,9 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         Write("templates/Fan" + std::to_string(i) + ".json", R"({"children": [)" + children + "]}");
     }
     Write("templates/Fan30.json", "{}");
+    // Read fields are known by name in every layer; a typo under an override is still found.
+    Write("templates/Sloppy.json",
+          R"({"behaviours": [{"type": "Mover", "fields": {"speed": 1, "label": "a", "sped": 2}}]})");
     const BadSceneCase cases[] = {
         {"unknown template", R"({"objects": [{"name": "A"}, {"template": "Bear", "name": "Bruno"}]})",
          R"(data/scenes/bad.json: object "Bruno": /objects/1/template: unknown template "Bear")"},
@@ -277,6 +280,9 @@ TEST_F(SceneManagerTest, BadDataFailsTheLoadWithOneMessageNamingFileObjectAndFie
         {"unknown field",
          R"({"objects": [{"template": "Wolf", "behaviours": [{"type": "Mover", "fields": {"sped": 1}}]}]})",
          R"(data/scenes/bad.json: object "Wolf": /objects/0/behaviours/0/fields/sped: unknown field)"},
+        {"unknown field under an override",
+         R"({"objects": [{"template": "Sloppy", "behaviours": [{"type": "Mover", "fields": {"speed": 3, "label": "b"}}]}]})",
+         R"(data/templates/Sloppy.json: object "Sloppy": /behaviours/0/fields/sped: unknown field)"},
         {"unknown key", R"({"objects": [{"name": "A", "postion": [0, 0, 0]}]})",
          R"(data/scenes/bad.json: object "A": /objects/0/postion: unknown key)"},
         // Line breaks and escapes in names stay on the message's one line.
