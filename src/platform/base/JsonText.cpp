@@ -71,10 +71,20 @@ private:
         return "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart + 1);
     }
 
-    // Where the next value goes, as a JSON pointer.
+    // Where the next value goes, as a JSON pointer. Worked out only for a fault:
+    // an open container is its parent's last element, or one of its members.
     std::string Here() const {
         std::string pointer;
-        for (const std::string& token : path_) pointer += "/" + token;
+        for (std::size_t i = 1; i < stack_.size(); ++i) {
+            const json& parent = *stack_[i - 1];
+            if (parent.is_object()) {
+                for (const auto& [name, member] : parent.items()) {
+                    if (&member == stack_[i]) pointer += "/" + JsonText::EscapeToken(name);
+                }
+            } else {
+                pointer += "/" + std::to_string(parent.size() - 1);
+            }
+        }
         if (!stack_.empty()) {
             const json& top = *stack_.back();
             pointer += "/" + (top.is_object() ? JsonText::EscapeToken(key_) : std::to_string(top.size()));
@@ -94,9 +104,17 @@ private:
         }
         json& top = *stack_.back();
         if (top.is_object()) {
-            json& slot = top[key_];
-            slot = std::move(value);
-            return &slot;
+            // The key is spent: the next member brings its own. A repeated key keeps the last value.
+            auto& members = *top.template get_ptr<typename json::object_t*>();
+            if constexpr (requires { members.try_emplace(std::move(key_)); }) {
+                json& slot = members.try_emplace(std::move(key_)).first->second;
+                slot = std::move(value);
+                return &slot;
+            } else {
+                json& slot = top[key_];
+                slot = std::move(value);
+                return &slot;
+            }
         }
         top.push_back(std::move(value));
         return &top.back();
@@ -106,20 +124,12 @@ private:
         if (stack_.size() >= JsonText::kMaxDepth) {
             return Refuse("nested more than " + std::to_string(JsonText::kMaxDepth) + " levels deep");
         }
-        std::string token;
-        if (!stack_.empty()) {
-            const json& top = *stack_.back();
-            token = top.is_object() ? JsonText::EscapeToken(key_) : std::to_string(top.size());
-        }
-        json* added = Add(std::move(container));
-        if (!stack_.empty()) path_.push_back(std::move(token));
-        stack_.push_back(added);
+        stack_.push_back(Add(std::move(container)));
         return true;
     }
 
     bool Close() {
         stack_.pop_back();
-        if (!stack_.empty()) path_.pop_back();  // the root has no token
         return true;
     }
 
@@ -127,7 +137,6 @@ private:
     std::string_view text_;
     json root_;
     std::vector<json*> stack_;        // the open containers, outermost first
-    std::vector<std::string> path_;   // how each open container but the root is reached
     std::string key_;
 };
 
