@@ -140,9 +140,14 @@ void TriggerWorld::Remove(TriggerCollider& collider) {
     for (TriggerZone* zone : zones_.Members()) {
         if (zone && std::erase(zone->contacts_, &collider) != 0) zone->touched_ = true;
     }
-    // Body numbers stay: the groups of this step hold them.
+    // Places in the lists stay: the groups of this step count on them.
     for (Body& body : bodies_) {
         if (body.collider == &collider) body.collider = nullptr;
+    }
+    for (Group& group : groups_) {
+        for (Body& body : group.members) {
+            if (body.collider == &collider) body.collider = nullptr;
+        }
     }
 }
 
@@ -186,38 +191,42 @@ void TriggerWorld::Place(Body& body) {
 
 void TriggerWorld::Gather(Group& group) {
     const bool all = group.tag.empty();
-    group.byX.clear();
-    group.xs.clear();
-    group.maxRadius = 0;
     gathered_.clear();
-    for (std::uint32_t i = 0; i < bodies_.size(); ++i) {
-        Body& body = bodies_[i];
+    for (Body& body : bodies_) {
         if (!body.collider) continue;
         if (!all && !body.collider->GetSceneObject().CompareTag(group.tag)) continue;
         if (!body.placed) Place(body);
         // A centre off the map is never inside anything.
-        if (!std::isfinite(body.center.x)) continue;
+        if (std::isfinite(body.center.x)) gathered_.push_back(body);
+    }
+    const bool consecutive = group.step + 1 == step_;
+    group.step = step_;
+    const auto same = [](const Body& a, const Body& b) {
+        return a.collider == b.collider && Same(a.center, b.center) && Same(a.radius, b.radius);
+    };
+    // Where nothing came, went or moved, the order along x and the box stand as they are.
+    if (consecutive && gathered_.size() == group.members.size() &&
+        std::equal(gathered_.begin(), gathered_.end(), group.members.begin(), same)) {
+        return;
+    }
+    group.changed = step_;
+    group.members.swap(gathered_);
+    group.byX.clear();
+    group.xs.clear();
+    group.maxRadius = 0;
+    for (std::uint32_t i = 0; i < group.members.size(); ++i) {
+        const Body& body = group.members[i];
         group.byX.push_back(i);
         group.maxRadius = std::max(group.maxRadius, body.radius);
         const Vector3 low = body.center - body.radius, high = body.center + body.radius;
-        group.low = gathered_.empty() ? low : glm::min(group.low, low);
-        group.high = gathered_.empty() ? high : glm::max(group.high, high);
-        gathered_.push_back(body);
+        group.low = i == 0 ? low : glm::min(group.low, low);
+        group.high = i == 0 ? high : glm::max(group.high, high);
     }
-    const bool same = group.step + 1 == step_ && gathered_.size() == group.members.size() &&
-                      std::equal(gathered_.begin(), gathered_.end(), group.members.begin(),
-                                 [](const Body& a, const Body& b) {
-                                     return a.collider == b.collider && Same(a.center, b.center) &&
-                                            Same(a.radius, b.radius);
-                                 });
-    if (!same) group.changed = step_;
-    group.members.swap(gathered_);
-    group.step = step_;
-    std::sort(group.byX.begin(), group.byX.end(), [this](std::uint32_t a, std::uint32_t b) {
-        const float xa = bodies_[a].center.x, xb = bodies_[b].center.x;
+    std::sort(group.byX.begin(), group.byX.end(), [&group](std::uint32_t a, std::uint32_t b) {
+        const float xa = group.members[a].center.x, xb = group.members[b].center.x;
         return xa < xb || (xa == xb && a < b);
     });
-    for (std::uint32_t i : group.byX) group.xs.push_back(bodies_[i].center.x);
+    for (std::uint32_t i : group.byX) group.xs.push_back(group.members[i].center.x);
 }
 
 void TriggerWorld::Near(const Group& group, float x, float reach) {
@@ -277,7 +286,7 @@ void TriggerWorld::Evaluate(TriggerZone& zone, bool active, bool continues) {
         }
         Near(*group, center.x, reach);
         for (std::uint32_t number : near_) {
-            const Body& body = bodies_[number];
+            const Body& body = group->members[number];
             if (!body.collider) continue;  // gone during this step
             if (&body.collider->GetSceneObject() == &zone.GetSceneObject()) continue;  // not its own zone
             bool inside;

@@ -70,7 +70,7 @@ private:
         std::uint64_t step = 0;
         std::uint64_t changed = 0;       // the last step its bodies differed from the step before
         std::vector<Body> members;       // in body order
-        std::vector<std::uint32_t> byX;  // body numbers
+        std::vector<std::uint32_t> byX;  // member numbers
         std::vector<float> xs;           // their centre x, ascending
         float maxRadius = 0;
         Vector3 low{0}, high{0};         // the box around all its spheres
@@ -80,7 +80,7 @@ private:
     int GroupNumber(const std::string& tagFilter);
     void Place(Body& body);
     void Gather(Group& group);
-    // The bodies of the group whose centre x may be within reach of x, in body order, into near_.
+    // The members of the group whose centre x may be within reach of x, in their order, into near_.
     void Near(const Group& group, float x, float reach);
 
     BehaviourList<TriggerZone> zones_;
