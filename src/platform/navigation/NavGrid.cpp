@@ -130,6 +130,15 @@ bool NavGrid::Connected(int a, int b) const {
 
 int NavGrid::NearestConnected(int from, NavCell aim) const {
     if (!IsWalkableIndex(from)) return -1;
+    // A walker held back from an unreachable goal asks again and again from
+    // where it stands.
+    if (nearest_.version == version_ && nearest_.from == from && nearest_.aim == aim) return nearest_.found;
+    const int found = SearchNearestConnected(from, aim);
+    nearest_ = {version_, from, aim, found};
+    return found;
+}
+
+int NavGrid::SearchNearestConnected(int from, NavCell aim) const {
     EnsureRegions();
     const int region = regions_[static_cast<std::size_t>(from)];
     const int fromX = from % width_, fromZ = from / width_;

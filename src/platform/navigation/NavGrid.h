@@ -105,7 +105,8 @@ public:
     bool Connected(int a, int b) const;
 
     // The cell joined to from (an index) nearest aim by octile distance, the
-    // one nearer from among equals; -1 when from is blocked.
+    // one nearer from among equals; -1 when from is blocked. The last answer
+    // is kept (like the regions, not for two threads at once).
     int NearestConnected(int from, NavCell aim) const;
 
     // The walkable cell nearest a point, searched up to maxCells rings away.
@@ -120,6 +121,7 @@ private:
     void Refresh(int index);
     void EnsureRegions() const;
     void FindRegions() const;
+    int SearchNearestConnected(int from, NavCell aim) const;
 
     struct Obstacle {
         std::vector<int> cells;
@@ -142,6 +144,14 @@ private:
     std::uint64_t version_ = 0;
     mutable std::vector<int> regions_;  // per cell: its region, or -1 when blocked
     mutable std::uint64_t regionsVersion_ = 0;
+    // The last NearestConnected answer, for the walkability it was worked out on.
+    struct NearestAnswer {
+        std::uint64_t version = ~std::uint64_t{0};
+        int from = -1;
+        NavCell aim;
+        int found = -1;
+    };
+    mutable NearestAnswer nearest_;
 };
 
 }  // namespace zorvic::platform

@@ -144,8 +144,10 @@ float NavMeshAgent::RemainingFrom(const Vector3& position) const {
 
 Vector3 NavMeshAgent::MoveConstrained(const Vector3& from, const Vector3& offset) {
     const Vector3 to = NavSlide::Move(world_->Grid(), from, offset, slideSide_);
-    const float wanted = FlatDistance(from, from + offset);
-    const float moved = FlatDistance(from, to);
+    const Vector3 straight = from + offset;
+    const float wanted = FlatDistance(from, straight);
+    // Mostly the way was free: the same distance, not worked out again.
+    const float moved = std::memcmp(&to, &straight, sizeof to) == 0 ? wanted : FlatDistance(from, to);
     blocked_ = wanted > 1e-6f && moved < 0.1f * wanted;
     // The velocity follows what the obstacle let through (the slide along it).
     if (wanted > 1e-6f && moved < wanted) velocity_ = Flat(to - from) * (glm::length(velocity_) / wanted);

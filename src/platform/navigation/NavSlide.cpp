@@ -125,7 +125,13 @@ Vector3 NavSlide::Move(const NavGrid& grid, const Vector3& from, const Vector3& 
     }
     // In pieces shorter than half a cell, so no step jumps a thin wall.
     const float length = glm::length(Flat(offset));
-    const int pieces = std::clamp(static_cast<int>(std::ceil(length / (grid.CellSize() * 0.45f))), 1, 64);
+    const float longest = grid.CellSize() * 0.45f;
+    if (length <= longest) {
+        // One piece, the offset itself (what the loop below makes of it).
+        const Vector3 next = Step(grid, from, cell, offset, side);
+        return next == from ? from : next;
+    }
+    const int pieces = std::clamp(static_cast<int>(std::ceil(length / longest)), 1, 64);
     const Vector3 piece = offset / static_cast<float>(pieces);
     Vector3 at = from;
     for (int i = 0; i < pieces; ++i) {

@@ -98,5 +98,21 @@ TEST(NavGridTest, NearestConnectedStaysOnTheStartsSideAndBreaksTiesTowardIt) {
     EXPECT_EQ(grid.NearestConnected(grid.Index(5, 19), {0, 0}), grid.Index(0, 15));
 }
 
+// The last answer is kept: asked again it is the same, and a change of the
+// ground (a river switched off and on again) is followed.
+TEST(NavGridTest, NearestConnectedAskedAgainFollowsTheGround) {
+    NavGrid grid({0, 0}, 1, 40, 20);
+    const NavGrid::ObstacleId river = grid.AddObstacle(NavShape::Rect(0, 9, 40, 11));
+    const int start = grid.Index(20, 2);
+    const NavCell farBank{20, 18};
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(grid.NearestConnected(start, farBank), grid.Index(20, 8));
+    grid.SetObstacleEnabled(river, false);
+    EXPECT_EQ(grid.NearestConnected(start, farBank), grid.Index(20, 18));
+    grid.SetObstacleEnabled(river, true);
+    EXPECT_EQ(grid.NearestConnected(start, farBank), grid.Index(20, 8));
+    EXPECT_EQ(grid.NearestConnected(grid.Index(20, 19), {20, 2}), grid.Index(20, 11)) << "from elsewhere";
+    EXPECT_EQ(grid.NearestConnected(start, {3, 17}), grid.Index(3, 8)) << "towards elsewhere";
+}
+
 }  // namespace
 }  // namespace zorvic::platform
