@@ -1,11 +1,16 @@
 // Paths across a 256 x 256 navigation grid: open ground, scattered rocks, and
 // a maze of walls that forces long detours; and over the rocks to a goal
-// walled in, which heads for the reachable cell nearest it instead.
+// walled in, which heads for the reachable cell nearest it instead. And the
+// navigation step of agents walking to and fro among rocks.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "platform/base/Service.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/navigation/PathFinder.h"
+#include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
 
 namespace zorvic::platform {
@@ -53,7 +58,17 @@ void BM_AStarToWalledGoal256(benchmark::State& state) {
     NavGrid grid = MakeGrid(1);
     grid.Block(NavShape::Rect(240, 240, 256, 241));
     grid.Block(NavShape::Rect(240, 241, 241, 256));
-    PathsCornerToCorner(state, grid);
+    // From two starts in turn: the grid keeps its last nearest reachable
+    // cell, and the same question again would not search.
+    PathFinder finder;
+    std::vector<Vector3> corners;
+    const Vector3 starts[] = {{2.5f, 0, 2.5f}, {3.5f, 0, 2.5f}}, to{253.5f, 0, 253.5f};
+    int turn = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(finder.FindPath(grid, starts[turn ^= 1], to, corners));
+        benchmark::DoNotOptimize(corners.data());
+    }
+    state.counters["expanded"] = finder.LastExpanded();
 }
 BENCHMARK(BM_AStarToWalledGoal256)->Unit(benchmark::kMicrosecond);
 
@@ -70,6 +85,44 @@ void BM_NavGridRegions256(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NavGridRegions256)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// One navigation step (1/60 s) of N agents walking between rocks to points
+// across the map and back: the per-frame cost of walkers, turns included.
+void BM_AgentsWalking(benchmark::State& state) {
+    ServiceRegistry::ResetAll();
+    NavGrid grid({0, 0}, 0.5f, 128, 128);  // 64 x 64 units
+    Random random(7);
+    for (int i = 0; i < 60; ++i) {
+        grid.Block(
+            NavShape::Circle(random.Range(4.0f, 60.0f), random.Range(4.0f, 60.0f), random.Range(0.3f, 1.5f)));
+    }
+    NavigationWorld world(std::move(grid));
+    Service<NavigationWorld>::Set(&world);
+    {
+        Scene scene("bench");
+        std::vector<NavMeshAgent*> agents;
+        std::vector<Vector3> goals;
+        for (int i = 0; i < state.range(0); ++i) {
+            SceneObject& object = scene.CreateObject("walker");
+            const float row = static_cast<float>(i / 8), column = static_cast<float>(i % 8);
+            const NavCell cell = world.Grid().NearestWalkable({2 + column, 0, 2 + row}, 16).value();
+            object.transform.SetPosition(world.Grid().CellCenter(cell.x, cell.z));
+            agents.push_back(&object.AddBehaviour<NavMeshAgent>());
+            goals.push_back({62 - column, 0, 62 - row});
+        }
+        for (auto _ : state) {
+            for (std::size_t i = 0; i < agents.size(); ++i) {
+                if (agents[i]->HasPath() || agents[i]->PathPending()) continue;
+                goals[i] = Vector3{64, 0, 64} - goals[i];  // there and back
+                agents[i]->SetDestination(goals[i]);
+            }
+            world.Step(1.0f / 60);
+        }
+        state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    }
+    ServiceRegistry::ResetAll();
+}
+BENCHMARK(BM_AgentsWalking)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvic::platform
