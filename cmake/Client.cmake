@@ -3,6 +3,14 @@
 # package; we compile them here, loading GL through epoxy instead of the
 # backend's own loader.
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+# SDL's flags define _REENTRANT, which has no effect with glibc (g++ defines
+# _GNU_SOURCE) but which the C library's headers read, so a precompiled header
+# made without it is refused: dropped, the client shares the others' headers.
+get_target_property(ZORVIC_SDL2_OPTIONS PkgConfig::SDL2 INTERFACE_COMPILE_OPTIONS)
+if(ZORVIC_SDL2_OPTIONS)
+  list(REMOVE_ITEM ZORVIC_SDL2_OPTIONS -D_REENTRANT)
+  set_target_properties(PkgConfig::SDL2 PROPERTIES INTERFACE_COMPILE_OPTIONS "${ZORVIC_SDL2_OPTIONS}")
+endif()
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 
@@ -23,38 +31,13 @@ target_compile_definitions(zorvic_client PUBLIC ZORVIC_CLIENT)
 
 set(ZORVIC_CLIENT_TARGET zorvic_client)
 
-# Client tests: pure parts run directly; the window runs in a child process
-# under xvfb-run (see tests/client/).
-file(GLOB_RECURSE ZORVIC_CLIENT_TEST_SOURCES CONFIGURE_DEPENDS tests/client/*.cpp)
-list(FILTER ZORVIC_CLIENT_TEST_SOURCES EXCLUDE REGEX "/tests/client/viewer/")
-
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(zorvic_client PUBLIC PkgConfig::STB)
 
 add_executable(zorvic_scene_viewer tests/client/viewer/SceneViewer.cpp)
 target_link_libraries(zorvic_scene_viewer PRIVATE zorvic_client CLI11::CLI11)
 
-enable_testing()
-include(GoogleTest)
-add_executable(zorvic_client_tests ${ZORVIC_CLIENT_TEST_SOURCES})
-target_include_directories(zorvic_client_tests PRIVATE tests)
-target_link_libraries(zorvic_client_tests PRIVATE zorvic_client zorvic_test_home GTest::gtest GTest::gmock
-  GTest::gtest_main)
 # Prepared moments of the game in the window, for screenshots (see its source).
 add_executable(zorvic_showcase tests/client/viewer/Showcase.cpp)
 target_link_libraries(zorvic_showcase PRIVATE zorvic_client CLI11::CLI11)
 target_compile_definitions(zorvic_showcase PRIVATE ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-
-target_compile_definitions(zorvic_client_tests PRIVATE
-  ZORVIC_SCENE_VIEWER="$<TARGET_FILE:zorvic_scene_viewer>" ZORVIC_BINARY="$<TARGET_FILE:zorvic>"
-  ZORVIC_SHOWCASE="$<TARGET_FILE:zorvic_showcase>"
-  ZORVIC_CLIENT_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/client/data" ZORVIC_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-add_dependencies(zorvic_client_tests zorvic_scene_viewer zorvic zorvic_showcase)
-# Window runs draw every frame in software; under the sanitizers on a busy machine
-# a 45 s timed run can take minutes.
-if(ZORVIC_SANITIZE)
-  set(ZORVIC_CLIENT_TEST_TIMEOUT 600)
-else()
-  set(ZORVIC_CLIENT_TEST_TIMEOUT 180)
-endif()
-gtest_discover_tests(zorvic_client_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${ZORVIC_CLIENT_TEST_TIMEOUT})
