@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimatorWorld.h"
+#include "platform/animation/ControllerFiles.h"
 #include "platform/base/Service.h"
 #include "platform/scene/FieldReader.h"
 #include "platform/services/Log.h"
@@ -55,13 +56,15 @@ void Animator::ReadFields(FieldReader& reader) {
     ObjectBuilder* context = reader.Context();
     if (!context) reader.Fail("controller", "controllers are read with the scene data");
     const TemplateLibrary& library = context->Templates();
-    const auto data = library.ReadJson(file);
-    if (!data) reader.Fail("controller", "no controller file " + library.DisplayPath(file));
-    try {
-        SetController(AnimatorController::FromJson(*data, library.DisplayPath(file)));
-    } catch (const DataError& e) {
-        reader.Fail("controller", e.what());
-    }
+    SetController(ControllerFiles::Get(library.DataDir() / file, [&]() -> std::shared_ptr<const AnimatorController> {
+        const auto data = library.ReadJson(file);
+        if (!data) reader.Fail("controller", "no controller file " + library.DisplayPath(file));
+        try {
+            return AnimatorController::FromJson(*data, library.DisplayPath(file));
+        } catch (const DataError& e) {
+            reader.Fail("controller", e.what());
+        }
+    }));
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -128,6 +131,35 @@ void Animator::Write(int index, float value) {
 void Animator::WriteChanged(int index, float value) {
     values_[static_cast<std::size_t>(index)] = value;
     if (settled_ && Unsettles(index)) settled_ = false;
+}
+
+bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
+    for (const auto& c : transition.conditions) {
+        const float v = values_[static_cast<std::size_t>(c.parameter)];
+        bool holds = false;
+        switch (c.mode) {
+            case ConditionMode::If:
+                holds = v != 0;
+                break;
+            case ConditionMode::IfNot:
+                holds = v == 0;
+                break;
+            case ConditionMode::Greater:
+                holds = v > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = v < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = v == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                holds = v != c.threshold;
+                break;
+        }
+        if (!holds) return false;
+    }
+    return true;
 }
 
 void Animator::FindReadersRow() {
@@ -352,35 +384,6 @@ void Animator::Advance(Playback& playback, float deltaTime) {
     }
     playback.time = to;
     if (to > from) playback.fresh = false;
-}
-
-bool Animator::ConditionsHold(const AnimatorTransition& transition) const {
-    for (const auto& c : transition.conditions) {
-        const float v = values_[static_cast<std::size_t>(c.parameter)];
-        bool holds = false;
-        switch (c.mode) {
-            case ConditionMode::If:
-                holds = v != 0;
-                break;
-            case ConditionMode::IfNot:
-                holds = v == 0;
-                break;
-            case ConditionMode::Greater:
-                holds = v > c.threshold;
-                break;
-            case ConditionMode::Less:
-                holds = v < c.threshold;
-                break;
-            case ConditionMode::Equals:
-                holds = v == c.threshold;
-                break;
-            case ConditionMode::NotEqual:
-                holds = v != c.threshold;
-                break;
-        }
-        if (!holds) return false;
-    }
-    return true;
 }
 
 bool Animator::ExitTimePassed(const AnimatorTransition& transition, double before, double after) const {

@@ -127,7 +127,7 @@ private:
     // Where the lists of the transitions the next look would see begin (a
     // fade or a new current state moves it).
     void FindReadersRow();
-    bool ConditionsHold(const AnimatorTransition& transition) const;
+    [[gnu::always_inline]] inline bool ConditionsHold(const AnimatorTransition& transition) const;
     bool ExitTimePassed(const AnimatorTransition& transition, double before, double after) const;
     void EvaluateTransitions(double before, bool stateChanged);
     void Start(int state, float fade, double atTime = 0);

@@ -34,6 +34,33 @@ TEST_F(AnimatorFieldsTest, ControllerFromItsFileAdvancedByTheFrames) {
     EXPECT_GT(animator->ClipTime(), 0.0f);
 }
 
+// Objects of one kind share the controller their file holds, read once; a
+// file that changed is read again for the objects made after.
+TEST_F(AnimatorFieldsTest, ObjectsShareTheControllerOfAnUnchangedFile) {
+    Write("scenes/yard.json", R"({"objects": [
+        {"name": "Door", "behaviours": [{"type": "Animator", "fields": {"controller": "animators/Door.json"}}]},
+        {"name": "Gate", "behaviours": [{"type": "Animator", "fields": {"controller": "animators/Door.json"}}]}]})");
+    Scene& yard = LoadNow("yard");
+    const Animator* door = yard.Find("Door")->GetBehaviour<Animator>();
+    const Animator* gate = yard.Find("Gate")->GetBehaviour<Animator>();
+    ASSERT_NE(door->Controller(), nullptr);
+    EXPECT_EQ(door->Controller(), gate->Controller());
+    EXPECT_FALSE(door->HasParameter("Locked"));
+
+    Write("animators/Door.json", R"({
+        "parameters": [{"name": "Open", "type": "bool"}, {"name": "Locked", "type": "bool"}],
+        "clips": [{"name": "Shut", "length": 1, "loop": true}],
+        "states": [{"name": "Shut", "clip": "Shut"}],
+        "defaultState": "Shut"})");
+    Write("scenes/barn.json", R"({"objects": [
+        {"name": "Hatch", "behaviours": [{"type": "Animator", "fields": {"controller": "animators/Door.json"}}]}]})");
+    Scene& barn = LoadNow("barn");
+    const Animator* hatch = barn.Find("Hatch")->GetBehaviour<Animator>();
+    EXPECT_NE(hatch->Controller(), door->Controller());
+    EXPECT_TRUE(hatch->HasParameter("Locked"));
+    EXPECT_FALSE(door->HasParameter("Locked"));  // what was made keeps what it read
+}
+
 struct BadFieldsCase {
     const char* fields;
     const char* message;
