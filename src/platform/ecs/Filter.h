@@ -77,6 +77,12 @@ public:
         ThrowEmptyEntry();
     }
     bool Contains(Entity entity) const;
+    // The entity's entry, or -1 when it does not match. Stays right through a
+    // lock; outside one a removal may move another entry into its place.
+    int IndexOf(Entity entity) const {
+        Settle();
+        return Contains(entity) ? static_cast<int>(position_[entity.index] - 1) : -1;
+    }
 
     class Lock {
     public:

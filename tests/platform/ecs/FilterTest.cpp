@@ -159,6 +159,32 @@ TEST_F(FilterTest, UnlockedRemovalMovesTheLastEntryIntoTheGap) {
     EXPECT_THAT(Entries(filter), ElementsAre(made[4], made[1], added));
 }
 
+// A reader keeping its own list of entries finds them again by entity.
+TEST_F(FilterTest, IndexOfFollowsMovesAndKnowsStaleHandles) {
+    std::vector<Entity> made;
+    for (int i = 0; i < 4; ++i) made.push_back(Make(true, false));
+    Filter& filter = world.GetFilter<With<Velocity>, Without<InPoolMarker>>();
+    EXPECT_EQ(filter.IndexOf(made[2]), 2);
+    {
+        auto lock = filter.Locked();
+        world.DestroyEntity(made[1]);
+        EXPECT_EQ(filter.IndexOf(made[1]), -1);
+        EXPECT_EQ(filter.IndexOf(made[2]), 2);  // nothing shifts inside a lock
+    }
+    EXPECT_EQ(filter.IndexOf(made[2]), 1);  // the gap closed, keeping the order
+    world.Remove<Velocity>(made[0]);        // outside a lock the last takes its place
+    EXPECT_EQ(filter.IndexOf(made[3]), 0);
+    world.Set<InPoolMarker>(made[3]);
+    world.Remove<InPoolMarker>(made[3]);
+    EXPECT_EQ(filter.IndexOf(made[3]), 1);  // back, and last
+    // A stale handle on a reused index is not its successor.
+    world.DestroyEntity(made[3]);
+    const Entity reused = Make(true, false);
+    ASSERT_EQ(reused.index, made[3].index);
+    EXPECT_EQ(filter.IndexOf(made[3]), -1);
+    EXPECT_EQ(filter.IndexOf(reused), 1);
+}
+
 // A marker set and taken away over and over, with nobody reading the filter
 // it leaves by index in between, must not grow that filter without end.
 TEST_F(FilterTest, MarkerChurnWithoutReadsKeepsTheListBounded) {
