@@ -48,7 +48,11 @@ void SequenceCore::DriveTo(double time) {
         for (std::size_t i = 0; i < count && !killed; ++i) {
             const double at = items_[i].at;
             if (TweenCore* child = items_[i].tween) {
-                if (time >= at) child->GoTo(std::clamp(time - at, 0.0, child->Span()));
+                if (time < at) continue;
+                const double to = std::clamp(time - at, 0.0, child->Span());
+                // A step that ended and stays at its end is left alone: it would
+                // only set its end values again (over a running step's before it).
+                if (!child->RestsAt(to)) child->GoTo(to);
             } else if ((at > lastTime_ || (!passStarted_ && at >= lastTime_)) && at <= time) {
                 // Moved out and back so a callback may add to the sequence while it runs.
                 Callback running = std::move(items_[i].callback);

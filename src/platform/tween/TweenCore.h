@@ -63,6 +63,9 @@ public:
     // Delay plus every loop; infinite for an endless top-level tween.
     double Span() const;
 
+    // Ended at `to` already, with nothing to report there again: going to
+    // `to` would change nothing (a lost target is still found by GoTo).
+    bool RestsAt(double to) const { return complete && to == elapsed && !onUpdate && TargetAlive(); }
     // Moves the playhead to `to` (delay included) and applies the target,
     // firing the callbacks crossed on a forward move. Stops early when killed.
     void GoTo(double to);

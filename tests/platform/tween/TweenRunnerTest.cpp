@@ -266,6 +266,43 @@ TEST_F(TweenRunnerTest, SequencePlaysStepsInOrderWithJoinsIntervalsAndCallbacks)
     EXPECT_FALSE(seq.IsActive());
 }
 
+// A step that has ended sets nothing more while its sequence plays on: a
+// running step on the same value keeps it, and the ended one stays ended.
+TEST_F(TweenRunnerTest, AnEndedStepIsLeftAloneWhileItsSequencePlaysOn) {
+    int shortSets = 0;
+    Tween shortStep = runner.To<float>(
+        box.lifetime.Watch(), [this] { return box.value; },
+        [&](float v) {
+            box.value = v;
+            ++shortSets;
+        },
+        3, 1);
+    Sequence seq = runner.CreateSequence();
+    seq.Insert(0, FloatTo(box, 5, 2).SetEase(Ease::Linear)).Insert(0, shortStep.SetEase(Ease::Linear));
+    runner.Update(1, 1);
+    EXPECT_FLOAT_EQ(box.value, 3);
+    const int setsWhileRunning = shortSets;
+    runner.Update(0.5f, 0.5f);
+    EXPECT_FLOAT_EQ(box.value, 3.75f);
+    EXPECT_EQ(shortSets, setsWhileRunning);
+    EXPECT_EQ(shortStep.CompletedLoops(), 1);
+    runner.Update(1, 1);
+    EXPECT_FLOAT_EQ(box.value, 5);
+    EXPECT_FALSE(seq.IsActive());
+}
+
+// The ended step still notices its target going: the sequence ends with it.
+TEST_F(TweenRunnerTest, AnEndedStepWhoseTargetGoesStillEndsItsSequence) {
+    auto doomed = std::make_unique<Box>();
+    Sequence seq = runner.CreateSequence();
+    seq.Append(MoveTo(*doomed, Vector3{1}, 0.5f)).Join(FloatTo(box, 1, 2));
+    runner.Update(1, 1);
+    EXPECT_TRUE(seq.IsActive());
+    doomed.reset();
+    runner.Update(0.1f, 0.1f);
+    EXPECT_FALSE(seq.IsActive());
+}
+
 TEST_F(TweenRunnerTest, LoopingSequenceRewindsItsStepsAndFiresCallbacksEveryPass) {
     int calls = 0;
     Sequence seq = runner.CreateSequence();
