@@ -1,9 +1,11 @@
 #include "platform/base/JsonText.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/AsciiText.h"
+#include "platform/base/JsonStrictReader.h"
 #include "platform/base/TextFile.h"
 
 namespace zorvic::platform {
@@ -144,6 +146,10 @@ private:
 
 template <class Json>
 std::optional<Json> JsonText::Parse(std::string_view text, JsonFault& fault) {
+    // Most text is plain and sound: read fast, and leave the rest (and every fault) to the library.
+    if constexpr (std::is_same_v<Json, nlohmann::json>) {
+        if (auto document = JsonStrictReader::Read(text, kMaxDepth)) return document;
+    }
     Builder<Json> builder(fault, text);
     if (!Json::sax_parse(text.begin(), text.end(), &builder)) return std::nullopt;
     return std::move(builder.Root());
