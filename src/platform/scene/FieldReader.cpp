@@ -198,6 +198,7 @@ std::optional<FieldReader::Found> FieldReader::Lookup(std::string_view field) {
     for (auto layer = layers_.rbegin(); layer != layers_.rend(); ++layer) {
         const auto it = layer->fields->find(field);
         if (it != layer->fields->end()) {
+            if (used_.empty()) used_.reserve(16);
             used_.push_back(it.key());
             return Found{&*it, &*layer};
         }
@@ -260,10 +261,14 @@ FieldReader& FieldReader::Object(std::string_view field) {
     const Found found = Require(field);
     if (!found.value->is_object())
         Fail(found, field, "expected an object, found " + DescribeJsonType(*found.value));
-    return *nested_.emplace_back(std::make_unique<FieldReader>(
-        std::vector<FieldLayer>{
-            {found.value, found.layer->file, found.layer->pointer + "/" + EscapePointerToken(field)}},
-        objectName_, holder_, context_));
+    return Nest({found.value, found.layer->file, found.layer->pointer + "/" + EscapePointerToken(field)});
+}
+
+FieldReader& FieldReader::Nest(FieldLayer layer) {
+    // Built in place: a list written at the call would copy the layer's strings.
+    std::vector<FieldLayer> layers;
+    layers.push_back(std::move(layer));
+    return *nested_.emplace_back(std::make_unique<FieldReader>(std::move(layers), objectName_, holder_, context_));
 }
 
 std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool required) {
@@ -274,16 +279,12 @@ std::vector<FieldReader*> FieldReader::Objects(std::string_view field, bool requ
     if (!list.is_array()) Fail(*found, field, "expected a list, found " + DescribeJsonType(list));
     const std::string base = found->layer->pointer + "/" + EscapePointerToken(field);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const std::string pointer = base + "/" + std::to_string(i);
+        std::string pointer = base + "/" + std::to_string(i);
         if (!list[i].is_object()) {
             throw DataError(found->layer->file, objectName_, pointer,
                             "expected an object, found " + DescribeJsonType(list[i]));
         }
-        readers.push_back(nested_
-                              .emplace_back(std::make_unique<FieldReader>(
-                                  std::vector<FieldLayer>{{&list[i], found->layer->file, pointer}}, objectName_,
-                                  holder_, context_))
-                              .get());
+        readers.push_back(&Nest({&list[i], found->layer->file, std::move(pointer)}));
     }
     return readers;
 }

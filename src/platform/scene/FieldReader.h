@@ -245,6 +245,8 @@ private:
         return required ? std::optional<Found>(Require(field)) : Lookup(field);
     }
     [[noreturn]] void Fail(const Found& found, std::string_view field, const std::string& problem) const;
+    // A nested reader of one layer, kept with this one.
+    FieldReader& Nest(FieldLayer layer);
     [[noreturn]] void FailNotOneOf(const Found& found, std::string_view field, const std::string& accepted) const;
 
     template <class E, class Names>
