@@ -117,8 +117,10 @@ public:
     }
 
 private:
-    // Entries this far ahead are asked for while one is worked on.
-    static constexpr std::size_t kAhead = 24;
+    // Entries this far ahead are asked for while one is worked on: far enough
+    // that a value asked for has come from memory by its turn (64 beat 24, 48,
+    // 96 and 128 at a million churned entries).
+    static constexpr std::size_t kAhead = 64;
     static constexpr std::size_t kPrefetchFrom = 200000;
 
     template <bool kPrefetch, class Fn, std::size_t... K>
