@@ -47,7 +47,9 @@ bool StampOf(const std::filesystem::path& path, Stamp& stamp) {
 std::shared_ptr<const AnimatorController> ControllerFiles::Get(const std::filesystem::path& path, const Read& read) {
     Stamp stamp;
     if (!StampOf(path, stamp)) return read();
-    const std::string key = std::filesystem::absolute(path).lexically_normal().generic_string();
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    const std::string key = (error ? path : absolute).lexically_normal().generic_string();
     {
         const std::lock_guard lock(Guard());
         if (const auto found = Entries().find(key); found != Entries().end() && found->second.stamp == stamp) {
