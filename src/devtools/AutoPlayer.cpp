@@ -55,20 +55,8 @@ platform::World* EntityWorld() {
     return Service<platform::World>::Find();
 }
 
-std::vector<ABuilding*> AllBuildings() {
-    std::vector<ABuilding*> all;
-    if (platform::World* world = EntityWorld()) {
-        world->GetView<platform::With<buildings::BuildingComponent>>().Each(
-            [&all](platform::Entity, buildings::BuildingComponent& component) {
-                if (ABuilding* b = component.building) all.push_back(b);
-            });
-    }
-    return all;
-}
-
-bool IsMedalHall(ABuilding& b) {
-    auto* house = dynamic_cast<buildings::OpenWindowHouse*>(&b);
-    return house && house->windowType == ui::WindowType::Medals;
+bool IsMedalHall(const AutoPlayer::Known& b) {
+    return b.house && b.house->windowType == ui::WindowType::Medals;
 }
 
 bool HoldsIngots() {
@@ -86,16 +74,16 @@ bool HoldsATriple() {
 
 // The order a simple player builds in (within a rank, the cheapest first);
 // campfires are lit to heal, not in turn.
-int Rank(ABuilding& b) {
-    if (dynamic_cast<buildings::TrainingBase*>(&b)) return 0;
+int Rank(const AutoPlayer::Known& b) {
+    if (b.base) return 0;
     // Wanted as soon as there is something to do there.
-    if (dynamic_cast<buildings::Merge*>(&b)) return HoldsATriple() ? 2 : 3;
+    if (b.merge) return HoldsATriple() ? 2 : 3;
     if (IsMedalHall(b)) return HoldsIngots() ? 2 : 3;
-    if (auto* mine = dynamic_cast<buildings::Mine*>(&b)) {
-        return mine->resourceType == ResourceType::Wood || mine->resourceType == ResourceType::Stone ? 1 : 2;
+    if (b.mine) {
+        return b.mine->resourceType == ResourceType::Wood || b.mine->resourceType == ResourceType::Stone ? 1 : 2;
     }
-    if (dynamic_cast<buildings::Bridge*>(&b)) return 2;
-    if (dynamic_cast<buildings::Campfire*>(&b)) return -1;
+    if (b.bridge) return 2;
+    if (b.fire) return -1;
     return 3;
 }
 
@@ -219,14 +207,37 @@ const std::vector<buildings::Mine*>& AutoPlayer::Mines() {
     return mines_;
 }
 
+const std::vector<AutoPlayer::Known>& AutoPlayer::Buildings() const {
+    platform::World* world = EntityWorld();
+    if (!world) {
+        known_.clear();
+        knownWorld_ = nullptr;
+        return known_;
+    }
+    auto view = world->GetView<platform::With<buildings::BuildingComponent>>();
+    if (world == knownWorld_ && view.GetFilter().Changes() == knownChanges_) return known_;
+    knownWorld_ = world;
+    knownChanges_ = view.GetFilter().Changes();
+    known_.clear();
+    view.Each([this](platform::Entity, buildings::BuildingComponent& component) {
+        ABuilding* b = component.building;
+        if (!b) return;
+        known_.push_back({b, dynamic_cast<buildings::TrainingBase*>(b), dynamic_cast<buildings::Merge*>(b),
+                          dynamic_cast<buildings::OpenWindowHouse*>(b), dynamic_cast<buildings::Mine*>(b),
+                          dynamic_cast<buildings::Bridge*>(b), dynamic_cast<buildings::Campfire*>(b)});
+    });
+    return known_;
+}
+
 ABuilding* AutoPlayer::NextBuilding() const {
     if (choosing_ && nextWhileChoosing_) return *nextWhileChoosing_;
     // Nothing changes while it looks: each rank and price is worked out once.
     ABuilding* best = nullptr;
     int bestRank = 0;
     float bestTotal = 0;
-    for (ABuilding* b : AllBuildings()) {
-        const int rank = Rank(*b);
+    for (const Known& known : Buildings()) {
+        ABuilding* b = known.building;
+        const int rank = Rank(known);
         if (rank < 0 || b->IsBuilt() || !b->isAvailable() || Avoided(b)) continue;
         if (best && rank > bestRank) continue;
         const float total = Total(b->cost);
@@ -293,19 +304,20 @@ bool AutoPlayer::Worth(buildings::Mine& mine, stats::UpgradableStatModifier& upg
 
 ABuilding* AutoPlayer::MergeToVisit() const {
     if (!HoldsATriple()) return nullptr;
-    for (ABuilding* b : AllBuildings()) {
-        if (dynamic_cast<buildings::Merge*>(b) && b->IsBuilt() && !Avoided(b)) return b;
+    for (const Known& b : Buildings()) {
+        if (b.merge && b.building->IsBuilt() && !Avoided(b.building)) return b.building;
     }
     return nullptr;
 }
 
 buildings::Mine* AutoPlayer::MineForMedals() const {
     auto* window = Service<progression::MedalsWindow>::Find();
-    const std::vector<ABuilding*> all = AllBuildings();
-    const bool hall = std::any_of(all.begin(), all.end(), [](ABuilding* b) { return IsMedalHall(*b) && b->IsBuilt(); });
+    const std::vector<Known>& all = Buildings();
+    const bool hall =
+        std::any_of(all.begin(), all.end(), [](const Known& b) { return IsMedalHall(b) && b.building->IsBuilt(); });
     if (!window || !window->Ready() || !hall) return nullptr;
-    for (ABuilding* b : all) {
-        auto* mine = dynamic_cast<buildings::Mine*>(b);
+    for (const Known& b : all) {
+        buildings::Mine* mine = b.mine;
         if (!mine || !mine->IsBuilt() || Avoided(mine) || mine->minedResources.Value() < 1) continue;
         for (const balance::MedalType tier : progression::MedalsData::kTiers) {
             const economy::Cost price = window->GetCost(tier);
@@ -319,15 +331,15 @@ ABuilding* AutoPlayer::MedalsToVisit() const {
     auto* window = Service<progression::MedalsWindow>::Find();
     const auto keeps = [this](const economy::Cost& price) { return Keeps(price); };
     if (!window || !MedalHand::Affordable(*window, keeps)) return nullptr;
-    for (ABuilding* b : AllBuildings()) {
-        if (IsMedalHall(*b) && b->IsBuilt() && !Avoided(b)) return b;
+    for (const Known& b : Buildings()) {
+        if (IsMedalHall(b) && b.building->IsBuilt() && !Avoided(b.building)) return b.building;
     }
     return nullptr;
 }
 
 buildings::Mine* AutoPlayer::MineToUpgrade() const {
-    for (ABuilding* b : AllBuildings()) {
-        auto* mine = dynamic_cast<buildings::Mine*>(b);
+    for (const Known& b : Buildings()) {
+        buildings::Mine* mine = b.mine;
         if (!mine || !mine->IsBuilt() || Avoided(mine)) continue;
         // An ingot mine pays its own upgrades: what it holds counts.
         for (stats::UpgradableStatModifier* upgrade : {mine->incomeUpgrade.get(), mine->capacityUpgrade.get()}) {
@@ -357,11 +369,12 @@ void AutoPlayer::Choose(hero::Player& player) {
         building_ = building;
         if (task != Task::Harvest) nodeKey_ = nullptr;
     };
-    const std::vector<ABuilding*> all = AllBuildings();
+    // A copy: the list is worked out again if a building came or went meanwhile.
+    const std::vector<Known> all = Buildings();
 
     if (player.currentHealth.Value() < kHurt * player.Stat(StatType::Health) || previous == Task::Heal) {
-        for (ABuilding* b : all) {
-            auto* fire = dynamic_cast<buildings::Campfire*>(b);
+        for (const Known& b : all) {
+            buildings::Campfire* fire = b.fire;
             if (!fire || !fire->isAvailable() || Avoided(fire)) continue;
             if (fire->IsBuilt() || fire->CanUpgrade())
                 return start(fire->IsBuilt() ? Task::Heal : Task::Build, fire);
@@ -373,18 +386,18 @@ void AutoPlayer::Choose(hero::Player& player) {
     if (ABuilding* house = MergeToVisit()) return start(Task::Merge, house);
     if (ABuilding* hall = MedalsToVisit()) return start(Task::Medals, hall);
     if (buildings::Mine* mine = MineForMedals()) return start(Task::Collect, mine);
-    for (ABuilding* b : all) {
-        auto* bridge = dynamic_cast<buildings::Bridge*>(b);
+    for (const Known& b : all) {
+        buildings::Bridge* bridge = b.bridge;
         if (bridge && bridge->IsBuilt() && !crossed_[bridge] && !Avoided(bridge))
             return start(Task::Cross, bridge);
     }
-    for (ABuilding* b : all) {
-        auto* base = dynamic_cast<buildings::TrainingBase*>(b);
+    for (const Known& b : all) {
+        buildings::TrainingBase* base = b.base;
         if (base && base->IsBuilt() && !Avoided(base) && CanTrain(*base)) return start(Task::Train, base);
     }
     if (buildings::Mine* mine = MineToUpgrade()) return start(Task::Upgrade, mine);
-    for (ABuilding* b : all) {
-        auto* mine = dynamic_cast<buildings::Mine*>(b);
+    for (const Known& b : all) {
+        buildings::Mine* mine = b.mine;
         if (mine && mine->isFull && !Avoided(mine) && !(mine->worldMarker && mine->worldMarker->IsShown()))
             return start(Task::Collect, mine);
     }

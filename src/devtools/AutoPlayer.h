@@ -68,7 +68,9 @@ namespace zorvic::buildings {
 class ABuilding;
 class Bridge;
 class Campfire;
+class Merge;
 class Mine;
+class OpenWindowHouse;
 class TrainingBase;
 }  // namespace zorvic::buildings
 
@@ -86,6 +88,16 @@ public:
     struct Action {
         double at;  // game seconds
         std::string what;
+    };
+    // A building with what it is (null where it is not).
+    struct Known {
+        buildings::ABuilding* building;
+        buildings::TrainingBase* base;
+        buildings::Merge* merge;
+        buildings::OpenWindowHouse* house;
+        buildings::Mine* mine;
+        buildings::Bridge* bridge;
+        buildings::Campfire* fire;
     };
 
     // Steps in the loop's input phase and answers for the stick while it lives.
@@ -137,6 +149,9 @@ private:
     // list of building entities changed (a cast per building per frame cost
     // more than the rest of the step).
     const std::vector<buildings::Mine*>& Mines();
+    // Every building of the world with what it is, worked out again only when
+    // the building list changed (the casts cost more than the look).
+    const std::vector<Known>& Buildings() const;
 
     platform::GameLoop& loop_;
     platform::Subscription step_;
@@ -160,6 +175,9 @@ private:
     std::vector<buildings::Mine*> mines_;
     platform::World* buildingWorld_ = nullptr;
     std::uint64_t buildingChanges_ = 0;
+    mutable std::vector<Known> known_;
+    mutable platform::World* knownWorld_ = nullptr;
+    mutable std::uint64_t knownChanges_ = 0;
     // While choosing nothing is bought or avoided, so the next building is
     // worked out once per choice (each look walks every building).
     bool choosing_ = false;

@@ -197,7 +197,13 @@ void PlayerSystem::UpdateAlive(PlayerComponent& component, float deltaTime) {
     platform::NavMeshAgent* agent = player.navMeshAgent;
     if (player.animator && agent) {
         const Vector3 velocity = agent->Velocity();
-        player.animator->SetFloat("Speed", glm::dot(velocity, velocity));
+        // Looked up again only when the hero's animator plays another controller.
+        if (player.animator != speedAnimator_ || player.animator->Controller() != speedController_) {
+            speedAnimator_ = player.animator;
+            speedController_ = player.animator->Controller();
+            speedParameter_ = player.animator->ParameterIndex("Speed");
+        }
+        player.animator->SetFloat(speedParameter_, glm::dot(velocity, velocity));
     }
 
     if (glm::length(player.direction) > 0) {

@@ -28,6 +28,8 @@ namespace zorvic::combat {
 struct AttackTargetComponent;
 }  // namespace zorvic::combat
 namespace zorvic::platform {
+class Animator;
+class AnimatorController;
 class IJoystick;
 class World;
 }  // namespace zorvic::platform
@@ -83,6 +85,9 @@ private:
     platform::View<combat::AttackTargetComponent> enemiesWithTarget_;
     platform::View<RespawnComponent> spawns_;
     TargetIndex targetIndex_;
+    const platform::Animator* speedAnimator_ = nullptr;
+    const platform::AnimatorController* speedController_ = nullptr;
+    int speedParameter_ = -1;
     TargetPointer* targetPointer_ = nullptr;
     Player* player_ = nullptr;
     platform::Subscription gameStopped_;
