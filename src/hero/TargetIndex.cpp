@@ -49,9 +49,11 @@ void TargetIndex::Rebuild() {
     stale_.clear();
     loose_.clear();
     cells_.clear();
+    columns_ = rows_ = 0;
     entries_.clear();
+    std::int64_t minX = 0, maxX = -1, minZ = 0, maxZ = -1;
     world_->GetView<platform::With<combat::AttackTargetComponent>>().Each(
-        [this](platform::Entity entity, const combat::AttackTargetComponent& component) {
+        [&](platform::Entity entity, const combat::AttackTargetComponent& component) {
             Entry& entry = entries_.emplace_back();
             entry.owner = this;
             entry.entity = entity;
@@ -64,9 +66,29 @@ void TargetIndex::Rebuild() {
             entry.watch.Attach(*entry.transform, &TargetIndex::Moved, &entry);
             // The read arms the watch.
             entry.position = entry.transform->Position();
-            entry.cell = CellKey(CellCoordinate(entry.position.x), CellCoordinate(entry.position.z));
-            Place(entry);
+            const std::int64_t x = CellCoordinate(entry.position.x), z = CellCoordinate(entry.position.z);
+            if (maxX < minX) {
+                minX = maxX = x;
+                minZ = maxZ = z;
+            }
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minZ = std::min(minZ, z);
+            maxZ = std::max(maxZ, z);
         });
+    if (maxX < minX) return;
+    // A cell of room around the targets; broken far-off places are not worth the memory.
+    constexpr std::int64_t kMostCells = 1024;
+    minX_ = minX - 1;
+    minZ_ = minZ - 1;
+    columns_ = static_cast<std::size_t>(std::min(maxX - minX + 3, kMostCells));
+    rows_ = static_cast<std::size_t>(std::min(maxZ - minZ + 3, kMostCells));
+    cells_.resize(columns_ * rows_);
+    for (Entry& entry : entries_) {
+        if (!entry.transform) continue;
+        entry.cell = CellOf(entry.position);
+        Place(entry);
+    }
 }
 
 void TargetIndex::Refresh(Entry& entry) {
@@ -79,7 +101,7 @@ void TargetIndex::Refresh(Entry& entry) {
         return;
     }
     entry.position = entry.transform->Position();
-    const std::int64_t cell = CellKey(CellCoordinate(entry.position.x), CellCoordinate(entry.position.z));
+    const std::size_t cell = CellOf(entry.position);
     if (cell == entry.cell) return;
     Unplace(entry);
     entry.cell = cell;
@@ -91,14 +113,11 @@ void TargetIndex::Place(Entry& entry) {
 }
 
 void TargetIndex::Unplace(Entry& entry) {
-    const auto found = cells_.find(entry.cell);
-    if (found == cells_.end()) return;
-    Cell& cell = found->second;
+    Cell& cell = cells_[entry.cell];
     if (const auto at = std::find(cell.begin(), cell.end(), &entry); at != cell.end()) {
         *at = cell.back();
         cell.pop_back();
     }
-    if (cell.empty()) cells_.erase(found);
 }
 
 }  // namespace zorvic::hero

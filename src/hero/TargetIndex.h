@@ -9,9 +9,9 @@
 // provider sets it once).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -60,7 +60,7 @@ private:
         const combat::AttackTargetComponent* component = nullptr;
         platform::Transform* transform = nullptr;
         platform::Vector3 position{0};
-        std::int64_t cell = 0;
+        std::size_t cell = 0;
         bool stale = false;
         bool gone = false;
         platform::TransformWatch watch;
@@ -68,8 +68,19 @@ private:
     using Cell = std::vector<Entry*>;
 
     static void Moved(platform::TransformWatch& watch, void* entry);
-    static std::int64_t CellKey(std::int64_t x, std::int64_t z) { return (x << 32) ^ (z & 0xFFFFFFFF); }
     static std::int64_t CellCoordinate(float value);
+    // The grid covers the targets' places when it is built; a target outside
+    // (one that walked off since) sits in the nearest edge cell, which every
+    // look that reaches past the edge visits.
+    std::size_t ColumnOf(std::int64_t x) const {
+        return static_cast<std::size_t>(std::clamp(x, minX_, minX_ + static_cast<std::int64_t>(columns_) - 1) - minX_);
+    }
+    std::size_t RowOf(std::int64_t z) const {
+        return static_cast<std::size_t>(std::clamp(z, minZ_, minZ_ + static_cast<std::int64_t>(rows_) - 1) - minZ_);
+    }
+    std::size_t CellOf(const platform::Vector3& at) const {
+        return ColumnOf(CellCoordinate(at.x)) * rows_ + RowOf(CellCoordinate(at.z));
+    }
     static platform::Vector3 LoosePosition(const Entry& entry);
     void Prepare();
     void Rebuild();
@@ -82,19 +93,13 @@ private:
         // A little wider than asked: a distance worked out in floats may come
         // out a hair shorter than the cells' bounds.
         const float reach = radius * 1.01f + 0.01f;
-        const std::int64_t x0 = CellCoordinate(at.x - reach), x1 = CellCoordinate(at.x + reach);
-        const std::int64_t z0 = CellCoordinate(at.z - reach), z1 = CellCoordinate(at.z + reach);
-        if (static_cast<double>(x1 - x0 + 1) * static_cast<double>(z1 - z0 + 1) > static_cast<double>(cells_.size())) {
-            for (const auto& [key, cell] : cells_)
-                for (const Entry* entry : cell) visit(*entry);
-            return;
-        }
-        for (std::int64_t x = x0; x <= x1; ++x) {
-            for (std::int64_t z = z0; z <= z1; ++z) {
-                const auto found = cells_.find(CellKey(x, z));
-                if (found == cells_.end()) continue;
-                for (const Entry* entry : found->second) visit(*entry);
-            }
+        if (cells_.empty()) return;
+        const std::size_t x0 = ColumnOf(CellCoordinate(at.x - reach)), x1 = ColumnOf(CellCoordinate(at.x + reach));
+        const std::size_t z0 = RowOf(CellCoordinate(at.z - reach)), z1 = RowOf(CellCoordinate(at.z + reach));
+        for (std::size_t x = x0; x <= x1; ++x) {
+            const Cell* column = cells_.data() + x * rows_;
+            for (std::size_t z = z0; z <= z1; ++z)
+                for (const Entry* entry : column[z]) visit(*entry);
         }
     }
 
@@ -104,7 +109,12 @@ private:
     bool built_ = false;
     // A deque: entries never move, for the watches point at them.
     std::deque<Entry> entries_;
-    std::unordered_map<std::int64_t, Cell> cells_;
+    // Column by column (x), each rows_ cells (z) long.
+    std::vector<Cell> cells_;
+    std::int64_t minX_ = 0;
+    std::int64_t minZ_ = 0;
+    std::size_t columns_ = 0;
+    std::size_t rows_ = 0;
     std::vector<Entry*> loose_;
     std::vector<Entry*> stale_;
 };
