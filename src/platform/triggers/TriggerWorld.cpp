@@ -13,8 +13,15 @@ namespace zorvic::platform {
 
 namespace {
 
+// IsActiveAndEnabled, read where it is asked for some twenty times a frame; a
+// registered shape always has its object.
 bool Active(const Behaviour& b) {
-    return b.IsActiveAndEnabled() && !b.GetSceneObject().IsDestroyed();
+    const SceneObject& object = b.GetSceneObject();
+    return b.IsEnabled() && object.ActiveInHierarchy() && !object.IsDestroyed();
+}
+
+const Transform& PlaceOf(const Behaviour& b) {
+    return b.GetSceneObject().transform;
 }
 
 float MaxScale(const Transform& t) {
@@ -177,7 +184,7 @@ void TriggerWorld::Step() {
 
 void TriggerWorld::Place(Body& body) {
     TriggerCollider& c = *body.collider;
-    const Transform& t = c.GetTransform();
+    const Transform& t = PlaceOf(c);
     // Most colliders stand still most frames: their sphere is worked out again only when it moved.
     auto& placed = c.placed_;
     if (!placed.valid || placed.version != t.WorldVersion() || !Same(placed.center, c.center) ||
@@ -242,14 +249,14 @@ void TriggerWorld::Near(const Group& group, float x, float reach) {
 
 bool TriggerWorld::Moved(const TriggerZone& zone) {
     const auto& placed = zone.placed_;
-    return !placed.valid || placed.version != zone.GetTransform().WorldVersion() || placed.shape != zone.shape ||
+    return !placed.valid || placed.version != PlaceOf(zone).WorldVersion() || placed.shape != zone.shape ||
            !Same(placed.center, zone.center) || !Same(placed.size, zone.size) || !Same(placed.radius, zone.radius);
 }
 
 void TriggerWorld::Evaluate(TriggerZone& zone, bool active, bool continues) {
     zone.inside_.clear();
     if (active) {
-        const Transform& t = zone.GetTransform();
+        const Transform& t = PlaceOf(zone);
         auto& placed = zone.placed_;
         const bool moved = Moved(zone);
         if (moved) {
