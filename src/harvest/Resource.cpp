@@ -285,11 +285,12 @@ void Resource::ShowFull() {
     if (hpBar) hpBar->UpdateValue(1, true);
 }
 
-void Resource::DailyRefillIfDue(std::int64_t now) {
-    if (!core::LongExtension::NeedRefresh(lastRefill.Value(), kDay, now)) return;
+bool Resource::DailyRefillIfDue(std::int64_t now) {
+    if (!core::LongExtension::NeedRefresh(lastRefill.Value(), kDay, now)) return false;
     lastRefill.SetValue(now);
     currentCount.SetValue(maxCount);
     UpdateState();
+    return true;
 }
 
 void Resource::RefillNowIfAsked() {

@@ -76,7 +76,8 @@ public:
     // Regrowth, the daily refill and the refill request, run by ResourceRefillSystem.
     // TryRegrow: the stump grows back when its time has come and a regrowth is left.
     bool TryRegrow(std::int64_t now);
-    void DailyRefillIfDue(std::int64_t now);
+    // Whether it gave the node its regrowths back.
+    bool DailyRefillIfDue(std::int64_t now);
     void RefillNowIfAsked();
     // Restores the node at once whatever its timers, at the refill system's next
     // update (dungeons ask). The request is a marker on the node's entity, so

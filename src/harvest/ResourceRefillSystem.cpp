@@ -22,15 +22,19 @@ void ResourceRefillSystem::Update(float /*deltaTime*/) {
     const bool dailyCheck = platform::Time::frameCount % 120 == 0;
     const platform::Filter& exhausted = exhausted_.GetFilter();
     if (dailyCheck || !scanned_ || now != scannedAt_ || exhausted.Changes() != exhaustedChanges_) {
-        exhausted_.Each([now, dailyCheck](platform::Entity, ResourceComponent& component, combat::DisabledTargetMarker&) {
+        bool refilled = false;
+        exhausted_.Each([now, dailyCheck, &refilled](platform::Entity, ResourceComponent& component,
+                                                     combat::DisabledTargetMarker&) {
             Resource* node = component.resource;
             if (!node) return;
             node->TryRegrow(now);
-            if (dailyCheck) node->DailyRefillIfDue(now);
+            if (dailyCheck && node->DailyRefillIfDue(now)) refilled = true;
         });
         // Taken after the scan: what regrew has left the list, and the rest stay
-        // as they are until one of the above moves.
-        scanned_ = true;
+        // as they are until one of the above moves. A stump the daily check
+        // gave its regrowths back was tried before that: the next frame tries
+        // it again.
+        scanned_ = !refilled;
         scannedAt_ = now;
         exhaustedChanges_ = exhausted.Changes();
     }

@@ -3,10 +3,10 @@
 // regrowth limits after 00:00 UTC, keeps the refresh signs' countdowns
 // current and serves refill requests. The regrowth scan runs over used-up
 // nodes only, and only when its answer may differ from the last one: the
-// clock has moved on a second, a node was used up or came back, or the
-// daily check is due (a stump's timers change only there). The countdowns
-// run over all nodes on the frames they are written, and the refills over
-// the nodes that asked.
+// clock has moved on a second, a node was used up or came back, the daily
+// check is due, or the last one gave a stump its regrowths back (a stump's
+// timers change only there). The countdowns run over all nodes on the frames
+// they are written, and the refills over the nodes that asked.
 #pragma once
 
 #include <cstdint>

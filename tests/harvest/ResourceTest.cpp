@@ -254,6 +254,30 @@ TEST_F(ResourceTest, AStumpRegrowsOnTheFirstFrameItMay) {
     EXPECT_FALSE(Disabled(tree));
 }
 
+// The daily check gives a stump used up for the day its regrowths back after
+// the scan has tried it: it comes back on the next frame, not when the clock
+// next moves on a second.
+TEST_F(ResourceTest, AStumpGivenItsRegrowthsBackAtMidnightComesBackTheNextFrame) {
+    clock.Set(1'700'000'000 - 1'700'000'000 % 86400 + 20 * 3600);  // 20:00 UTC
+    Resource& stone = MakeNode(economy::ResourceType::Stone, Vector3(2, 0, 0), [](Resource& node) {
+        node.maxCount = 1;
+        node.respawnTime = 60;
+    });
+    Frames(1);
+    stone.currentCount.SetValue(0);
+    Exhaust(stone);
+    Frames(60 * 120);
+    ASSERT_TRUE(Disabled(stone));  // no regrowth left today
+    const std::int64_t midnight = clock.UtcSeconds() - clock.UtcSeconds() % 86400 + 86400;
+    while ((platform::Time::frameCount + 1) % 120 != 0) Frames(1);
+    clock.Set(midnight + 1);  // the start of a second, which the two frames below stay within
+    Frames(1);                // the daily check
+    ASSERT_EQ(stone.currentCount.Value(), 1);
+    Frames(1);
+    EXPECT_EQ(clock.UtcSeconds(), midnight + 1);
+    EXPECT_FALSE(Disabled(stone)) << "back the frame after its regrowths are";
+}
+
 TEST_F(ResourceTest, RefillNowRestoresANodeWhateverItsTimers) {
     Resource& tree =
         MakeNode(economy::ResourceType::Wood, Vector3(2, 0, 0), [](Resource& node) { node.maxCount = 1; });
