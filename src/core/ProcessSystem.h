@@ -8,7 +8,8 @@
 // awake, in entry order, and walks only those, so each is called in the turn
 // a walk over the whole list would give it. One woken while the loop runs is
 // still called this frame when its turn has not passed. The list is made
-// again from the filter whenever entities came or went.
+// again from the filter whenever entities came or went, or a processable was
+// set over another (World::Set).
 #pragma once
 
 #include <cstdint>

@@ -97,6 +97,37 @@ public:
     void Wake() { SetResting(false); }
 };
 
+// A processable set anew on an entity that has one (World::Set over the
+// component) is ticked from then on, and is heard when it wakes, whether the
+// one it replaced was awake or resting.
+TEST(ProcessSystemTest, AProcessableSetOverAnotherIsTickedAndHeard) {
+    platform::World world;
+    ProcessSystem system;
+    system.Start(world);
+    std::vector<int> log;
+    Wakeable first(log, 1), second(log, 2), third(log, 3);
+    const platform::Entity entity = world.NewEntity();
+    world.Set<ProcessableComponent>(entity, &first);
+    system.Update(0.016f);
+    world.Set<ProcessableComponent>(entity, &second);  // over an awake one
+    system.Update(0.016f);
+    second.Rest();
+    system.Update(0.016f);
+    second.Wake();
+    system.Update(0.016f);
+    EXPECT_THAT(log, ElementsAre(1, 2, 2));
+    second.Rest();
+    system.Update(0.016f);
+    world.Set<ProcessableComponent>(entity, &third);  // over a resting one
+    log.clear();
+    system.Update(0.016f);
+    third.Rest();
+    system.Update(0.016f);
+    third.Wake();
+    system.Update(0.016f);
+    EXPECT_THAT(log, ElementsAre(3, 3));
+}
+
 // Woken by one called before it, a resting processable still gets its turn
 // this frame; woken by one called after it, it waits for the next.
 TEST(ProcessSystemTest, AProcessableWokenDuringTheLoopKeepsItsTurn) {

@@ -46,8 +46,10 @@ public:
     // Many entries were moved into the places of leaving ones: the list no
     // longer follows memory, and loops over it ask for values ahead.
     bool IsScattered() const { return moved_ * 8 > entities_.size(); }
-    // Moves on whenever an entity starts or stops matching, so a reader may
-    // keep what it worked out from the entries until it moves.
+    // Moves on whenever an entity starts or stops matching, or World::Set puts
+    // a new value over a component it requires (markers aside), so a reader may
+    // keep what it worked out from the entries until it moves. A value changed
+    // in place through a reference does not move it.
     std::uint64_t Changes() const { return changes_; }
     // Null when out of range or when the entry stopped matching during a lock.
     Entity GetEntity(int index) const {
@@ -158,6 +160,10 @@ private:
     bool Matches(std::uint32_t entityIndex) const;
     void Add(Entity entity);
     void Remove(std::uint32_t entityIndex);
+    // A component the entry requires was set over (World::Set on a type it had).
+    void SetAnew(std::uint32_t entityIndex) {
+        if (entityIndex < position_.size() && position_[entityIndex] != 0) ++changes_;
+    }
     // Drops the null entries left by removals outside a lock, keeping the order.
     void Settle() const {
         if (holes_ != 0 && locks_ == 0) Compact();

@@ -86,6 +86,10 @@ void World::Added(IComponentStorage& storage, Entity entity) {
     for (Filter* filter : storage.excludedBy) filter->Remove(entity.index);
 }
 
+void World::SetAnew(IComponentStorage& storage, Entity entity) {
+    for (Filter* filter : storage.includedBy) filter->SetAnew(entity.index);
+}
+
 void World::Removed(IComponentStorage& storage, Entity entity) {
     for (Filter* filter : storage.includedBy) filter->Remove(entity.index);
     if (!records_[entity.index].alive) return;

@@ -70,7 +70,12 @@ public:
         RequireAlive(entity);
         auto& storage = Storage<C>();
         auto [value, added] = storage.Emplace(entity.index, std::forward<Args>(args)...);
-        if (added) Added(storage, entity);
+        if (added) {
+            Added(storage, entity);
+        } else if constexpr (!ComponentStorage<C>::kMarker) {
+            // A value set anew is a new component to readers that keep what they made of the old one.
+            SetAnew(storage, entity);
+        }
         return *value;
     }
 
@@ -162,6 +167,7 @@ private:
     }
     void Added(IComponentStorage& storage, Entity entity);
     void Removed(IComponentStorage& storage, Entity entity);
+    void SetAnew(IComponentStorage& storage, Entity entity);
     Entity EntityAt(std::uint32_t index) const { return {index, records_[index].generation}; }
 
     std::vector<Record> records_;

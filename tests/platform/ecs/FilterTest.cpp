@@ -57,7 +57,8 @@ TEST_F(FilterTest, SelectsRequiredAndLeavesOutExcluded) {
 
 // Readers that keep what they worked out from the entries watch the count of
 // changes: it moves with every entity that comes or goes, also inside a lock,
-// and stands still for changes of values and for entities it does not list.
+// and with a required value set anew over the old one; it stands still for
+// values changed in place, markers set again and entities it does not list.
 TEST_F(FilterTest, ChangesMoveWithEveryEntityThatComesOrGoes) {
     Filter& filter = world.GetFilter<With<Position, Velocity>, Without<InPoolMarker>>();
     std::uint64_t seen = filter.Changes();
@@ -70,7 +71,10 @@ TEST_F(FilterTest, ChangesMoveWithEveryEntityThatComesOrGoes) {
     EXPECT_TRUE(moved());
     Make(false, false);
     world.Get<Position>(a).x = 9;
-    world.Set<Velocity>(a, 2.0f);  // already there
+    EXPECT_FALSE(moved());
+    world.Set<Velocity>(a, 2.0f);  // already there: a reader may have kept what the old value said
+    EXPECT_TRUE(moved());
+    world.Set<Velocity>(world.NewEntity(), 1.0f);  // not listed
     EXPECT_FALSE(moved());
     world.Set<InPoolMarker>(a);
     EXPECT_TRUE(moved());
@@ -83,6 +87,12 @@ TEST_F(FilterTest, ChangesMoveWithEveryEntityThatComesOrGoes) {
     }
     EXPECT_FALSE(moved());  // dropping the null entry as the lock goes is no change
     EXPECT_TRUE(filter.IsEmpty());
+    // A marker holds no value: setting it again is nothing new.
+    Filter& pooled = world.GetFilter<With<Position, InPoolMarker>>();
+    const Entity b = Make(false, true);
+    const std::uint64_t before = pooled.Changes();
+    world.Set<InPoolMarker>(b);
+    EXPECT_EQ(pooled.Changes(), before);
 }
 
 TEST_F(FilterTest, IndexAccessGivesEntitiesAndTheirComponents) {
